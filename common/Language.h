@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+#include <string>
+
+// One text of one language. Fixed-width UTF-8 fields, as the language file's records have always
+// been; a longer text is cut at a character boundary.
+struct LangItem {
+    char ID[200] = {};
+    char Lang[200] = {};
+    char Abbr[200] = {};
+    char Describe[256] = {};
+};
+
+// One language of the language file.
+struct LangPackage {
+    char id[200] = {};
+    char name[200] = {};
+    char describe[256] = {};
+    QList<LangItem> items;
+};
+
+extern QList<LangPackage> LangPackageList;
+extern LangPackage CurLangPackage;
+
+// The two programs differ only in the box shown when lang.xml cannot be read.
+enum class LanguageReaderFlavor { Folivant, ZelvoPrint };
+void SetLanguageReaderFlavor(LanguageReaderFlavor flavor);
+
+// Parses the file and appends its packages to LangPackageList. A file that cannot be opened or
+// parsed shows the reader's box and appends nothing.
+void LoadLanguageFile(const char* path);
+// Makes the first package with this code current: 1 when found, -1 when not (nothing changes).
+int SelectLanguagePackage(const char* code);
+// The short text (Abbr, else Lang) / the full text (Lang) of a key; none when the key is unknown.
+std::optional<std::string> FindItemText(const char* key);
+std::optional<std::string> FindItemFullText(const char* key);
+
+// Reads lang.xml in the program folder and selects the package of the code.
+bool LoadLanguage(const QString& code);
+
+// The text the interface shows for a key; the not-found texts for an unknown key.
+QString LanguageText(const QString& key);
+QString LanguageFullText(const QString& key);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+class QDialog;
+class QWidget;
+
+// Every message box, question, file dialog and modal exec() of both programs goes through here,
+// so tests can answer them. Without a handler the real Qt dialogs run.
+namespace Prompts {
+
+enum class Kind { Information, Warning, Critical, Question, Dialog, OpenFile, OpenFiles, SaveFile, Folder };
+
+struct Handler {
+    virtual ~Handler() = default;
+    virtual QMessageBox::StandardButton message(Kind kind, QWidget* parent, const QString& title,
+        const QString& text, QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton defaultButton) = 0;
+    virtual int exec(QDialog* dialog) = 0;
+    // OpenFile, SaveFile, Folder: one path (empty = cancelled); OpenFiles: any number.
+    virtual QStringList fileNames(Kind kind, QWidget* parent, const QString& caption,
+        const QString& dir, const QString& filter) = 0;
+};
+
+// Installs a handler (nullptr goes back to the real dialogs). The caller keeps ownership.
+void setHandler(Handler* handler);
+Handler* handler();
+
+QMessageBox::StandardButton information(QWidget* parent, const QString& title, const QString& text,
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+QMessageBox::StandardButton warning(QWidget* parent, const QString& title, const QString& text,
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+QMessageBox::StandardButton critical(QWidget* parent, const QString& title, const QString& text,
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
+    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+// Runs a modal dialog and returns its result code.
+int exec(QDialog* dialog);
+
+QString getOpenFileName(QWidget* parent, const QString& caption = QString(),
+    const QString& dir = QString(), const QString& filter = QString());
+QStringList getOpenFileNames(QWidget* parent, const QString& caption = QString(),
+    const QString& dir = QString(), const QString& filter = QString());
+QString getSaveFileName(QWidget* parent, const QString& caption = QString(),
+    const QString& dir = QString(), const QString& filter = QString());
+QString getExistingDirectory(QWidget* parent, const QString& caption = QString(),
+    const QString& dir = QString());
+
+} // namespace Prompts

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QColor>
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QDockWidget;
+class QColorDialog;
+class QFontDialog;
+class QProgressDialog;
+class CustomizeViewer;
+class PreVideoDlg;
+class PixListViewer;
+class ClassifyView;
+class ComposeView;
+class FreeComposeView;
+class MakePDFView;
+class RemarkWidget;
+class TSQThread;
+class InfoDlg;
+
+// The main window. Every view reaches it through MainWindowPtr and the fields below.
+// A child that is not built is null, and the slots that need it do nothing.
+class Folivant : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Folivant(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+    ~Folivant() override;
+
+    // Children.
+    CustomizeViewer* CentralView = nullptr;
+    PreVideoDlg* PreviewDialog = nullptr;
+    QDockWidget* FileViewDock = nullptr;
+    PixListViewer* FileListPanel = nullptr;
+    QDockWidget* ClassifyDock = nullptr;
+    ClassifyView* FolderPanel = nullptr;
+    ComposeView* ComposeWindow = nullptr;
+    FreeComposeView* FreeComposeWindow = nullptr;
+    MakePDFView* PdfWindow = nullptr;
+    RemarkWidget* RemarkPanel = nullptr;
+    QColorDialog* ColorDialog = nullptr;
+    QFontDialog* FontDialog = nullptr;
+    TSQThread* OcrThread = nullptr;
+    InfoDlg* WaitDialog = nullptr;
+    QProgressDialog* ProgressDialog = nullptr;
+
+    // Actions the editor and the annotation layer reach (the rest come with the tool bars).
+    QAction* MoveAction = nullptr;
+    QAction* NormalAction = nullptr;
+    QAction* RectSelectAction = nullptr;
+    QAction* InsertRemarkAction = nullptr;
+    QAction* DrawHighlightAction = nullptr;
+    QAction* PencilAction = nullptr;
+    QAction* FlashLineAction = nullptr;
+    QAction* DrawLineAction = nullptr;
+    QAction* DrawBreakLineAction = nullptr;
+    QAction* DrawRectAction = nullptr;
+    QAction* DrawEllipseAction = nullptr;
+    QAction* DrawArrowheadAction = nullptr;
+    QAction* DrawTextAction = nullptr;
+    QAction* DrawArrowTextAction = nullptr;
+    QAction* DrawLineTextAction = nullptr;
+    QAction* EraserAction = nullptr;
+    QAction* EraserLineAction = nullptr;
+    QAction* ReverseAction = nullptr;
+    QAction* GrayAction = nullptr;
+    QAction* ThresholdAction = nullptr;
+    QAction* AdaptiveThresholdAction = nullptr;
+
+    // Values the views read.
+    double Opacity = 1.0;
+    int PageWidth = 2592;
+    int PageHeight = 1944;
+    QColor PenColor { 255, 0, 0, 255 };
+    int PenSize = 1;
+    QString SecondListFolder;
+    qint64 CaptureProgramWindow = 0;
+    QString BasicFolderPath;
+
+    // Unchecks the four colour-mode actions without triggering them.
+    void UncheckColorModeActions();
+
+signals:
+    void CheckMoveStateSignal(bool on);
+    void OCRStepSignal(int step);
+    void SetStep1(int step);
+
+public slots:
+    void clickPixItem(const int& index);
+    void clickPixItem2(const int& index);
+    void curPixChangedSlot();
+    void normalSlot();
+    void movePicSlot();
+    void SetStep2(int step);
+    void ShowProgramCtrl(bool show);
+    void pdfExpSlot();
+    void ocrSlot();
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    // The drawing-tool actions that the tool slots check and uncheck together.
+    QList<QAction*> drawingToolActions() const;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Prompts.h"
+
+#include <QList>
+#include <QQueue>
+#include <functional>
+
+// Answers every prompt of the code under test and records what was asked.
+// Installed for its lifetime.
+class ScriptedPrompts : public Prompts::Handler {
+public:
+    struct Entry {
+        Prompts::Kind kind;
+        QString title;
+        QString text;
+    };
+
+    ScriptedPrompts();
+    ~ScriptedPrompts() override;
+
+    // Answers, used in order; when none is queued a message gets Ok, else Yes when offered,
+    // else the default button, else Cancel / No; a dialog gets Rejected; a file dialog nothing.
+    void answer(QMessageBox::StandardButton button) { buttons.enqueue(button); }
+    void answerDialog(std::function<int(QDialog*)> script) { dialogs.enqueue(std::move(script)); }
+    void answerDialog(int result);
+    void answerFiles(const QStringList& paths) { files.enqueue(paths); }
+    void answerFile(const QString& path) { files.enqueue(QStringList { path }); }
+
+    // Called when a message is asked, before it is answered (e.g. to act while a question is open).
+    std::function<void(const Entry&)> onMessage;
+
+    QList<Entry> asked;
+    int count(Prompts::Kind kind) const;
+    bool hasText(const QString& text) const;
+    void clear() { asked.clear(); }
+
+    QMessageBox::StandardButton message(Prompts::Kind kind, QWidget* parent, const QString& title,
+        const QString& text, QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton defaultButton) override;
+    int exec(QDialog* dialog) override;
+    QStringList fileNames(Prompts::Kind kind, QWidget* parent, const QString& caption,
+        const QString& dir, const QString& filter) override;
+
+private:
+    QQueue<QMessageBox::StandardButton> buttons;
+    QQueue<std::function<int(QDialog*)>> dialogs;
+    QQueue<QStringList> files;
+    Prompts::Handler* previous;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// Path of a file under tests/data.
+QString TestDataPath(const QString& relative);
+
+// A private program folder for a test: FOLIVANT_PROGRAM_FOLDER points at it while the object
+// lives, and the shipped files named are copied in from the build's program folder.
+class ScopedProgramFolder {
+public:
+    explicit ScopedProgramFolder(const QStringList& shippedFiles = {});
+    ~ScopedProgramFolder();
+    QString path() const { return dir.path(); }
+    QString file(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
+
+private:
+    QTemporaryDir dir;
+    QByteArray previous;
+};
+
+bool WriteFile(const QString& path, const QByteArray& bytes);
+QByteArray ReadFile(const QString& path);

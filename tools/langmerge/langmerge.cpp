@@ -1,0 +1,85 @@
+// Assembles the shipped lang.xml from the per-area text files under common/lang/.
+// Every input has the language file's own format; packages are matched by their "id",
+// the first text given for a key wins and later duplicates are reported and dropped.
+#include <tinyxml.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+struct Package {
+    std::string id;
+    std::string name;
+    std::vector<TiXmlElement> items;
+    std::set<std::string> keys;
+};
+
+static std::string childText(const TiXmlElement* item, const char* tag)
+{
+    const TiXmlElement* e = item->FirstChildElement(tag);
+    return e && e->GetText() ? e->GetText() : "";
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: langmerge OUT.xml IN.xml...\n");
+        return 2;
+    }
+    std::vector<Package> packages;
+    std::map<std::string, size_t> byId;
+    for (int i = 2; i < argc; ++i) {
+        TiXmlDocument doc(argv[i]);
+        if (!doc.LoadFile(TIXML_ENCODING_UTF8)) {
+            std::fprintf(stderr, "langmerge: %s: %s (line %d)\n", argv[i], doc.ErrorDesc(), doc.ErrorRow());
+            return 1;
+        }
+        const TiXmlElement* root = doc.RootElement();
+        if (!root || std::string(root->Value()) != "Language_package") {
+            std::fprintf(stderr, "langmerge: %s: root is not Language_package\n", argv[i]);
+            return 1;
+        }
+        for (const TiXmlElement* pkg = root->FirstChildElement(); pkg; pkg = pkg->NextSiblingElement()) {
+            const char* id = pkg->Attribute("id");
+            const char* name = pkg->Attribute("name");
+            std::string key = id ? id : "";
+            auto it = byId.find(key);
+            if (it == byId.end()) {
+                it = byId.emplace(key, packages.size()).first;
+                packages.push_back(Package { key, name ? name : "", {}, {} });
+            }
+            Package& p = packages[it->second];
+            if (p.name.empty() && name)
+                p.name = name;
+            for (const TiXmlElement* item = pkg->FirstChildElement(); item; item = item->NextSiblingElement()) {
+                const std::string k = childText(item, "ID");
+                if (!p.keys.insert(k).second) {
+                    std::fprintf(stderr, "langmerge: %s: duplicate key %s in package %s dropped\n",
+                        argv[i], k.c_str(), p.id.c_str());
+                    continue;
+                }
+                p.items.push_back(*item);
+            }
+        }
+    }
+    TiXmlDocument out;
+    out.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+    auto* root = new TiXmlElement("Language_package");
+    out.LinkEndChild(root);
+    for (const Package& p : packages) {
+        auto* pkg = new TiXmlElement("Language");
+        pkg->SetAttribute("id", p.id.c_str());
+        pkg->SetAttribute("name", p.name.c_str());
+        for (const TiXmlElement& item : p.items)
+            pkg->InsertEndChild(item);
+        root->LinkEndChild(pkg);
+    }
+    const std::string tmp = std::string(argv[1]) + ".tmp";
+    if (!out.SaveFile(tmp.c_str()) || std::rename(tmp.c_str(), argv[1]) != 0) {
+        std::fprintf(stderr, "langmerge: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
