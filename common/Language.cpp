@@ -4,6 +4,11 @@
 #include "ProgramFolder.h"
 #include "Prompts.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <tinyxml.h>
 
@@ -60,11 +65,117 @@ static void showReadFailure(const char* path)
         Prompts::information(nullptr, QStringLiteral("提示1"), FromSystemCodepage(path));
 }
 
+// Language files are a few hundred kilobytes; anything near this is not one.
+static const qint64 kMaxLanguageFileSize = 64 * 1024 * 1024;
+// The format nests four deep. TinyXML parses nesting recursively, so a file nested thousands deep
+// would exhaust the stack; such a file is refused before it is parsed.
+static const int kMaxNesting = 256;
+
+static bool readLanguageFile(const char* path, QByteArray& data)
+{
+    const QString name = QFile::decodeName(path);
+    const QFileInfo info(name);
+    if (!info.isFile() || info.size() > kMaxLanguageFileSize)
+        return false;
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // Exactly the size seen (plus one byte to notice growth): a larger request allocates it all.
+    data = file.read(std::min(info.size(), kMaxLanguageFileSize) + 1);
+    return data.size() <= kMaxLanguageFileSize;
+}
+
+// Line ends as TinyXML's own file loading leaves them: CR LF and a lone CR become LF.
+static void normalizeLineEnds(QByteArray& data)
+{
+    if (!data.contains('\r'))
+        return;
+    data.replace("\r\n", "\n");
+    data.replace('\r', '\n');
+}
+
+static const char* skipPast(const char* p, const char* end, const char* marker)
+{
+    const size_t n = std::strlen(marker);
+    for (; p + n <= end; ++p)
+        if (std::memcmp(p, marker, n) == 0)
+            return p + n;
+    return end;
+}
+
+static bool startsElement(char c)
+{
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u >= 127 || std::isalpha(u) || c == '_';
+}
+
+// An upper bound of the element nesting that TinyXML would build: it skips what TinyXML skips
+// (comments, CDATA, declarations, quoted attribute values) and counts every other start tag that
+// is not closed by "/>" until its end tag.
+static bool nestingWithin(const QByteArray& data, int limit)
+{
+    const char* p = data.constData();
+    const char* const end = p + data.size();
+    int depth = 0;
+    while (p < end) {
+        p = static_cast<const char*>(std::memchr(p, '<', size_t(end - p)));
+        if (!p || ++p >= end)
+            break;
+        if (*p == '/') {
+            if (depth > 0)
+                --depth;
+        } else if (end - p >= 3 && std::memcmp(p, "!--", 3) == 0) {
+            p = skipPast(p + 3, end, "-->");
+        } else if (end - p >= 8 && std::memcmp(p, "![CDATA[", 8) == 0) {
+            p = skipPast(p + 8, end, "]]>");
+        } else if (!startsElement(*p)) {
+            p = skipPast(p, end, ">");
+        } else {
+            char last = 0;
+            while (p < end && *p != '>') {
+                if (*p == '=') {
+                    ++p;
+                    while (p < end && std::isspace(static_cast<unsigned char>(*p)))
+                        ++p;
+                    if (p < end && (*p == '"' || *p == '\'')) {
+                        const char quote = *p++;
+                        while (p < end && *p != quote)
+                            ++p;
+                        if (p < end)
+                            ++p;
+                    }
+                    last = 0;
+                    continue;
+                }
+                last = *p++;
+            }
+            if (last != '/' && ++depth > limit)
+                return false;
+        }
+    }
+    return true;
+}
+
 void LoadLanguageFile(const char* path)
 {
-    TiXmlDocument doc;
-    if (!path || !doc.LoadFile(path, TIXML_ENCODING_UNKNOWN)) {
+    QByteArray data;
+    if (!path || !readLanguageFile(path, data)) {
         showReadFailure(path ? path : "");
+        return;
+    }
+    normalizeLineEnds(data);
+    TiXmlDocument doc;
+    bool parsed = nestingWithin(data, kMaxNesting);
+    if (parsed) {
+        try {
+            doc.Parse(data.constData(), nullptr, TIXML_ENCODING_UNKNOWN);
+            parsed = !doc.Error();
+        } catch (...) {
+            parsed = false;
+        }
+    }
+    if (!parsed) {
+        showReadFailure(path);
         return;
     }
     const TiXmlElement* root = doc.RootElement();
@@ -74,6 +185,10 @@ void LoadLanguageFile(const char* path)
         LangPackage package;
         readInto(package.id, sizeof package.id, 20, pkg->Attribute("id"));
         readInto(package.name, sizeof package.name, 200, pkg->Attribute("name"));
+        qsizetype count = 0;
+        for (const TiXmlElement* it = pkg->FirstChildElement(); it; it = it->NextSiblingElement())
+            ++count;
+        package.items.reserve(count);
         for (const TiXmlElement* it = pkg->FirstChildElement(); it; it = it->NextSiblingElement()) {
             LangItem item;
             for (const TiXmlElement* f = it->FirstChildElement(); f; f = f->NextSiblingElement()) {

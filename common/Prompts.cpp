@@ -6,6 +6,16 @@
 namespace Prompts {
 
 static Handler* currentHandler = nullptr;
+static int modalDepth = 0;
+
+int ModalDepth() { return modalDepth; }
+
+namespace {
+struct ModalScope {
+    ModalScope() { ++modalDepth; }
+    ~ModalScope() { --modalDepth; }
+};
+} // namespace
 
 void setHandler(Handler* h) { currentHandler = h; }
 Handler* handler() { return currentHandler; }
@@ -14,6 +24,7 @@ static QMessageBox::StandardButton show(Kind kind, QWidget* parent, const QStrin
     const QString& text, QMessageBox::StandardButtons buttons,
     QMessageBox::StandardButton defaultButton)
 {
+    ModalScope scope;
     if (currentHandler)
         return currentHandler->message(kind, parent, title, text, buttons, defaultButton);
     switch (kind) {
@@ -56,6 +67,7 @@ int exec(QDialog* dialog)
 {
     if (!dialog)
         return QDialog::Rejected;
+    ModalScope scope;
     if (currentHandler)
         return currentHandler->exec(dialog);
     return dialog->exec();

@@ -24,6 +24,9 @@ struct Handler {
         const QString& dir, const QString& filter) = 0;
 };
 
+// How many prompts are open right now (a modal loop runs inside each).
+int ModalDepth();
+
 // Installs a handler (nullptr goes back to the real dialogs). The caller keeps ownership.
 void setHandler(Handler* handler);
 Handler* handler();

@@ -1,11 +1,6 @@
-#include "Folivant.h"
-
-#include <QApplication>
+#include "Startup.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    Folivant window;
-    window.showMaximized();
-    return app.exec();
+    return RunFolivant(argc, argv);
 }

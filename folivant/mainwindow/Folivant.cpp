@@ -1,10 +1,19 @@
 #include "Folivant.h"
 
+#include "CVxListView.h"
+#include "CustomEvents.h"
+#include "CustomizeViewer.h"
+#include "InfoDlg.h"
 #include "Language.h"
 #include "ProgramFolder.h"
+#include "PixListViewer.h"
 #include "ProgramState.h"
+#include "WindowBus.h"
+#include "Prompts.h"
+#include "TSQThread.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QEvent>
 #include <QProgressDialog>
 
@@ -17,15 +26,68 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
     CurFolderPath = ProgramFolder();
     PenColor = QColor(255, 0, 0, 255);
 
+    OcrThread = new TSQThread;
+    OcrThread->SetThreadFunc(OcrProgramThreadProc, this);
+    WaitDialog = new InfoDlg(tr("正在处理，请您稍侯！"));
+    WaitDialog->hide();
+
+    CentralView = new CustomizeViewer();
+    setCentralWidget(CentralView);
+    CentralView->SetCurItemData(nullptr);
+
+    FileListPanel = new PixListViewer(nullptr);
+    FileViewDock = new QDockWidget(LanguageText(QStringLiteral("STRING_WENJIAN_LIULANQI")), this);
+    FileViewDock->setAutoFillBackground(true);
+    FileViewDock->setPalette(QPalette(QColor(185, 210, 220)));
+    FileViewDock->setMinimumSize(150, 150);
+    FileViewDock->setWidget(FileListPanel);
+    FileViewDock->setAllowedAreas(Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
+    FileListPanel->SetSecondListVisible(false);
+    addDockWidget(Qt::LeftDockWidgetArea, FileViewDock);
+    FileViewDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+
+    connect(FileListPanel->FirstList, &CVxListView::signalHitItemIndex, this,
+        &Folivant::clickPixItem);
+    connect(FileListPanel->SecondList, &CVxListView::signalHitItemIndex, this,
+        &Folivant::clickPixItem2);
+
     setWindowTitle(QStringLiteral("文档管理"));
     Opacity = 1.0;
     PenSize = 1;
+
+    ProgressDialog = new QProgressDialog(LanguageText(QStringLiteral("STRING_KAISHI_SHIBIE")),
+        QString(), 0, 100, this);
+    ProgressDialog->setWindowFlags(ProgressDialog->windowFlags() & ~Qt::WindowCloseButtonHint);
+    ProgressDialog->setWindowTitle(LanguageText(QStringLiteral("STRING_QIGNSHAODENG")));
+    ProgressDialog->resize(500, 30);
+    // The maximum resets the dialog, so it stays closed until progress is reported.
+    ProgressDialog->setValue(100);
+
+    connect(this, &Folivant::SetStep1, this, &Folivant::SetStep2);
 }
 
-Folivant::~Folivant() = default;
+Folivant::~Folivant()
+{
+    delete OcrThread;
+    OcrThread = nullptr;
+    delete WaitDialog;
+    WaitDialog = nullptr;
+}
+
+void OcrProgramThreadProc(void*)
+{
+    // The separate OCR program is started from its own command, never from this thread.
+}
 
 bool Folivant::event(QEvent* e)
 {
+    if (e->type() == CustomEvents::OcrProgramStartedEvent) {
+        if (WaitDialog)
+            WaitDialog->hide();
+        if (OcrThread)
+            OcrThread->quit();
+        return true;
+    }
     return QMainWindow::event(e);
 }
 
@@ -37,6 +99,11 @@ QList<QAction*> Folivant::drawingToolActions() const
         RectSelectAction, InsertRemarkAction };
 }
 
+qint64 Folivant::WindowId() const
+{
+    return Bus ? Bus->id() : 0;
+}
+
 void Folivant::UncheckColorModeActions()
 {
     for (QAction* a : { GrayAction, ThresholdAction, ReverseAction, AdaptiveThresholdAction })
@@ -44,12 +111,33 @@ void Folivant::UncheckColorModeActions()
             a->setChecked(false);
 }
 
-void Folivant::clickPixItem(const int&) { }
-void Folivant::clickPixItem2(const int&) { }
+// Before another picture is shown, the edits of the picture the view actually shows are offered
+// for saving; when that save fails the picture stays, with its edits.
+void Folivant::clickPixItem(const int& index)
+{
+    if (!CentralView || !FileListPanel)
+        return;
+    const QString clicked = index == -1 ? QString() : FileListPanel->FirstList->GetItemPath(index);
+    if (!CentralView->SaveChangedImage(CentralView->GetCurItemPath()))
+        return;
+    if (index == -1)
+        CentralView->SetCurItemData(nullptr);
+    else
+        CentralView->SetCurItemData2(clicked);
+}
+
+void Folivant::clickPixItem2(const int& index)
+{
+    if (!CentralView || !FileListPanel)
+        return;
+    CentralView->SetCurItemData(index == -1 ? nullptr : FileListPanel->SecondList->GetItemData(index));
+}
 void Folivant::curPixChangedSlot() { }
 
 void Folivant::normalSlot()
 {
+    if (CentralView)
+        CentralView->SetToolType(14);
     const bool wasMoveMode = MoveModeOn;
     if (MoveAction)
         MoveAction->trigger();
@@ -74,6 +162,8 @@ void Folivant::movePicSlot()
         for (QAction* a : drawingToolActions())
             if (a)
                 a->setChecked(false);
+        if (CentralView)
+            CentralView->SetToolType(14);
     }
     emit CheckMoveStateSignal(MoveModeOn);
 }
@@ -85,6 +175,18 @@ void Folivant::SetStep2(int step)
     ShowProgramCtrl(true);
 }
 
-void Folivant::ShowProgramCtrl(bool) { }
+void Folivant::ShowProgramCtrl(bool show)
+{
+    if (!ProgressDialog)
+        return;
+    if (show) {
+        ProgressDialog->show();
+        return;
+    }
+    // A run that ended at 100 stays on screen until the user closes it.
+    if (ProgressDialog->value() == 100)
+        Prompts::exec(ProgressDialog);
+    ProgressDialog->close();
+}
 void Folivant::pdfExpSlot() { }
 void Folivant::ocrSlot() { }

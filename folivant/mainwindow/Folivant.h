@@ -19,6 +19,12 @@ class MakePDFView;
 class RemarkWidget;
 class TSQThread;
 class InfoDlg;
+namespace WindowBus {
+class Endpoint;
+}
+
+// The worker of OcrThread (argument: the main window); nothing starts that thread.
+void OcrProgramThreadProc(void* window);
 
 // The main window. Every view reaches it through MainWindowPtr and the fields below.
 // A child that is not built is null, and the slots that need it do nothing.
@@ -77,6 +83,10 @@ public:
     QString SecondListFolder;
     qint64 CaptureProgramWindow = 0;
     QString BasicFolderPath;
+
+    // The window's id on the window bus (0 until it is registered).
+    qint64 WindowId() const;
+    WindowBus::Endpoint* Bus = nullptr;
 
     // Unchecks the four colour-mode actions without triggering them.
     void UncheckColorModeActions();

@@ -1,0 +1,16 @@
+#include "CenterOnScreen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+void CenterOnScreen(QWidget* widget)
+{
+    if (!widget)
+        return;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QPoint centre = screen->geometry().center();
+    widget->move(centre.x() - widget->width() / 2, centre.y() - widget->height() / 2);
+}

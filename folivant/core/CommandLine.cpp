@@ -1,0 +1,43 @@
+#include "CommandLine.h"
+
+#include <QFileInfo>
+
+#include <limits>
+
+qint64 LeadingDecimal(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size()
+        && (text.at(i) == QLatin1Char(' ')
+            || (text.at(i) >= QLatin1Char('\t') && text.at(i) <= QLatin1Char('\r'))))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+        negative = text.at(i++) == QLatin1Char('-');
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    qint64 n = 0;
+    for (; i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'); ++i) {
+        const int digit = text.at(i).unicode() - '0';
+        if (n > (kMax - digit) / 10)
+            return negative ? std::numeric_limits<qint64>::min() : kMax;
+        n = n * 10 + digit;
+    }
+    return negative ? -n : n;
+}
+
+CommandLineValues ParseCommandLine(const QStringList& args, const QString& defaultStartPath)
+{
+    CommandLineValues values;
+    // A program started under another name finds no arguments, as on the platform it came from.
+    if (args.size() > 1 && QFileInfo(args.first()).fileName() == QLatin1String("Folivant")) {
+        const QString text = args.mid(1).join(QLatin1Char(' '));
+        const qsizetype bar = text.indexOf(QLatin1String("||"));
+        if (bar > 0) {
+            values.LauncherWindow = LeadingDecimal(text.left(bar));
+            values.StartPath = text.mid(bar + 2);
+        }
+    }
+    if (values.StartPath.isEmpty())
+        values.StartPath = defaultStartPath;
+    return values;
+}

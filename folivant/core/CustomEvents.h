@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QEvent>
+#include <QStringList>
+
+// Every custom event type of the main program, in one place so no two collide. All are posted
+// through the Qt event queue, which deletes them after delivery.
+namespace CustomEvents {
+constexpr QEvent::Type SnapshotFrameEvent = QEvent::Type(1001);     // live view: frame for a snapshot
+constexpr QEvent::Type LiveFrameEvent = QEvent::Type(1002);         // live view: any other frame
+constexpr QEvent::Type PdfDoneEvent = QEvent::Type(1003);           // PDF worker wrote its file
+constexpr QEvent::Type ComposeDoneEvent = QEvent::Type(1004);       // compose worker wrote its files
+constexpr QEvent::Type OcrProgramStartedEvent = QEvent::Type(1005); // the OCR program was started
+constexpr QEvent::Type FreeComposeDoneEvent = QEvent::Type(1006);   // free-compose worker is done
+constexpr QEvent::Type RemoveEmptyPageEvent = QEvent::Type(1007);   // free-compose canvas: empty page
+constexpr QEvent::Type ComposeFailedEvent = QEvent::Type(1008);     // a compose worker failed to write
+constexpr QEvent::Type DeleteMovedFilesEvent = QEvent::Type(1009);  // list: delete the files just moved
+} // namespace CustomEvents
+
+// 1009 with the exact source paths that a drop copied completely; the list deletes only those.
+class DeleteMovedFilesEvent : public QEvent {
+public:
+    explicit DeleteMovedFilesEvent(const QStringList& paths = {})
+        : QEvent(CustomEvents::DeleteMovedFilesEvent)
+        , Paths(paths)
+    {
+    }
+    QStringList Paths;
+};

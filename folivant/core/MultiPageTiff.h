@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QList>
+#include <QPixmap>
+#include <QString>
+
+// Writes the page pictures as one multi-page TIFF file, one uncompressed page per picture in list
+// order, each page being the picture as a JPEG round trip gives it back. True when every page was
+// written; on false the file at path is as it was before. An empty list gives an empty file.
+bool WriteMultiPageTiff(const QString& path, const QList<QPixmap>& pages);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class QTranslator;
+
+// The main program's start, step by step; RunFolivant runs them in order. The steps are apart so
+// tests can drive each with a program folder and prompts of their own.
+
+// Where the work root lies when the command line gives none.
+QString DefaultStartPath();
+
+// Sets LauncherWindow and StartPath from the program's path and arguments.
+void ApplyCommandLine(const QStringList& args);
+
+// Reads Language.ini [Country] ID; "-1" is replaced by the system language's code, which is
+// then written back. Returns the code (empty when the file or the key is missing).
+QString ChooseStartupLanguage(std::uint16_t systemLanguageId);
+
+// Loads Qt's own translation of the language into the translator and installs it; nothing is
+// reported when there is none.
+bool InstallQtTranslation(QTranslator& translator, const QString& code);
+
+// Loads the language texts for the code; on failure shows the two start-up boxes and goes on.
+bool LoadStartupLanguage(const QString& code);
+
+// The whole start: single instance, command line, application, language, main window, event loop.
+// Returns 0 at once when another instance runs.
+int RunFolivant(int argc, char** argv);

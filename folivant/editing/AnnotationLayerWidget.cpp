@@ -1,0 +1,517 @@
+#include "AnnotationLayerWidget.h"
+
+#include "Folivant.h"
+#include "Geometry.h"
+#include "ProgramState.h"
+#include "VisualTextEdit.h"
+#include "annotations/AnnotationGeometry.h"
+#include "annotations/YArrowhead.h"
+#include "annotations/YBreakLine.h"
+#include "annotations/YEllipse.h"
+#include "annotations/YEraser.h"
+#include "annotations/YHighlight.h"
+#include "annotations/YImage.h"
+#include "annotations/YLine.h"
+#include "annotations/YPencil.h"
+#include "annotations/YRect.h"
+#include "annotations/YText.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTextCursor>
+
+#include <algorithm>
+
+int PictureEdgeShapeIndex = -1;
+
+namespace {
+constexpr int EdgeKeepOff = 10; // an edge being dragged keeps more than this from its opposite
+} // namespace
+
+AnnotationLayerWidget::AnnotationLayerWidget(QWidget* parent)
+    : QWidget(parent)
+    , font(QStringLiteral("Helvetica [Cronyx]"), 10, QFont::Normal, false)
+{
+    setStyleSheet(QStringLiteral("background-color: rgb(0,0,0,0);color: rgb(0,0,0,255);"));
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+
+    textEditor = new VisualTextEdit(this);
+    connect(
+        textEditor, &VisualTextEdit::sigSendString, this, &AnnotationLayerWidget::slotRevString);
+    connect(textEditor, &VisualTextEdit::sigGeometryChanged, this,
+        &AnnotationLayerWidget::slotTextGeoChanged);
+
+    regionMenu = new QMenu(MainWindowPtr ? static_cast<QWidget*>(MainWindowPtr) : this);
+    regionMenu->setFixedSize(90, 40);
+    regionMenu->setTearOffEnabled(false);
+    cutAction = regionMenu->addAction(QStringLiteral("剪切"));
+    ocrAction = regionMenu->addAction(QStringLiteral("识别选区"));
+    // The editor owns cutting and recognising; a bare parent (tests) leaves the actions idle.
+    if (parent) {
+        const QMetaObject* meta = parent->metaObject();
+        if (meta->indexOfSlot("slotCutMenuSave()") >= 0)
+            connect(cutAction, SIGNAL(triggered()), parent, SLOT(slotCutMenuSave()));
+        if (meta->indexOfSlot("slotRectOCR()") >= 0)
+            connect(ocrAction, SIGNAL(triggered()), parent, SLOT(slotRectOCR()));
+    }
+}
+
+AnnotationLayerWidget::~AnnotationLayerWidget()
+{
+    // The menu lives under the main window; it serves only this layer.
+    delete regionMenu.data();
+}
+
+const AnnotationBase* AnnotationLayerWidget::ShapeAt(int index) const
+{
+    return isValidIndex(index) ? shapes[size_t(index)].get() : nullptr;
+}
+
+void AnnotationLayerWidget::SetTool(int newTool)
+{
+    tool = newTool;
+    setFocus(Qt::OtherFocusReason);
+}
+
+void AnnotationLayerWidget::SetColor(const QColor& newColor)
+{
+    color = newColor;
+    textEditor->setTextColor(color);
+}
+
+void AnnotationLayerWidget::SetPenWidth(int width) { penWidth = width; }
+
+void AnnotationLayerWidget::SetTextFont(const QFont& newFont)
+{
+    font = newFont;
+    textEditor->setFont(font);
+    textEditor->setCurrentFont(font);
+}
+
+void AnnotationLayerWidget::DeleteSelectedShapes()
+{
+    shapes.erase(std::remove_if(shapes.begin(), shapes.end(),
+                     [](const std::unique_ptr<AnnotationBase>& s) { return s->selected; }),
+        shapes.end());
+    update();
+}
+
+void AnnotationLayerWidget::ClearShapes()
+{
+    shapes.clear();
+    textEditor->hide();
+    setFocus(Qt::OtherFocusReason);
+    update();
+}
+
+void AnnotationLayerWidget::ClearSelection()
+{
+    clearSelectedFlags();
+    update();
+}
+
+void AnnotationLayerWidget::clearSelectedFlags()
+{
+    for (auto& s : shapes)
+        s->selected = false;
+}
+
+QRect AnnotationLayerWidget::GetRegionRect() const
+{
+    // An empty region has no corners to put in order.
+    if (region.isNull())
+        return QRect();
+    return NormalizeRect(region);
+}
+
+void AnnotationLayerWidget::SetRegionShown(bool shown) { regionShown = shown; }
+
+void AnnotationLayerWidget::InsertPicture(const QPixmap& picture)
+{
+    // An empty picture has no proportions to keep.
+    if (picture.isNull() || picture.height() <= 0)
+        return;
+    const int w = this->width();
+    const int h = this->height();
+    const float f = RemarkAreaFactor;
+    const float q = float(picture.width()) / float(picture.height());
+    int boxWidth;
+    int boxHeight;
+    if (q <= 1.0f) {
+        boxHeight = int(h - h / f - 20);
+        boxWidth = int(boxHeight * q);
+    } else {
+        boxWidth = w - 20;
+        boxHeight = int((w - 20) / q);
+    }
+    const QRect box(10, int(h / f + 10), boxWidth, boxHeight);
+    QRect fitted = box;
+    if (h - h / f < box.height()) {
+        fitted.setHeight(int(h - h / f - 20));
+        fitted.setWidth(int(fitted.height() * q));
+    }
+    shapes.push_back(std::make_unique<YImage>(fitted.topLeft(), fitted.bottomRight(), picture));
+    update();
+}
+
+void AnnotationLayerWidget::slotRevString(const QString& text)
+{
+    if (!isValidIndex(editIndex) || shapes[size_t(editIndex)]->kind != KindText)
+        return;
+    static_cast<YText&>(*shapes[size_t(editIndex)]).text = text;
+    update();
+}
+
+void AnnotationLayerWidget::slotTextGeoChanged(const QRect& rect)
+{
+    if (!isValidIndex(editIndex))
+        return;
+    AnnotationBase& shape = *shapes[size_t(editIndex)];
+    shape.start = rect.topLeft();
+    shape.end = rect.bottomRight();
+    textEditor->setTextColor(shape.colour);
+    update();
+}
+
+// ---- mouse -------------------------------------------------------------------------------------
+
+void AnnotationLayerWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        leftPress(event);
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    if (region.contains(pos))
+        regionMenu->popup(QCursor::pos());
+    else
+        callNormalSlot();
+}
+
+void AnnotationLayerWidget::leftPress(QMouseEvent* event)
+{
+    pressPoint = event->position().toPoint();
+    pressed = true;
+
+    if (!hasFocus()) {
+        if (isValidIndex(editIndex) && textEditor->isVisible()) {
+            const AnnotationBase& edited = *shapes[size_t(editIndex)];
+            if (BoxContains(edited.start, edited.end, pressPoint)) {
+                // A click inside the box being typed places the caret there.
+                pressed = false;
+                QMouseEvent forward(QEvent::MouseButtonPress, QPointF(pressPoint),
+                    mapToGlobal(QPointF(pressPoint)), event->button(), Qt::NoButton,
+                    Qt::NoModifier);
+                QCoreApplication::sendEvent(textEditor, &forward);
+                return;
+            }
+        }
+        if (hoverIndex >= 0) {
+            clearSelectedFlags();
+            pickShape(hoverIndex);
+        }
+        // Back to the pointer tool without changing the move mode; taking the focus ends any
+        // text entry, which hands its text in.
+        callNormalSlot();
+        callNormalSlot();
+        setFocus(Qt::MouseFocusReason);
+        return;
+    }
+
+    if (tool == ToolRegion) {
+        regionShown = true;
+        drawing = false;
+        if (!edgeArmed)
+            update();
+        return;
+    }
+
+    regionShown = false;
+    drawing = false;
+    clearSelectedFlags();
+    if (hoverIndex >= 0) {
+        edgeArmed = false;
+        pickShape(hoverIndex);
+    } else {
+        switch (tool) {
+        case ToolPencil:
+        case ToolEraserLine:
+        case ToolFlashLine:
+            stroke.clear();
+            stroke.append(pressPoint);
+            break;
+        case ToolText:
+            startTextBox(pressPoint, false);
+            break;
+        case ToolArrowText:
+            startTextBox(pressPoint + QPoint(50, -40), true);
+            break;
+        default:
+            break;
+        }
+    }
+    update();
+}
+
+void AnnotationLayerWidget::pickShape(int index)
+{
+    if (!isValidIndex(index))
+        return;
+    AnnotationBase& shape = *shapes[size_t(index)];
+    moveOriginStart = shape.start;
+    moveOriginEnd = shape.end;
+    if (shape.kind == KindPencil)
+        moveOriginPoints = static_cast<YPencil&>(shape).points;
+    shape.selected = true;
+}
+
+void AnnotationLayerWidget::startTextBox(const QPoint& topLeft, bool leader)
+{
+    textEditor->clear();
+    textBox = QRect(topLeft, QPoint(topLeft.x() + 60, topLeft.y() + font.pointSize() + 5));
+    textEditor->setGeometry(textBox);
+    textEditor->show();
+    textEditor->setFocus(Qt::OtherFocusReason);
+    textEditor->setTextColor(color);
+    textEditor->setFont(font);
+    textEditor->setCurrentFont(font);
+    shapes.push_back(std::make_unique<YText>(textBox.topLeft(), textBox.bottomRight(), color,
+        penWidth, font, QString(), leader, leader ? pressPoint : QPoint()));
+    editIndex = int(shapes.size()) - 1;
+}
+
+void AnnotationLayerWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (pressed)
+        moveWhilePressed(pos);
+    else
+        hover(pos);
+}
+
+void AnnotationLayerWidget::hover(const QPoint& pos)
+{
+    currentPoint = pos;
+    if (tool == ToolRegion) {
+        // An empty region has no edges.
+        armEdge(region.isNull() ? EdgeNone : RectEdgeAt(region, pos));
+        return;
+    }
+
+    setViewCursor(Qt::ArrowCursor);
+    hoverIndex = -1;
+    // Start disarmed: an edge armed over a region or a picture that is gone must not block
+    // drawing.
+    armEdge(EdgeNone);
+    PictureEdgeShapeIndex = -1;
+    for (int i = 0; i < int(shapes.size()); ++i) {
+        const AnnotationBase& shape = *shapes[size_t(i)];
+        if (shape.HitTest(pos)) {
+            setViewCursor(Qt::PointingHandCursor);
+            hoverIndex = i;
+            return;
+        }
+        if (shape.kind != KindImage)
+            continue;
+        // A later picture overrides an earlier one's edge.
+        const RectEdge found = RectEdgeAt(QRect(shape.start, shape.end), pos);
+        armEdge(found);
+        PictureEdgeShapeIndex = found == EdgeNone ? -1 : i;
+    }
+}
+
+void AnnotationLayerWidget::armEdge(int found)
+{
+    edgeArmed = found != EdgeNone;
+    edge = found;
+    if (found == EdgeNone)
+        setViewCursor(Qt::ArrowCursor);
+    else
+        setViewCursor(
+            found == EdgeTop || found == EdgeBottom ? Qt::SizeVerCursor : Qt::SizeHorCursor);
+}
+
+void AnnotationLayerWidget::followEdge(QRect& r, const QPoint& pos) const
+{
+    switch (edge) {
+    case EdgeTop:
+        if (qAbs(r.bottom() - pos.y()) > EdgeKeepOff)
+            r.setTop(pos.y());
+        break;
+    case EdgeBottom:
+        if (qAbs(pos.y() - r.top()) > EdgeKeepOff)
+            r.setBottom(pos.y());
+        break;
+    case EdgeLeft:
+        if (qAbs(r.right() - pos.x()) > EdgeKeepOff)
+            r.setLeft(pos.x());
+        break;
+    case EdgeRight:
+        if (qAbs(pos.x() - r.left()) > EdgeKeepOff)
+            r.setRight(pos.x());
+        break;
+    default:
+        break;
+    }
+}
+
+void AnnotationLayerWidget::moveWhilePressed(const QPoint& pos)
+{
+    currentPoint = pos;
+    if (tool == ToolRegion) {
+        if (!edgeArmed)
+            region = NormalizeRect(QRect(pressPoint, currentPoint));
+        else
+            followEdge(region, currentPoint);
+        drawing = true;
+        update();
+        return;
+    }
+
+    if (hoverIndex == -1 && !edgeArmed) {
+        drawing = true;
+        if (tool == ToolPencil || tool == ToolEraserLine || tool == ToolFlashLine)
+            stroke.append(currentPoint);
+    } else if (isValidIndex(hoverIndex)) {
+        const QPoint d = currentPoint - pressPoint;
+        AnnotationBase& shape = *shapes[size_t(hoverIndex)];
+        if (shape.kind == KindPencil) {
+            QVector<QPoint>& points = static_cast<YPencil&>(shape).points;
+            for (int i = 0; i < points.size() && i < moveOriginPoints.size(); ++i)
+                points[i] = moveOriginPoints[i] + d;
+        } else {
+            shape.start = moveOriginStart + d;
+            shape.end = moveOriginEnd + d;
+        }
+    }
+    if (edgeArmed && isValidIndex(PictureEdgeShapeIndex)
+        && shapes[size_t(PictureEdgeShapeIndex)]->kind == KindImage) {
+        AnnotationBase& picture = *shapes[size_t(PictureEdgeShapeIndex)];
+        QRect r(picture.start, picture.end);
+        followEdge(r, currentPoint);
+        picture.start = r.topLeft();
+        picture.end = r.bottomRight();
+    }
+    update();
+}
+
+void AnnotationLayerWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!pressed)
+        return;
+    pressed = false;
+    drawing = false;
+    if (edgeArmed)
+        return;
+    const QPoint pos = event->position().toPoint();
+    if (pos == pressPoint || hoverIndex >= 0) {
+        region = QRect();
+        return;
+    }
+    finishShape(pos);
+}
+
+void AnnotationLayerWidget::finishShape(const QPoint& pos)
+{
+    std::unique_ptr<AnnotationBase> shape;
+    switch (tool) {
+    case ToolLine:
+        shape = std::make_unique<YLine>(pressPoint, pos, color, penWidth);
+        break;
+    case ToolBreakLine:
+        shape = std::make_unique<YBreakLine>(pressPoint, pos, color, penWidth);
+        break;
+    case ToolRect:
+        shape = std::make_unique<YRect>(pressPoint, pos, color, penWidth);
+        break;
+    case ToolEllipse:
+        shape = std::make_unique<YEllipse>(pressPoint, pos, color, penWidth);
+        break;
+    case ToolArrow:
+        shape = std::make_unique<YArrowhead>(pressPoint, pos, color, penWidth);
+        break;
+    case ToolPencil:
+    case ToolEraserLine:
+        shape = std::make_unique<YPencil>(color, penWidth, stroke);
+        break;
+    case ToolHighlight:
+        shape = std::make_unique<YHighlight>(pressPoint, pos, color, penWidth);
+        break;
+    case ToolEraserArea:
+        shape = std::make_unique<YEraser>(pressPoint, pos);
+        break;
+    case ToolRegion:
+        if (region.width() > 10 && region.height() > 10) {
+            regionShown = true;
+        } else {
+            region = QRect();
+            regionShown = false;
+        }
+        update();
+        return;
+    case ToolFlashLine:
+        update();
+        return;
+    default:
+        return;
+    }
+    shapes.push_back(std::move(shape));
+    update();
+}
+
+void AnnotationLayerWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (textEditor->isVisible())
+        return;
+    const QPoint pos = event->position().toPoint();
+    for (int i = 0; i < int(shapes.size()); ++i) {
+        if (shapes[size_t(i)]->kind != KindText)
+            continue;
+        auto& text = static_cast<YText&>(*shapes[size_t(i)]);
+        if (!BoxContains(text.start, text.end, pos))
+            continue;
+        editIndex = i;
+        const QString setAside = text.text;
+        text.text.clear();
+        textEditor->setGeometry(QRect(text.start, text.end));
+        textEditor->show();
+        textEditor->setFocus(Qt::MouseFocusReason);
+        textEditor->setTextColor(text.colour);
+        textEditor->setFont(text.font);
+        textEditor->setCurrentFont(text.font);
+        textEditor->setPlainText(setAside);
+        textEditor->moveCursor(QTextCursor::End);
+        update();
+        return;
+    }
+}
+
+void AnnotationLayerWidget::wheelEvent(QWheelEvent*) { }
+
+void AnnotationLayerWidget::setViewCursor(Qt::CursorShape shape)
+{
+    // The cursor belongs to the central view that shows the editor; a layer shown on its own
+    // takes it itself.
+    QWidget* target = this;
+    if (QWidget* editor = parentWidget()) {
+        if (QGraphicsProxyWidget* proxy = editor->graphicsProxyWidget()) {
+            if (proxy->scene() && !proxy->scene()->views().isEmpty())
+                target = proxy->scene()->views().first();
+        }
+    }
+    if (target->cursor().shape() != shape)
+        target->setCursor(shape);
+}
+
+void AnnotationLayerWidget::callNormalSlot()
+{
+    if (MainWindowPtr)
+        MainWindowPtr->normalSlot();
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+class AnnotationLayerWidget;
+class CustomizeViewer;
+class FilePropertyDlg;
+class PicDataItem;
+class QLabel;
+class QSlider;
+
+// The picture editor: shows one picture file fitted into its own rectangle, with at most one
+// colour mode (invert, grey, threshold, adaptive threshold) applied anew each time the file is
+// read, and the annotation layer over it. Saving burns the mode and the shapes into a file.
+class PixWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit PixWidget(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+    ~PixWidget() override;
+
+    // The view that shows this editor: it places the editor and parents its message boxes.
+    void SetView(CustomizeViewer* owner) { view = owner; }
+    AnnotationLayerWidget* Layer() const { return layer; }
+    FilePropertyDlg* NameDialog() const { return nameDialog; }
+    const QPixmap& Picture() const { return picture; }
+
+    void ReloadPicture(bool keepView);
+    void ReloadKeepingView() { ReloadPicture(true); }
+    QString GetCurItemPath() const { return path; }
+
+    void DoThreshold(bool on);
+    void DoGray(bool on);
+    void DoReverse(bool on);
+    void ShowThresholdDialog();
+
+    bool IsThresholdOn() const { return thresholdOn; }
+    bool IsGrayOn() const { return grayOn; }
+    bool IsReverseOn() const { return reverseOn; }
+    bool IsAdapThresholdOn() const { return adaptiveOn; }
+    bool AnyColorModeOn() const { return thresholdOn || grayOn || reverseOn || adaptiveOn; }
+    qint16 Threshold() const { return threshold; }
+
+    // Saving (the picture at its own size, mode and shapes burnt in).
+    bool SaveCurrent();
+    bool SaveToFile(const QString& target);
+    // False only when the user wanted the edits saved and the write failed (they are kept).
+    bool SaveChangedImage(const QString& target);
+    bool SaveOverOwnFile();
+    static QString FormatForExtension(const QString& path);
+    // Writes the picture as every save does, without a question, a message or any change to the
+    // editor; false when nothing was written.
+    bool WriteEditedPicture(const QString& target);
+
+    // The colour modes as the editor applies them to a picture read from path.
+    static void InvertImage(QImage& image);
+    static void GrayImage(QImage& image);
+    static void ThresholdImage(QImage& image, qint16 threshold);
+    static void AdaptiveThresholdImage(QImage& image, const QString& path);
+
+public slots:
+    void SetCurItemData(void* data);
+    void SetCurItemData2(const QString& path);
+    void* GetCurItemData();
+    void slotCutMenuSave();
+    void slotRectOCR();
+    void addRemarkAreaSlot(float factor);
+    void setChangeThresh(int value);
+    void DoAdapThreshold(bool on);
+    void LoadFromFile(const QString& file);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QImage readPicture();
+    QImage composeForSave();
+    void afterSuccessfulSave();
+    QWidget* messageParent() const;
+
+    AnnotationLayerWidget* layer = nullptr;
+    FilePropertyDlg* nameDialog = nullptr;
+    QPixmap picture;
+    QObject* ownedRecord = nullptr;
+    QString path;
+    PicDataItem* currentRecord = nullptr;
+    bool thresholdOn = false;
+    bool grayOn = false;
+    bool reverseOn = false;
+    qint16 threshold = 128;
+    bool adaptiveOn = false;
+    QSlider* thresholdSlider = nullptr;
+    QLabel* thresholdLabel = nullptr;
+    CustomizeViewer* view = nullptr;
+};

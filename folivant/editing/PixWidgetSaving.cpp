@@ -1,0 +1,173 @@
+// The picture editor's saves: the picture at its own pixel size with the colour mode it shows,
+// the annotation shapes drawn again over it through a painter scaled from the editor's size.
+#include "PixWidget.h"
+
+#include "AnnotationLayerWidget.h"
+#include "CVxListView.h"
+#include "CenterOnScreen.h"
+#include "CustomizeViewer.h"
+#include "FilePropertyDlg.h"
+#include "Folivant.h"
+#include "Language.h"
+#include "NameValidator.h"
+#include "PictureFileWriter.h"
+#include "PixListViewer.h"
+#include "ProgramState.h"
+#include "Prompts.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace {
+
+QString text(const char* key) { return LanguageText(QString::fromLatin1(key)); }
+QString fullText(const char* key) { return LanguageFullText(QString::fromLatin1(key)); }
+
+// The capture folder, whose prefix the list leaves out of the names it shows.
+QString captureFolder()
+{
+    return QString();
+}
+
+} // namespace
+
+QImage PixWidget::composeForSave()
+{
+    layer->ClearSelection();
+    QImage image = picture.toImage();
+    if (image.isNull() || !layer->HasShapes())
+        return image;
+    // Painting needs a 32-bit target; 1-bit and indexed results of the colour modes get one.
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                : QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    layer->DrawShapes(painter, image.width(), image.height());
+    return image;
+}
+
+bool PixWidget::WriteEditedPicture(const QString& target)
+{
+    if (target.isEmpty())
+        return false;
+    return WritePictureFile(composeForSave(), target, path);
+}
+
+void PixWidget::afterSuccessfulSave()
+{
+    layer->ClearShapes();
+    ReloadPicture(false);
+    RemarkAreaFactor = 2.5f;
+}
+
+QString PixWidget::FormatForExtension(const QString& file)
+{
+    const QString tail = file.right(4);
+    if (tail == QLatin1String(".jpg"))
+        return QStringLiteral("JPG");
+    if (tail == QLatin1String(".png"))
+        return QStringLiteral("PNG");
+    if (tail == QLatin1String(".bmp"))
+        return QStringLiteral("BMP");
+    if (tail == QLatin1String(".tif"))
+        return QStringLiteral("TIFF");
+    return QString();
+}
+
+bool PixWidget::SaveCurrent()
+{
+    const auto answer = Prompts::question(messageParent(), fullText("STRING_TISHI"),
+        fullText("STRING_SHIFOU_FUGAI_TONGMING_WENJIAN"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QString target;
+    if (answer == QMessageBox::Yes) {
+        target = path;
+    } else if (answer == QMessageBox::No) {
+        int cut = path.lastIndexOf(QLatin1Char('/'));
+        if (cut < 0)
+            cut = path.lastIndexOf(QLatin1Char('\\'));
+        const QString folder = path.left(cut + 1);
+        const QString name = path.mid(cut + 1);
+        const int dot = name.lastIndexOf(QLatin1Char('.'));
+        const QString extension = dot > 0 ? name.mid(dot) : QString();
+        const QString base = dot > 0 ? name.left(dot) : name;
+
+        CenterOnScreen(nameDialog);
+        nameDialog->NameEdit->setText(base);
+        if (Prompts::exec(nameDialog) != 1)
+            return false;
+        const QString entered = nameDialog->GetFileName();
+        const NameProblem problem = ValidateName(entered);
+        if (problem != NameProblem::None) {
+            Prompts::information(messageParent(), text("STRING_CUOWU"), NameProblemText(problem));
+            return false;
+        }
+        target = folder + entered + extension;
+        // Another name never replaces an existing file unasked.
+        if (QFileInfo::exists(target)
+            && Prompts::question(messageParent(), fullText("STRING_TISHI"),
+                   fullText("STRING_SHIFOU_FUGAI_TONGMING_WENJIAN"), QMessageBox::Yes | QMessageBox::No)
+                != QMessageBox::Yes)
+            return false;
+    } else {
+        return false;
+    }
+
+    if (!WriteEditedPicture(target)) {
+        Prompts::information(messageParent(), text("STRING_CUOWU"), text("STRING_WENJIAN_BAOCUN_SHIBAI"));
+        return false;
+    }
+    Prompts::information(messageParent(), text("STRING_TISHI"), text("STRING_BAOCUN_WANCHENG"));
+    afterSuccessfulSave();
+    if (target != path && MainWindowPtr && MainWindowPtr->FileListPanel
+        && MainWindowPtr->FileListPanel->FirstList) {
+        QString shown = target;
+        const QString capture = captureFolder();
+        if (!capture.isEmpty())
+            shown.remove(capture + QLatin1Char('/'), Qt::CaseSensitive);
+        CVxListView* list = MainWindowPtr->FileListPanel->FirstList;
+        list->AddFile(target, shown);
+        list->update();
+    }
+    return true;
+}
+
+bool PixWidget::SaveToFile(const QString& target)
+{
+    if (target.isEmpty())
+        return false;
+    if (!WriteEditedPicture(target)) {
+        Prompts::information(messageParent(), tr("error"), tr("The file save failed！"));
+        return false;
+    }
+    Prompts::information(messageParent(), fullText("STRING_TISHI"), fullText("STRING_BAOCUN_WANCHENG"));
+    afterSuccessfulSave();
+    return true;
+}
+
+bool PixWidget::SaveChangedImage(const QString& target)
+{
+    if (!layer->HasShapes() && !AnyColorModeOn())
+        return true;
+    const auto answer = Prompts::question(messageParent(), text("STRING_SHIFOU_BAOCUN"),
+        text("STRING_SHIFOU_BAOCUN_DANGQIAN_YIBIANJI_TUPIAN"), QMessageBox::Yes | QMessageBox::No);
+    // A save the user asked for that failed keeps the edits; the failure box has been shown.
+    if (answer == QMessageBox::Yes && !SaveToFile(target))
+        return false;
+    layer->ClearShapes();
+    thresholdOn = grayOn = reverseOn = adaptiveOn = false;
+    if (MainWindowPtr)
+        MainWindowPtr->UncheckColorModeActions();
+    return true;
+}
+
+bool PixWidget::SaveOverOwnFile()
+{
+    if (!WriteEditedPicture(path))
+        return false;
+    afterSuccessfulSave();
+    return true;
+}

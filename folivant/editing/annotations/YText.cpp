@@ -1,0 +1,50 @@
+#include "YText.h"
+
+#include "AnnotationFigures.h"
+
+#include <QPainter>
+
+namespace {
+constexpr int LeaderLength = 30;
+}
+
+YText::YText(const QPoint& start, const QPoint& end, const QColor& colour, int width,
+    const QFont& font, const QString& text, bool leader, const QPoint& target)
+    : AnnotationBox(start, end)
+    , text(text)
+    , font(font)
+    , leader(leader)
+    , target(target)
+{
+    kind = KindText;
+    selected = false;
+    this->colour = colour;
+    this->width = width;
+}
+
+void YText::Paint(QPainter& painter, bool showSelection) const
+{
+    PaintText(painter, showSelection, text);
+}
+
+void YText::PaintText(QPainter& painter, bool showSelection, const QString& shownText) const
+{
+    const QRect r(start, end);
+    painter.save();
+    QPen pen(painter.pen());
+    pen.setWidth(1);
+    pen.setColor(showSelection && selected ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    painter.setPen(pen);
+    if (leader) {
+        const QPoint edgeMiddle(r.left(), r.center().y());
+        const QPoint elbow(r.left() - LeaderLength, r.center().y());
+        painter.drawLine(edgeMiddle, elbow);
+        DrawArrow(painter, elbow, target);
+    }
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(font);
+    pen.setColor(colour);
+    painter.setPen(pen);
+    painter.drawText(r.adjusted(2, 1, 0, 0), Qt::TextWordWrap, shownText);
+    painter.restore();
+}

@@ -1,0 +1,166 @@
+#include "ClassifyWidget.h"
+
+#include "FolderNameDlg.h"
+#include "FolivantStyle.h"
+#include "Language.h"
+#include "ProcessLauncher.h"
+#include "ProgramState.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMouseEvent>
+
+// The name of the first folder below the work root found by the latest rebuild that found one.
+static QString FirstTopFolderName;
+
+ClassifyWidget::ClassifyWidget(QWidget* parent)
+    : QTreeWidget(parent)
+{
+    setStyleSheet(QStringLiteral(
+        "QTreeView::item:hover{background-color:rgb(0,255,0,50)}"
+        "QTreeView::item:selected{background-color:rgb(255,0,0,100)}"
+        "QTreeView::branch:has-siblings:!adjoins-item {border-image: url(:/Folivant/picture/vline.png) 0;}"
+        "QTreeView::branch:has-siblings:adjoins-item {border-image: url(:/Folivant/picture/more.png) 0;}"
+        "QTreeView::branch:!has-children:!has-siblings:adjoins-item {border-image: url(:/Folivant/picture/end.png) 0;}"
+        "QTreeView::branch:has-children:!has-siblings:closed,QTreeView::branch:closed:has-children:has-siblings {border-image: none;image: url(:/Folivant/picture/closed.png);}"
+        "QTreeView::branch:open:has-children:!has-siblings,QTreeView::branch:open:has-children:has-siblings  {border-image: none;image: url(:/Folivant/picture/open.png);}"));
+    setAutoScroll(true);
+    setIconSize(QSize(20, 20));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setAcceptDrops(true);
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setDragEnabled(false);
+    setExpandsOnDoubleClick(true);
+    setItemsExpandable(true);
+
+    // The folder commands fill these menus.
+    FolderIcon = QIcon(QStringLiteral(":/Folivant/picture/folder.png"));
+    ItemMenu = new QMenu(this);
+    AreaMenu = new QMenu(this);
+    FolderNameDialog = new FolderNameDlg(QString(), this);
+    FolderNameDialog->hide();
+    FileNameDialog = new FolderNameDlg(tr("File name"), this);
+    FileNameDialog->hide();
+
+    TreeStyle = new FolivantStyle();
+    TreeStyle->setParent(this);
+    setStyle(TreeStyle);
+
+    RootItem = makeItem(LanguageText(QStringLiteral("STRING_GOGNZUO_MULU")), QString());
+}
+
+ClassifyWidget::~ClassifyWidget()
+{
+    // The root item lives outside the tree between rebuilds; it is deleted here with its children.
+    if (RootItem && !RootItem->treeWidget())
+        delete RootItem;
+}
+
+QTreeWidgetItem* ClassifyWidget::makeItem(const QString& name, const QString& rel) const
+{
+    auto* item = new QTreeWidgetItem(0);
+    item->setText(0, name);
+    item->setIcon(0, FolderIcon);
+    item->setWhatsThis(0, rel);
+    return item;
+}
+
+QString ClassifyWidget::RelativePath(const QTreeWidgetItem* item)
+{
+    return item ? item->whatsThis(0) : QString();
+}
+
+QTreeWidgetItem* ClassifyWidget::FindItem(const QString& relativePath) const
+{
+    QTreeWidgetItemIterator it(const_cast<ClassifyWidget*>(this));
+    for (; *it; ++it)
+        if (RelativePath(*it) == relativePath)
+            return *it;
+    return nullptr;
+}
+
+void ClassifyWidget::SetWorkPath(const QString& path) { GetBasicFolderSlot(path); }
+
+void ClassifyWidget::refreshWorkPathSlot() { GetBasicFolderSlot(BasicFolder); }
+
+void ClassifyWidget::OpenCurWorkPathSlot() { ShellOpen::Open(BasicFolder); }
+
+void ClassifyWidget::ClearTree()
+{
+    const bool rootWasCurrent = CurItem == RootItem;
+    while (topLevelItemCount() > 0) {
+        QTreeWidgetItem* item = takeTopLevelItem(0);
+        if (item != RootItem)
+            delete item;
+    }
+    qDeleteAll(RootItem->takeChildren());
+    if (!rootWasCurrent)
+        CurItem = nullptr;
+}
+
+void ClassifyWidget::GetBasicFolderSlot(const QString& basicfolder)
+{
+    BasicFolder = basicfolder;
+    ClearTree();
+    addTopLevelItem(RootItem);
+    BuildFolderTree(basicfolder, QString(), RootItem);
+    if (CurItem)
+        CurItem->setSelected(true);
+    CurFolderPath = BasicFolder + QLatin1Char('/')
+        + (CurItem ? RelativePath(CurItem) : FirstTopFolderName);
+    emit CurFolderChangedSignal(CurFolderPath);
+}
+
+// Depth-first; symbolic links are never followed, so a link loop cannot make the walk endless.
+bool ClassifyWidget::BuildFolderTree(const QString& path, const QString& rel, QTreeWidgetItem* parent)
+{
+    if (path.isEmpty() || !QFileInfo(path).isDir())
+        return false;
+    const QStringList names = QDir(path).entryList(
+        QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    for (int i = 0; i < names.size(); ++i) {
+        const QString& name = names.at(i);
+        const QString childRel = rel.isEmpty() ? name : rel + QLatin1Char('/') + name;
+        QTreeWidgetItem* item = makeItem(name, childRel);
+        parent->addChild(item);
+        if (rel.isEmpty() && i == 0) {
+            setCurrentItem(RootItem);
+            CurItem = RootItem;
+            FirstTopFolderName = name;
+        }
+        BuildFolderTree(path + QLatin1Char('/') + name, childRel, item);
+    }
+    return true;
+}
+
+void ClassifyWidget::announce()
+{
+    CurFolderPath = BasicFolder + QLatin1Char('/') + RelativePath(CurItem);
+    emit CurFolderChangedSignal(CurFolderPath);
+}
+
+void ClassifyWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (CurItem)
+        CurItem->setSelected(false);
+    CurItem = itemAt(event->position().toPoint());
+    if (CurItem) {
+        CurItem->setSelected(true);
+        setCurrentItem(CurItem);
+        announce();
+    }
+    if (event->button() == Qt::RightButton)
+        (CurItem ? ItemMenu : AreaMenu)->popup(QCursor::pos());
+}
+
+void ClassifyWidget::mouseDoubleClickEvent(QMouseEvent*)
+{
+    if (CurItem && CurItem->childCount() > 0)
+        CurItem->setExpanded(!CurItem->isExpanded());
+}
+
+void ClassifyWidget::mouseReleaseEvent(QMouseEvent*) { }
+void ClassifyWidget::mouseMoveEvent(QMouseEvent*) { }

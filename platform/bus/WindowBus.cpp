@@ -1,0 +1,306 @@
+#include "WindowBus.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QSaveFile>
+#include <QThread>
+#include <QtEndian>
+
+#include <cstdio>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace WindowBus {
+
+static constexpr quint16 Magic = 0x5A42;
+static constexpr quint8 FlagNoStruct = 0x01;
+static constexpr quint8 FlagNullData = 0x02;
+static constexpr char Ack = 0x06;
+
+QByteArray EncodeFrame(const Message& m)
+{
+    QByteArray frame(HeaderSize, '\0');
+    uchar* p = reinterpret_cast<uchar*>(frame.data());
+    qToLittleEndian<quint16>(Magic, p);
+    p[2] = static_cast<quint8>(m.kind);
+    p[3] = (m.hasStruct ? 0 : FlagNoStruct) | (m.nullData ? FlagNullData : 0);
+    qToLittleEndian<qint64>(m.sender, p + 4);
+    qToLittleEndian<quint64>(m.dwData, p + 12);
+    qToLittleEndian<quint32>(static_cast<quint32>(m.bytes.size()), p + 20);
+    frame.append(m.bytes);
+    return frame;
+}
+
+Decode DecodeFrame(QByteArray& buffer, Message& m)
+{
+    if (buffer.size() < HeaderSize)
+        return Decode::NeedMore;
+    const uchar* p = reinterpret_cast<const uchar*>(buffer.constData());
+    const quint8 kind = p[2];
+    const quint32 count = qFromLittleEndian<quint32>(p + 20);
+    if (qFromLittleEndian<quint16>(p) != Magic || kind < 1 || kind > 4 || count > MaxPayload)
+        return Decode::Malformed;
+    if (buffer.size() < HeaderSize + static_cast<qsizetype>(count))
+        return Decode::NeedMore;
+    m.kind = static_cast<MessageKind>(kind);
+    m.hasStruct = !(p[3] & FlagNoStruct);
+    m.nullData = p[3] & FlagNullData;
+    m.sender = qFromLittleEndian<qint64>(p + 4);
+    m.dwData = qFromLittleEndian<quint64>(p + 12);
+    m.bytes = buffer.mid(HeaderSize, count);
+    buffer.remove(0, HeaderSize + count);
+    return Decode::Complete;
+}
+
+QString BusFolder()
+{
+    QString folder = QString::fromLocal8Bit(qgetenv("ZELVO_BUS_FOLDER"));
+    if (folder.isEmpty()) {
+        const QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
+        folder = !runtime.isEmpty() && QFileInfo(runtime).isDir()
+            ? runtime + QStringLiteral("/zelvo-bus")
+            : QDir::tempPath() + QStringLiteral("/zelvo-bus-") + QString::number(getuid());
+    }
+    const QByteArray path = QFile::encodeName(folder);
+    ::mkdir(path.constData(), 0700);
+    struct stat st;
+    // A folder that another user made (or made readable to others) is not ours to trust.
+    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid()
+        || (st.st_mode & 077) != 0) {
+        std::fprintf(stderr, "WindowBus: %s is not a private folder of this user\n", path.constData());
+        return QString();
+    }
+    return folder;
+}
+
+static QString socketPath(const QString& folder, qint64 id)
+{
+    return folder + QLatin1Char('/') + QString::number(id);
+}
+
+static bool peerIsSameUser(QLocalSocket* socket)
+{
+    struct ucred cred;
+    socklen_t len = sizeof cred;
+    const int fd = static_cast<int>(socket->socketDescriptor());
+    if (fd < 0 || getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
+        return false;
+    return cred.uid == getuid();
+}
+
+// Lives on the endpoint's reading thread: accepts, reads, acknowledges, forwards.
+class EndpointWorker : public QObject {
+    Q_OBJECT
+public:
+    explicit EndpointWorker(QString path)
+        : path(std::move(path))
+    {
+    }
+
+    bool listen()
+    {
+        server = new QLocalServer(this);
+        server->setSocketOptions(QLocalServer::UserAccessOption);
+        QLocalServer::removeServer(path);
+        if (!server->listen(path))
+            return false;
+        connect(server, &QLocalServer::newConnection, this, &EndpointWorker::accept);
+        return true;
+    }
+
+    void close()
+    {
+        if (server)
+            server->close();
+        QLocalServer::removeServer(path);
+    }
+
+signals:
+    void received(const WindowBus::Message& message);
+
+private:
+    void accept()
+    {
+        while (QLocalSocket* socket = server->nextPendingConnection()) {
+            if (!peerIsSameUser(socket)) {
+                std::fprintf(stderr, "WindowBus: refused a peer of another user\n");
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QObject::destroyed, this, [this, socket] { buffers.remove(socket); });
+            read(socket);
+        }
+    }
+
+    void read(QLocalSocket* socket)
+    {
+        QByteArray& buffer = buffers[socket];
+        buffer.append(socket->readAll());
+        for (;;) {
+            Message m;
+            const Decode d = DecodeFrame(buffer, m);
+            if (d == Decode::NeedMore)
+                break;
+            if (d == Decode::Malformed) {
+                std::fprintf(stderr, "WindowBus: dropped a malformed or oversize frame\n");
+                buffers.remove(socket);
+                socket->abort();
+                return;
+            }
+            socket->write(&Ack, 1);
+            socket->flush();
+            emit received(m);
+        }
+    }
+
+    QString path;
+    QLocalServer* server = nullptr;
+    QHash<QLocalSocket*, QByteArray> buffers;
+};
+
+class EndpointServer {
+public:
+    QThread thread;
+    EndpointWorker* worker = nullptr;
+    QString titlePath;
+
+    ~EndpointServer()
+    {
+        if (worker) {
+            QMetaObject::invokeMethod(worker, [w = worker] { w->close(); delete w; },
+                Qt::BlockingQueuedConnection);
+        }
+        thread.quit();
+        thread.wait();
+        if (!titlePath.isEmpty())
+            QFile::remove(titlePath);
+    }
+};
+
+static qint64 nextWindowId()
+{
+    static int registered = 0;
+    const qint64 pid = getpid();
+    return registered++ == 0 ? pid : (pid << 8) | registered;
+}
+
+Endpoint::Endpoint(const QString& title, QObject* parent)
+    : QObject(parent)
+    , server(std::make_unique<EndpointServer>())
+{
+    qRegisterMetaType<WindowBus::Message>();
+    windowId = nextWindowId();
+    const QString folder = BusFolder();
+    if (folder.isEmpty())
+        return;
+    server->worker = new EndpointWorker(socketPath(folder, windowId));
+    server->worker->moveToThread(&server->thread);
+    connect(server->worker, &EndpointWorker::received, this, &Endpoint::messageReceived,
+        Qt::QueuedConnection);
+    server->thread.setObjectName(QStringLiteral("WindowBus"));
+    server->thread.start();
+    QMetaObject::invokeMethod(server->worker, [this] { listening = server->worker->listen(); },
+        Qt::BlockingQueuedConnection);
+    server->titlePath = socketPath(folder, windowId) + QStringLiteral(".title");
+    setTitle(title);
+}
+
+Endpoint::~Endpoint() = default;
+
+void Endpoint::setTitle(const QString& title)
+{
+    if (server->titlePath.isEmpty())
+        return;
+    QSaveFile file(server->titlePath);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(title.toUtf8());
+        file.commit();
+    }
+}
+
+bool Send(qint64 target, const Message& message)
+{
+    const QString folder = BusFolder();
+    if (target <= 0 || folder.isEmpty() || message.bytes.size() > MaxPayload)
+        return false;
+    QLocalSocket socket;
+    socket.connectToServer(socketPath(folder, target));
+    if (!socket.waitForConnected(SendTimeoutMs))
+        return false;
+    socket.write(EncodeFrame(message));
+    if (!socket.waitForBytesWritten(SendTimeoutMs))
+        return false;
+    QByteArray reply;
+    while (reply.isEmpty()) {
+        if (!socket.waitForReadyRead(SendTimeoutMs))
+            return false;
+        reply = socket.read(1);
+    }
+    socket.disconnectFromServer();
+    return reply.at(0) == Ack;
+}
+
+bool SendCopyData(qint64 target, qint64 sender, quint64 dwData, const QByteArray& bytes)
+{
+    Message m;
+    m.kind = MessageKind::CopyData;
+    m.sender = sender;
+    m.dwData = dwData;
+    m.bytes = bytes;
+    return Send(target, m);
+}
+
+static bool sendBare(qint64 target, MessageKind kind)
+{
+    Message m;
+    m.kind = kind;
+    m.hasStruct = false;
+    return Send(target, m);
+}
+
+bool ShowWindow(qint64 target, bool show)
+{
+    return sendBare(target, show ? MessageKind::Show : MessageKind::Hide);
+}
+
+bool RaiseWindow(qint64 target) { return sendBare(target, MessageKind::Raise); }
+
+bool IsWindow(qint64 id)
+{
+    const QString folder = BusFolder();
+    if (id <= 0 || folder.isEmpty())
+        return false;
+    QLocalSocket socket;
+    socket.connectToServer(socketPath(folder, id));
+    const bool alive = socket.waitForConnected(500);
+    socket.abort();
+    return alive;
+}
+
+qint64 FindWindow(const QString& title)
+{
+    const QString folder = BusFolder();
+    if (folder.isEmpty())
+        return 0;
+    const QStringList titles = QDir(folder).entryList({ QStringLiteral("*.title") }, QDir::Files);
+    for (const QString& name : titles) {
+        QFile file(folder + QLatin1Char('/') + name);
+        if (!file.open(QIODevice::ReadOnly) || QString::fromUtf8(file.read(4096)) != title)
+            continue;
+        const qint64 id = name.chopped(6).toLongLong();
+        if (IsWindow(id))
+            return id;
+    }
+    return 0;
+}
+
+} // namespace WindowBus
+
+#include "WindowBus.moc"

@@ -1,0 +1,215 @@
+#pragma once
+
+// The camera layer: video capture devices, their hot-plug, live frames, picture controls and the
+// camera table. Everything here is Qt and standard types; GStreamer, V4L2 and udev stay inside
+// the layer.
+//
+// Threads: CameraMonitor and CameraStream signals arrive on the thread that owns the object (the
+// GUI thread). The frame callback of CameraStream runs on the streaming thread. CameraControls
+// may be used from any one thread at a time.
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// One picture format a camera offers.
+struct CameraFormat {
+    QSize size;
+    QString pixelFormat; // "MJPG", "YUY2", "NV12", "RGB", ... as the device names its format
+    double maxFps = 0; // 0 when the device does not say
+};
+
+// One video capture device.
+struct CameraInfo {
+    QString id; // stable while the device is plugged: the device node, or "synthetic:vvvv:pppp"
+    QString name; // the name the device gives itself
+    QString devicePath; // the V4L2 node ("/dev/video0"); empty for the synthetic camera
+    quint16 vendorId = 0; // USB ids; 0 when the device is not a USB device
+    quint16 productId = 0;
+    bool isSynthetic = false;
+    QList<CameraFormat> formats; // in the order the device lists them
+
+    bool isValid() const { return !id.isEmpty(); }
+    // Four lowercase hexadecimal digits, as a USB device path spells them.
+    QString vendorIdText() const;
+    QString productIdText() const;
+    // The device as a capture-device path of the Windows form that the programs pick the ids
+    // out of: the vendor id's four digits start at index 24, the product id's at index 33.
+    // "@device:pnp:\\?\usb#vid_1d6b&pid_fa01&mi_00#<id>"
+    QString displayName() const;
+    // Each offered size once, largest first.
+    QList<QSize> pictureSizes() const;
+};
+
+bool operator==(const CameraInfo& a, const CameraInfo& b); // same id
+
+// Watches the system's video capture devices (and the synthetic cameras) while it runs.
+// cameras() holds the devices present, in arrival order; those present at start() are in it when
+// start() returns. Later arrivals and removals are reported by the signals, never inside start().
+class CameraMonitor : public QObject {
+    Q_OBJECT
+public:
+    explicit CameraMonitor(QObject* parent = nullptr);
+    ~CameraMonitor() override;
+
+    bool start(QString* error = nullptr); // false when the device monitor cannot run
+    void stop();
+    bool isRunning() const;
+    QList<CameraInfo> cameras() const;
+    CameraInfo camera(const QString& id) const; // invalid when not present
+
+signals:
+    void cameraAdded(const CameraInfo& camera);
+    void cameraRemoved(const CameraInfo& camera);
+
+private:
+    struct Private;
+    friend struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// Live video of one camera: v4l2src (or the synthetic source) -> conversion -> appsink holding the
+// latest frame only. Frames are QImage::Format_RGB32, top-down, tightly packed, of the size open()
+// chose.
+class CameraStream : public QObject {
+    Q_OBJECT
+public:
+    using FrameCallback = std::function<void(const QImage& frame)>;
+
+    explicit CameraStream(QObject* parent = nullptr);
+    ~CameraStream() override; // closes
+
+    // Runs on the streaming thread for every frame, after latestFrame() has been updated. It must
+    // not call close() or destroy the stream, nor wait for the thread that does (close() waits for
+    // it). Set it before open().
+    void setFrameCallback(FrameCallback callback);
+
+    // Starts the camera at the given picture size; an empty size takes the largest one offered.
+    // A size the camera does not offer fails. Waits until the first frame has arrived or the
+    // camera has refused (a busy device, a refused format), at most 4 seconds; started() is
+    // emitted afterwards, through the event loop.
+    bool open(const CameraInfo& camera, QSize size = QSize(), QString* error = nullptr);
+    void close(); // no frame callback runs after it returns
+    bool isOpen() const;
+    CameraInfo camera() const;
+    QSize frameSize() const; // the size asked for at open()
+
+    QImage latestFrame() const; // null before the first frame; safe from any thread
+    quint64 frameCount() const; // frames delivered since open()
+
+signals:
+    void started(); // the first frame has arrived
+    void failed(const QString& message); // the device was lost or refused to stream
+
+private:
+    struct Private;
+    friend struct Private;
+    std::unique_ptr<Private> d;
+};
+
+enum class CameraControl { Brightness, Contrast, Saturation, Sharpness, Exposure };
+
+struct CameraControlRange {
+    int minimum = 0;
+    int maximum = 0;
+    int step = 1;
+    int defaultValue = 0;
+    bool hasAuto = false; // only exposure: the camera can choose it by itself
+};
+
+// Picture controls of one camera, read and written on the device whether or not it streams.
+// Exposure is in log2 seconds (-6 is 1/64 s), converted to and from V4L2's 100 microsecond units.
+// Setting a manual exposure switches the camera's automatic exposure off first.
+class CameraControls {
+public:
+    explicit CameraControls(const CameraInfo& camera);
+    ~CameraControls();
+
+    bool range(CameraControl control, CameraControlRange* out) const; // false: no such control
+    bool value(CameraControl control, int* out) const;
+    bool setValue(CameraControl control, int value); // value clamped to the range
+    bool isAutoExposure(bool* on) const;
+    bool setAutoExposure(bool on);
+
+private:
+    CameraInfo info;
+};
+
+// The test and demo camera, switched on by the environment variable ZELVO_SYNTHETIC_CAMERA=1.
+// It draws a white document page with text-like marks on a dark background, turned clockwise on
+// the screen by ZELVO_SYNTHETIC_SKEW degrees (read when a stream opens), and sends it through the
+// same conversion path as a real camera, at 30 frames a second (15 at 2048 x 1536 and above).
+// Sizes: 2592 x 1944, 2048 x 1536, 1920 x 1080, 1600 x 1200, 1280 x 720, 640 x 480.
+// With the variable set, the default camera is plugged from the start; Plug() and Unplug() report
+// arrival and removal to every running monitor like real hot-plug, and a stream of an unplugged
+// camera fails as a real one does.
+class SyntheticCamera {
+public:
+    static constexpr quint16 VendorId = 0x1d6b;
+    static constexpr quint16 ProductId = 0xfa01;
+    static constexpr quint16 SecondProductId
+        = 0xfb01; // a second listed camera (other preset group)
+
+    static bool isEnabled(); // ZELVO_SYNTHETIC_CAMERA=1
+    // False when disabled or when a synthetic camera with these ids is already plugged.
+    static bool Plug(quint16 vendorId = VendorId, quint16 productId = ProductId);
+    // Removes the one with these ids; without ids, every synthetic camera.
+    static bool Unplug(quint16 vendorId, quint16 productId);
+    static void Unplug();
+    static QList<CameraInfo> plugged();
+    // One frame as the camera draws it (Format_RGB32).
+    static QImage drawPage(QSize size, double skewDegrees);
+};
+
+// Preset values of the print tool for one group of cameras (cameras.ini [Preset X] sections).
+struct CameraPresets {
+    QString group;
+    int DefaultA4DPI = 0;
+    int DefaultA3DPI = 0;
+    int m_A4HA4WidthDef = 0, m_A4HA4HeightDef = 0;
+    int m_A4HA3WidthDef = 0, m_A4HA3HeightDef = 0;
+    int m_A3HA4WidthDef = 0, m_A3HA4HeightDef = 0;
+    int m_A3HA3WidthDef = 0, m_A3HA3HeightDef = 0;
+};
+
+// One row of the camera table: vendor id, product id, class, preset group.
+struct CameraTableRow {
+    QString vendorId; // four hexadecimal digits as written in the file
+    QString productId;
+    int cameraClass = 0; // 500, 300 or 200
+    QString presetGroup; // the first preset group when the row names none
+};
+
+// The camera table shipped as cameras.ini beside the executables. Lines that cannot be read are
+// skipped and listed in warnings().
+class CameraTable {
+public:
+    static CameraTable load(); // cameras.ini of the program folder
+    static CameraTable loadFile(const QString& path);
+    static CameraTable parse(const QByteArray& text);
+
+    const QList<CameraTableRow>& rows() const { return rowList; }
+    const QList<CameraPresets>& presetGroups() const { return groups; }
+    const QStringList& warnings() const { return problems; }
+
+    // Vendor and product id compared without regard to letter case; null when not listed.
+    const CameraTableRow* find(const QString& vendorId, const QString& productId) const;
+    const CameraTableRow* find(quint16 vendorId, quint16 productId) const;
+    // The preset group a product id selects, compared exactly as written (letter case counts);
+    // null when no row with that product id names a defined group.
+    const CameraPresets* presetsForProductId(const QString& productId) const;
+    const CameraPresets* presets(const QString& group) const;
+    // Picture size of a camera class: 500 -> 2592 x 1944, 300 -> 2048 x 1536, 200 -> 1600 x 1200.
+    static QSize classPictureSize(int cameraClass);
+
+private:
+    QList<CameraTableRow> rowList;
+    QList<CameraPresets> groups;
+    QStringList problems;
+};

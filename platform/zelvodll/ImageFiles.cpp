@@ -1,0 +1,141 @@
+#include "ImageFiles.h"
+
+#include "PdfImageReader.h"
+#include "PdfKit.h"
+#include "RasterCodecs.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+namespace ImageFiles {
+
+namespace {
+
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        setError(error, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+QByteArray encodeWithQt(const QImage& image, const QByteArray& format, int quality, QString* error)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (format == "jpeg")
+        writer.setQuality(quality);
+    if (!writer.write(image)) {
+        setError(error, writer.errorString());
+        return {};
+    }
+    return bytes;
+}
+
+} // namespace
+
+QImage Load(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        setError(error, path.isEmpty() ? QStringLiteral("No file name") : file.errorString());
+        return {};
+    }
+    const QByteArray head = file.peek(8);
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    QImage image;
+    if (head.startsWith("%PDF")) {
+        image = ReadPdfImage(file.readAll());
+    } else if (head.startsWith("\x59\xa6\x6a\x95")) {
+        image = Imaging::DecodeSunRaster(file.readAll());
+    } else if (suffix == QLatin1String("pcx") && head.startsWith('\x0a')) {
+        image = Imaging::DecodePcx(file.readAll());
+    } else {
+        QImageReader reader(&file, suffix == QLatin1String("tga") ? QByteArray("tga") : QByteArray());
+        reader.setAutoTransform(true);
+        image = reader.read();
+        if (image.isNull()) {
+            setError(error, reader.errorString());
+            return {};
+        }
+    }
+    if (image.isNull())
+        setError(error, QStringLiteral("Unreadable picture: %1").arg(path));
+    return image;
+}
+
+bool Save(const QImage& image, ImageOps::Kind kind, const QString& path, int quality, QString* error)
+{
+    if (image.isNull() || path.isEmpty()) {
+        setError(error, QStringLiteral("Nothing to save"));
+        return false;
+    }
+    if (quality <= 0)
+        quality = DefaultJpegQuality;
+    quality = qMin(quality, 100);
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool twoLevel = kind == ImageOps::Kind::BlackWhite;
+    QByteArray bytes;
+
+    if (suffix == QLatin1String("tga")) {
+        bytes = Imaging::EncodeTga(image);
+    } else if (suffix == QLatin1String("pcx")) {
+        bytes = Imaging::EncodePcx(image);
+    } else if (suffix == QLatin1String("ras")) {
+        bytes = Imaging::EncodeSunRaster(image);
+    } else if (suffix == QLatin1String("pdf")) {
+        // PdfKit writes through its own temporary file.
+        PdfKit pdf;
+        if (pdf.openFile(path) < 0) {
+            setError(error, pdf.lastError());
+            return false;
+        }
+        const int id = pdf.loadImage(image, kind == ImageOps::Kind::Colour ? quality : 0);
+        const bool ok = id > 0 && pdf.beginPageExt(10, 10) && pdf.fitImage(id, 0, 0, "adjustpage")
+            && pdf.endPageExt() && pdf.close();
+        if (!ok)
+            setError(error, pdf.lastError());
+        return ok;
+    } else {
+        QByteArray format;
+        if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+            format = "jpeg";
+        else if (suffix == QLatin1String("png"))
+            format = "png";
+        else if (suffix == QLatin1String("bmp"))
+            format = "bmp";
+        else if (suffix == QLatin1String("tif") || suffix == QLatin1String("tiff"))
+            format = "tiff";
+        if (format.isEmpty()) {
+            setError(error, QStringLiteral("Unknown picture format: .%1").arg(suffix));
+            return false;
+        }
+        QImage out = image;
+        if (twoLevel && format != "jpeg")
+            out = image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+        bytes = encodeWithQt(out, format, quality, error);
+    }
+    if (bytes.isEmpty()) {
+        if (error && error->isEmpty())
+            *error = QStringLiteral("The picture cannot be encoded");
+        return false;
+    }
+    return writeAtomically(path, bytes, error);
+}
+
+} // namespace ImageFiles

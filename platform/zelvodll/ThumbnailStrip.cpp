@@ -1,0 +1,190 @@
+#include "ThumbnailStrip.h"
+
+#include "DllObjects.h"
+#include "ImageFiles.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMenu>
+#include <QUrl>
+
+namespace {
+
+constexpr int PathRole = Qt::UserRole;
+constexpr int CheckRole = Qt::UserRole + 1; // the mark kept when no check boxes are shown
+const QSize IconBox(150, 110);
+
+QImage thumbnailOf(const QString& path)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (size.isValid() && !size.isEmpty())
+        reader.setScaledSize(size.scaled(IconBox, Qt::KeepAspectRatio));
+    QImage thumb = reader.read();
+    if (thumb.isNull()) {
+        const QImage full = ImageFiles::Load(path);
+        if (!full.isNull())
+            thumb = full.scaled(IconBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    return thumb;
+}
+
+} // namespace
+
+ThumbnailStrip::ThumbnailStrip(QWidget* host, bool withCheckBoxes)
+    : QListWidget(host)
+    , checkBoxes(withCheckBoxes)
+    , menuCommands(ZelvoMenuOpen | ZelvoMenuCheckAll | ZelvoMenuUncheckAll | ZelvoMenuRemove)
+{
+    setViewMode(QListView::ListMode);
+    setFlow(QListView::TopToBottom);
+    setIconSize(IconBox);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setTextElideMode(Qt::ElideMiddle);
+    setWordWrap(true);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &ThumbnailStrip::showMenu);
+    if (host) {
+        host->installEventFilter(this);
+        setGeometry(host->rect());
+    }
+    show();
+}
+
+bool ThumbnailStrip::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QListWidget::eventFilter(watched, event);
+}
+
+void ThumbnailStrip::addPicture(const QString& picturePath)
+{
+    auto* entry = new QListWidgetItem(QFileInfo(picturePath).fileName());
+    entry->setData(PathRole, picturePath);
+    entry->setToolTip(picturePath);
+    const QImage thumb = thumbnailOf(picturePath);
+    if (!thumb.isNull())
+        entry->setIcon(QIcon(QPixmap::fromImage(thumb)));
+    if (checkBoxes) {
+        entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
+        entry->setCheckState(Qt::Unchecked);
+    } else {
+        entry->setFlags(entry->flags() & ~Qt::ItemIsUserCheckable);
+        entry->setData(CheckRole, false);
+    }
+    addItem(entry);
+    scrollToItem(entry);
+}
+
+QString ThumbnailStrip::path(int index) const
+{
+    const QListWidgetItem* entry = item(index);
+    return entry ? entry->data(PathRole).toString() : QString();
+}
+
+bool ThumbnailStrip::isChecked(int index) const
+{
+    const QListWidgetItem* entry = item(index);
+    if (!entry)
+        return false;
+    return checkBoxes ? entry->checkState() == Qt::Checked : entry->data(CheckRole).toBool();
+}
+
+void ThumbnailStrip::setChecked(int index, bool checked)
+{
+    QListWidgetItem* entry = item(index);
+    if (!entry)
+        return;
+    if (checkBoxes)
+        entry->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    else
+        entry->setData(CheckRole, checked);
+}
+
+bool ThumbnailStrip::setLanguage(int value)
+{
+    if (value < ZelvoLanguageChinese || value > ZelvoLanguageEnglish)
+        return false;
+    language = value;
+    return true;
+}
+
+QString ThumbnailStrip::menuText(int command) const
+{
+    struct Texts {
+        int command;
+        const char* chinese;
+        const char* traditional;
+        const char* english;
+    };
+    static const Texts texts[] = {
+        { ZelvoMenuOpen, "打开图片", "打開圖片", "Open picture" },
+        { ZelvoMenuCheckAll, "全部选中", "全部選中", "Check all" },
+        { ZelvoMenuUncheckAll, "全部取消选中", "全部取消選中", "Uncheck all" },
+        { ZelvoMenuRemove, "从列表中移除", "從列表中移除", "Remove from list" },
+        { ZelvoMenuRemoveAll, "清空列表", "清空列表", "Clear list" },
+        { ZelvoMenuOpenFolder, "打开所在文件夹", "打開所在資料夾", "Open containing folder" },
+    };
+    for (const Texts& t : texts) {
+        if (t.command == command) {
+            const char* chosen = language == ZelvoLanguageChinese ? t.chinese
+                : language == ZelvoLanguageTraditionalChinese    ? t.traditional
+                                                                 : t.english;
+            return QString::fromUtf8(chosen);
+        }
+    }
+    return QString();
+}
+
+QMenu* ThumbnailStrip::buildMenu(int index)
+{
+    auto* menu = new QMenu(this);
+    const QString picture = path(index);
+    auto add = [&](int command, auto action) {
+        if (!(menuCommands & command))
+            return;
+        QAction* entry = menu->addAction(menuText(command));
+        entry->setData(command);
+        connect(entry, &QAction::triggered, this, action);
+    };
+    if (index >= 0) {
+        add(ZelvoMenuOpen, [picture] { QDesktopServices::openUrl(QUrl::fromLocalFile(picture)); });
+        add(ZelvoMenuOpenFolder, [picture] {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(picture).absolutePath()));
+        });
+    }
+    add(ZelvoMenuCheckAll, [this] {
+        for (int i = 0; i < count(); ++i)
+            setChecked(i, true);
+    });
+    add(ZelvoMenuUncheckAll, [this] {
+        for (int i = 0; i < count(); ++i)
+            setChecked(i, false);
+    });
+    if (index >= 0) {
+        add(ZelvoMenuRemove, [this, picture, index] {
+            // The entry may have moved meanwhile; remove it only when it is still the same.
+            if (path(index) == picture)
+                delete takeItem(index);
+        });
+    }
+    add(ZelvoMenuRemoveAll, [this] { clear(); });
+    return menu;
+}
+
+void ThumbnailStrip::showMenu(const QPoint& position)
+{
+    if (!menuEnabled)
+        return;
+    const QListWidgetItem* under = itemAt(position);
+    QMenu* menu = buildMenu(under ? row(under) : -1);
+    if (menu->isEmpty()) {
+        delete menu;
+        return;
+    }
+    // Not exec(): the menu must not run a loop of its own inside the caller's program.
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(viewport()->mapToGlobal(position));
+}

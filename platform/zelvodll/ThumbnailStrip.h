@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QListWidget>
+
+// The thumbnail strip: a list filling its host, one entry a picture file with its thumbnail, its
+// file name and (when asked for) a check box, and a context menu whose commands the caller picks.
+class ThumbnailStrip : public QListWidget {
+    Q_OBJECT
+public:
+    ThumbnailStrip(QWidget* host, bool checkBoxes);
+
+    void addPicture(const QString& path);
+    QString path(int index) const;
+    bool isChecked(int index) const;
+    void setChecked(int index, bool checked);
+
+    void setMenuEnabled(bool on) { menuEnabled = on; }
+    void setMenuCommands(int bits) { menuCommands = bits; }
+    int commands() const { return menuCommands; }
+    // 1 Simplified Chinese, 2 Traditional Chinese, 3 English; others are refused.
+    bool setLanguage(int language);
+    // The menu as it would pop up now (for tests); the caller owns it.
+    QMenu* buildMenu(int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showMenu(const QPoint& position);
+    QString menuText(int command) const;
+
+    bool checkBoxes;
+    bool menuEnabled = true;
+    int menuCommands;
+    int language = 3;
+};

@@ -1,0 +1,128 @@
+#include "VideoObject.h"
+
+#include "Deskew.h"
+
+#include <cmath>
+
+VideoObject::VideoObject(std::shared_ptr<DeviceObject> dev, ZelvoVideoCallback cb, void* cbUser,
+    ZelvoVideoLostCallback lostCb, void* lostCbUser)
+    : device(std::move(dev))
+    , callback(cb)
+    , callbackUser(cbUser)
+    , lostCallback(lostCb)
+    , lostUser(lostCbUser)
+{
+}
+
+VideoObject::~VideoObject() { close(); }
+
+bool VideoObject::open(QSize size, QString* error)
+{
+    stream = std::make_unique<CameraStream>();
+    stream->setFrameCallback([this](const QImage& f) { onFrame(f); });
+    // "Ready" and "lost" come through the event loop, never inside the call that opened the
+    // video, so a caller's callback never runs before it has its handle.
+    connect(stream.get(), &CameraStream::started, this, [this] {
+        if (callback && stream) {
+            const ZelvoHandle self = firstHandle;
+            QMetaObject::invokeMethod(
+                this,
+                [this, self] {
+                    if (callback && isOpen())
+                        callback(self, ZelvoVideoReady, callbackUser);
+                },
+                Qt::QueuedConnection);
+        }
+    });
+    connect(stream.get(), &CameraStream::failed, this, [this](const QString&) {
+        // A lost camera may fail in several places at once; the caller hears it once.
+        if (lostCallback && stream && !lostReported) {
+            lostReported = true;
+            const ZelvoHandle self = firstHandle;
+            QMetaObject::invokeMethod(
+                this,
+                [this, self] {
+                    if (lostCallback && handleCount > 0)
+                        lostCallback(self, lostUser);
+                },
+                Qt::QueuedConnection);
+        }
+    });
+    if (!stream->open(device->camera, size, error)) {
+        stream.reset();
+        return false;
+    }
+    openedSize = stream->frameSize();
+    return true;
+}
+
+void VideoObject::close()
+{
+    const bool wasOpen = stream != nullptr;
+    if (stream)
+        stream->close(); // no frame callback after this
+    stream.reset();
+    callback = nullptr;
+    lostCallback = nullptr;
+    {
+        QMutexLocker lock(&frameMutex);
+        frame = QImage();
+    }
+    if (wasOpen)
+        emit streamClosed();
+}
+
+bool VideoObject::isOpen() const { return stream && stream->isOpen(); }
+
+QImage VideoObject::currentFrame() const
+{
+    QMutexLocker lock(&frameMutex);
+    return frame;
+}
+
+QSize VideoObject::frameSize() const
+{
+    QMutexLocker lock(&frameMutex);
+    return frame.isNull() ? openedSize : frame.size();
+}
+
+void VideoObject::enableDeskew(bool restart)
+{
+    if (restart)
+        deskewRestart = true;
+    deskewOn = true;
+}
+
+void VideoObject::disableDeskew() { deskewOn = false; }
+
+void VideoObject::onFrame(const QImage& raw)
+{
+    QImage shown = raw;
+    if (deskewOn) {
+        if (deskewRestart.exchange(false))
+            hasAngle = false;
+        const double found = Deskew::FindSkewDegrees(raw);
+        // Follow the page smoothly while it lies still, but jump when it was moved.
+        if (!hasAngle || std::abs(found - angle) > 1.0)
+            angle = found;
+        else
+            angle = 0.5 * angle + 0.5 * found;
+        hasAngle = true;
+        shown = Deskew::Straighten(raw, angle);
+    } else {
+        hasAngle = false;
+    }
+    {
+        QMutexLocker lock(&frameMutex);
+        frame = shown;
+    }
+    if (!notifyPending.exchange(true)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                notifyPending = false;
+                emit frameReady();
+            },
+            Qt::QueuedConnection);
+    }
+}

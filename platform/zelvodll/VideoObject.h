@@ -1,0 +1,56 @@
+#pragma once
+
+#include "DllObjects.h"
+
+#include <QMutex>
+#include <QObject>
+
+#include <atomic>
+
+// A camera's live video: the camera stream, the frame as the callers see it (straightened when
+// deskew is on), and the video callbacks. Frames are worked on the streaming thread; the GUI
+// thread hears of a new one through frameReady(), at most one notice queued at a time.
+class VideoObject : public QObject, public DllObject {
+    Q_OBJECT
+public:
+    VideoObject(std::shared_ptr<DeviceObject> device, ZelvoVideoCallback callback,
+        void* callbackUser, ZelvoVideoLostCallback lostCallback, void* lostUser);
+    ~VideoObject() override;
+
+    bool open(QSize size, QString* error);
+    void close(); // the stream stops; the last frame is dropped
+    void lastHandleReleased() override { close(); }
+    bool isOpen() const;
+
+    QImage currentFrame() const; // null before the first frame
+    QSize frameSize() const; // of the current frame, else the size opened
+
+    void enableDeskew(bool restart);
+    void disableDeskew();
+    bool isDeskewOn() const { return deskewOn; }
+
+    std::shared_ptr<DeviceObject> device;
+
+signals:
+    void frameReady();
+    void streamClosed();
+
+private:
+    void onFrame(const QImage& frame); // streaming thread
+
+    std::unique_ptr<CameraStream> stream;
+    ZelvoVideoCallback callback;
+    void* callbackUser;
+    ZelvoVideoLostCallback lostCallback;
+    void* lostUser;
+
+    mutable QMutex frameMutex;
+    QImage frame;
+    QSize openedSize;
+    std::atomic<bool> notifyPending { false };
+    std::atomic<bool> deskewOn { false };
+    std::atomic<bool> deskewRestart { false };
+    double angle = 0; // streaming thread only
+    bool hasAngle = false;
+    bool lostReported = false;
+};

@@ -1,0 +1,271 @@
+#include "Language.h"
+#include "ScriptedPrompts.h"
+#include "TestUtil.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <memory>
+
+static const QString kNotFound = QStringLiteral("没有此ID的Item!");
+static const QString kFullNotFound = QStringLiteral("没有此ID的Item！");
+
+static QByteArray item(const QByteArray& id, const QByteArray& lang, const QByteArray& abbr = {})
+{
+    QByteArray x = "<Item><ID>" + id + "</ID><Lang>" + lang + "</Lang>";
+    if (!abbr.isNull())
+        x += "<Abbr>" + abbr + "</Abbr>";
+    return x + "</Item>";
+}
+
+static QByteArray package(const QByteArray& id, const QByteArray& items)
+{
+    return "<Language id=\"" + id + "\" name=\"n\">" + items + "</Language>";
+}
+
+static QByteArray languageFile(const QByteArray& packages)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Language_package>\n" + packages
+        + "\n</Language_package>\n";
+}
+
+static bool isWholeUtf8(const char* text)
+{
+    const QByteArray bytes(text);
+    return QString::fromUtf8(bytes).toUtf8() == bytes;
+}
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+
+    // A fresh program folder holding the given lang.xml (none for a null array); it lives until
+    // the next load so that lookups after the load see what was read.
+    std::unique_ptr<ScopedProgramFolder> folder;
+    bool load(const QByteArray& xml, const QString& code)
+    {
+        folder.reset();
+        folder = std::make_unique<ScopedProgramFolder>();
+        if (!xml.isNull())
+            WriteFile(folder->file("lang.xml"), xml);
+        return LoadLanguage(code);
+    }
+
+private slots:
+    void init()
+    {
+        LangPackageList.clear();
+        CurLangPackage = LangPackage();
+        SetLanguageReaderFlavor(LanguageReaderFlavor::Folivant);
+    }
+    void cleanup() { folder.reset(); }
+
+    void lookups_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fullText");
+
+        const QByteArray two
+            = package("0", item("K", "全文", "短")) + package("1", item("K", "Full", "Short"));
+        QTest::newRow("abbr given") << languageFile(two) << "1" << "K" << true << "Short" << "Full";
+        QTest::newRow("abbr given, Chinese") << languageFile(two) << "0" << "K" << true << "短" << "全文";
+        QTest::newRow("abbr empty") << languageFile(package("1", item("K", "Full", ""))) << "1"
+                                    << "K" << true << "Full" << "Full";
+        QTest::newRow("both empty") << languageFile(package("1", item("K", "", ""))) << "1" << "K"
+                                    << true << "" << "";
+        QTest::newRow("unknown key") << languageFile(two) << "0" << "NOPE" << true << kNotFound
+                                     << kFullNotFound;
+        QTest::newRow("first of two equal keys")
+            << languageFile(package("1", item("K", "first") + item("K", "second"))) << "1" << "K"
+            << true << "first" << "first";
+        QTest::newRow("first of two equal packages")
+            << languageFile(package("1", item("K", "first")) + package("1", item("K", "second")))
+            << "1" << "K" << true << "first" << "first";
+        QTest::newRow("unknown code") << languageFile(two) << "7" << "K" << false << kNotFound
+                                      << kFullNotFound;
+        QTest::newRow("empty code") << languageFile(two) << "" << "K" << false << kNotFound
+                                    << kFullNotFound;
+        QTest::newRow("root misnamed") << QByteArray("<Languages>" + two + "</Languages>") << "1"
+                                       << "K" << false << kNotFound << kFullNotFound;
+        QTest::newRow("item without ID: empty key")
+            << languageFile(package("1", "<Item><Lang>orphan</Lang></Item>")) << "1" << "" << true
+            << "orphan" << "orphan";
+        QTest::newRow("later element wins, order free")
+            << languageFile(package("1", "<Item><Lang>a</Lang><ID>K</ID><Lang>b</Lang></Item>"))
+            << "1" << "K" << true << "b" << "b";
+        QTest::newRow("comment as first child gives empty")
+            << languageFile(package("1", "<Item><ID>K</ID><Lang><!-- c -->x</Lang></Item>")) << "1"
+            << "K" << true << "" << "";
+        QTest::newRow("white space condensed, entities decoded")
+            << languageFile(package("1", item("K", "  a \n\t b &amp; &lt;c&gt;  "))) << "1" << "K"
+            << true << "a b & <c>" << "a b & <c>";
+        QTest::newRow("any tag names; other elements ignored")
+            << languageFile("<X id=\"1\"><Y><ID>K</ID><Lang>ok</Lang><Other>no</Other></Y></X>")
+            << "1" << "K" << true << "ok" << "ok";
+        QTest::newRow("self-closing Abbr") << languageFile(package("1", "<I><ID>K</ID><Lang>x</Lang><Abbr/></I>"))
+                                           << "1" << "K" << true << "x" << "x";
+    }
+    void lookups()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, code);
+        QFETCH(QString, key);
+        QFETCH(bool, loaded);
+        QFETCH(QString, text);
+        QFETCH(QString, fullText);
+        ScriptedPrompts prompts;
+        QCOMPARE(load(xml, code), loaded);
+        QCOMPARE(LanguageText(key), text);
+        QCOMPARE(LanguageFullText(key), fullText);
+        QVERIFY(prompts.asked.isEmpty());
+    }
+
+    void beforeAnyLoadEveryLookupFails()
+    {
+        QCOMPARE(LanguageText("STRING_TISHI"), kNotFound);
+        QCOMPARE(LanguageFullText("STRING_TISHI"), kFullNotFound);
+        QVERIFY(!FindItemText(""));
+    }
+
+    void missingFileShowsItsPath_data()
+    {
+        QTest::addColumn<int>("flavor");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("pathAsText");
+        QTest::newRow("Folivant") << int(LanguageReaderFlavor::Folivant) << "提示1" << true;
+        QTest::newRow("ZelvoPrint") << int(LanguageReaderFlavor::ZelvoPrint) << "tishi" << false;
+    }
+    void missingFileShowsItsPath()
+    {
+        QFETCH(int, flavor);
+        QFETCH(QString, title);
+        QFETCH(bool, pathAsText);
+        SetLanguageReaderFlavor(LanguageReaderFlavor(flavor));
+        ScriptedPrompts prompts;
+        QVERIFY(!load(QByteArray(), "1"));
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().title, title);
+        QCOMPARE(prompts.asked.first().text,
+            pathAsText ? folder->file("lang.xml") : QStringLiteral("打开文档失败"));
+        QCOMPARE(LanguageText("K"), kNotFound);
+    }
+
+    void failedSwitchKeepsThePackage()
+    {
+        ScriptedPrompts prompts;
+        QVERIFY(load(languageFile(package("1", item("K", "kept"))), "1"));
+        QVERIFY(!load("<Language_package><broken", "1"));
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(LanguageText("K"), QStringLiteral("kept"));
+        QVERIFY(load(languageFile(package("1", item("K", "new"))), "1"));
+        QCOMPARE(LanguageText("K"), QStringLiteral("new"));
+    }
+
+    // Fields hold 199 bytes (Describe 255) after a 259-byte read buffer; "id" is read into 19.
+    void longTextsAreCutAtCharacterBoundaries_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        const QString han(100, QChar(0x4E2D));
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80").repeated(75);
+        QTest::newRow("ASCII") << QString(300, 'a') << QString(199, 'a');
+        QTest::newRow("three-byte characters") << han << han.left(66);
+        QTest::newRow("offset by one byte") << "a" + han << "a" + han.left(66);
+        QTest::newRow("offset by two bytes") << "ab" + han << "ab" + han.left(65);
+        QTest::newRow("four-byte characters") << emoji << emoji.left(2 * 49);
+        QTest::newRow("fits exactly") << QString(199, 'x') << QString(199, 'x');
+    }
+    void longTextsAreCutAtCharacterBoundaries()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        const QByteArray t = text.toUtf8();
+        QVERIFY(load(languageFile(package("1", "<I><ID>K</ID><Lang>" + t + "</Lang><Abbr>" + t
+                                                + "</Abbr><Describe>" + t + "</Describe></I>")),
+            "1"));
+        QCOMPARE(LanguageText("K"), kept);
+        QCOMPARE(LanguageFullText("K"), kept);
+        const LangItem& read = CurLangPackage.items.first();
+        QVERIFY(isWholeUtf8(read.Lang));
+        QVERIFY(isWholeUtf8(read.Describe));
+        QVERIFY(std::strlen(read.Describe) <= 255);
+        QVERIFY(QString::fromUtf8(read.Describe).startsWith(kept));
+    }
+
+    void longCodeIsCutToNineteenBytes()
+    {
+        QVERIFY(load(languageFile(package("12345678901234567890123", item("K", "v"))), "1234567890123456789"));
+        QCOMPARE(LanguageText("K"), QStringLiteral("v"));
+        QCOMPARE(LangPackageList.size(), 1);
+        QVERIFY(!load(languageFile(package("12345678901234567890123", item("K", "v"))),
+            "12345678901234567890123"));
+    }
+
+    // Broken files: never a crash; a file the parser refuses gives the reader's one box.
+    void brokenFilesNeverCrash_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<int>("boxes");
+        const QByteArray valid = languageFile(package("1", item("K", "值", "v")));
+        QTest::newRow("empty") << QByteArray("") << 1;
+        QTest::newRow("declaration only") << QByteArray("<?xml version=\"1.0\"?>") << 0;
+        QTest::newRow("cut in a tag") << valid.left(valid.indexOf("<Lang") + 3) << 1;
+        QTest::newRow("cut in a character") << valid.left(valid.indexOf("值") + 1) << 1;
+        QTest::newRow("cut before the root's end") << valid.left(valid.lastIndexOf("</")) << 1;
+        QTest::newRow("NUL inside") << QByteArray(valid).replace("值", QByteArray("\0\0", 2)) << 1;
+        QTest::newRow("unterminated comment") << QByteArray("<Language_package><!-- x") << 1;
+        QTest::newRow("unterminated CDATA") << QByteArray("<Language_package><![CDATA[ x") << 1;
+        QTest::newRow("unterminated attribute") << QByteArray("<Language_package><L id=\"1><I>") << 1;
+        QTest::newRow("invalid UTF-8 text") << languageFile(package("1", item("K", "\xC3\x28\xFF\xFE"))) << 0;
+        QTest::newRow("UTF-16 with BOM") << QByteArray("\xFF\xFE<\0L\0>\0", 8) << 1;
+        QTest::newRow("deep nesting") << QByteArray("<Language_package>") + QByteArray("<a>").repeated(200000) << 1;
+        QTest::newRow("deep nesting, closed") << QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000) << 1;
+        QTest::newRow("nesting hidden behind quotes") << QByteArray("<a b=x\">").repeated(100000) << 1;
+        QTest::newRow("many self-closing elements")
+            << languageFile(package("1", QByteArray("<I><ID>K</ID><Lang>x</Lang><Abbr/></I>").repeated(5000))) << 0;
+        QTest::newRow("huge attribute") << languageFile("<L id=\"1\" name=\"" + QByteArray(1 << 20, 'n') + "\">" + item("K", "v") + "</L>") << 0;
+        QTest::newRow("huge text") << languageFile(package("1", item("K", QByteArray(1 << 20, 't')))) << 0;
+        QByteArray noise(4096, 0);
+        QRandomGenerator rng(20240601);
+        for (char& c : noise)
+            c = char(rng.bounded(256));
+        QTest::newRow("random bytes") << noise << 1;
+        QTest::newRow("random bytes in a package") << languageFile(package("1", noise.replace('\0', ' '))) << 1;
+    }
+    void brokenFilesNeverCrash()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(int, boxes);
+        ScriptedPrompts prompts;
+        load(xml, "1");
+        QCOMPARE(prompts.asked.size(), boxes);
+        QVERIFY(!LanguageText("K").isNull());
+    }
+
+    void everyPrefixOfAFileLoadsOrFails()
+    {
+        const QByteArray valid = languageFile(package("0", item("K", "中文", "短"))
+            + package("1", "<Item><!-- c --><ID>K</ID><Lang a='1'>x &amp; y</Lang><Abbr/></Item>"));
+        for (int n = 0; n < valid.size(); ++n) {
+            ScriptedPrompts prompts;
+            load(valid.left(n), "1");
+            QVERIFY(prompts.asked.size() <= 1);
+        }
+    }
+
+    void aFolderNamedLangXmlIsRefused()
+    {
+        ScriptedPrompts prompts;
+        folder = std::make_unique<ScopedProgramFolder>();
+        QVERIFY(QDir(folder->path()).mkdir("lang.xml"));
+        QVERIFY(!LoadLanguage("1"));
+        QCOMPARE(prompts.asked.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"

@@ -1,0 +1,59 @@
+#include "QInitFileSetting.h"
+#include "TestUtil.h"
+
+#include <QSettings>
+#include <QtTest>
+
+class TestCaptureSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void missingFileKeepsDefaults()
+    {
+        ScopedProgramFolder program;
+        QInitFileSetting s;
+        s.Load();
+        QCOMPARE(s.Contrast, 10);
+        QCOMPARE(s.PixQuality, 100);
+        QCOMPARE(s.ThresholdValue, 128);
+        QCOMPARE(s.Bright, 0);
+    }
+
+    void missingKeysReadAsZeroButQualityStaysUsable()
+    {
+        ScopedProgramFolder program;
+        WriteFile(program.file("Folivant.ini"), "[Capture]\nbright=5\nthresholdvalue=garbage\n");
+        QInitFileSetting s;
+        s.Load();
+        QCOMPARE(s.Bright, 5);
+        QCOMPARE(s.Contrast, 0);
+        QCOMPARE(s.ThresholdValue, 0);
+        QCOMPARE(s.PixQuality, 100);
+    }
+
+    void saveWritesEveryKeyAndOnlyItsOwnFile()
+    {
+        ScopedProgramFolder program;
+        QInitFileSetting s;
+        QVERIFY(s.Save());
+        QVERIFY(!QFile::exists(program.file("Folivant2.ini")));
+        QSettings ini(program.file("Folivant.ini"), QSettings::IniFormat);
+        const QList<int> expected { 0, 10, 0, 0, 100, 128, 0, 0 };
+        const QStringList keys { "bright", "contrast", "saturation", "sharpness", "pixquality",
+            "thresholdvalue", "gradeindex", "semesterindex" };
+        for (int i = 0; i < keys.size(); ++i)
+            QCOMPARE(ini.value("Capture/" + keys[i]).toInt(), expected[i]);
+        QInitFileSetting2 s2;
+        s2.GradeIndex = 3;
+        QVERIFY(s2.Save());
+        QInitFileSetting2 back;
+        back.Load();
+        QCOMPARE(back.GradeIndex, 3);
+        QCOMPARE(QSettings(program.file("Folivant.ini"), QSettings::IniFormat)
+                     .value("Capture/gradeindex")
+                     .toInt(),
+            0);
+    }
+};
+
+QTEST_MAIN(TestCaptureSettings)
+#include "tst_capturesettings.moc"

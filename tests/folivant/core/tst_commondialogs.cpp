@@ -1,0 +1,134 @@
+#include "AskInfoDlg.h"
+#include "AskInfoDlg2.h"
+#include "FolderNameDlg.h"
+#include "InfoDlg.h"
+#include "Language.h"
+#include "ScriptedPrompts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+// Runs the dialog's own event loop and acts inside it, as the user would.
+static int runWith(QDialog& dialog, const std::function<void()>& act)
+{
+    QTimer::singleShot(0, &dialog, act);
+    return dialog.exec();
+}
+
+class TestCommonDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(LoadLanguage("1")); }
+
+    void askInfoDlg_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("result");
+        QTest::newRow("OK") << "ok" << 1;
+        QTest::newRow("Cancel") << "cancel" << 0;
+        QTest::newRow("title-bar close") << "close" << 0;
+        QTest::newRow("Escape") << "escape" << 0;
+    }
+    void askInfoDlg()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, result);
+        AskInfoDlg dialog("Delete?");
+        QCOMPARE(dialog.windowTitle(), LanguageText("STRING_TISHI"));
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
+        QCOMPARE(dialog.OKButton->text(), LanguageText("STRING_QUEDIGN"));
+        QCOMPARE(runWith(dialog, [&] {
+            if (action == "ok")
+                dialog.OKButton->click();
+            else if (action == "cancel")
+                dialog.CancelButton->click();
+            else if (action == "close")
+                dialog.close();
+            else
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+        }), result);
+    }
+
+    void askInfoDlg2_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("result");
+        QTest::newRow("OK") << "ok" << 1;
+        QTest::newRow("Cancel") << "cancel" << 0;
+        QTest::newRow("Modify") << "modify" << 2;
+        QTest::newRow("title-bar close") << "close" << 0;
+    }
+    void askInfoDlg2()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, result);
+        AskInfoDlg2 dialog("Overwrite?");
+        QCOMPARE(dialog.ModifyButton->text(), LanguageText("STRING_XIUGAI"));
+        QCOMPARE(runWith(dialog, [&] {
+            if (action == "ok")
+                dialog.OKButton->click();
+            else if (action == "cancel")
+                dialog.CancelButton->click();
+            else if (action == "modify")
+                dialog.ModifyButton->click();
+            else
+                dialog.close();
+        }), result);
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void folderNameDlg_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("a name") << "Scans" << 1 << 0;
+        QTest::newRow("blanks are a name") << "   " << 1 << 0;
+        QTest::newRow("empty: box, stays open, then NO") << "" << 0 << 1;
+    }
+    void folderNameDlg()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, result);
+        QFETCH(int, boxes);
+        ScriptedPrompts prompts;
+        QWidget owner;
+        FolderNameDlg dialog("New folder", &owner);
+        QCOMPARE(dialog.NameLabel->text(), LanguageText("STRING_MINGCHENG"));
+        dialog.NameEdit->setText(name);
+        bool stayedOpen = false;
+        QCOMPARE(runWith(dialog, [&] {
+            dialog.OKButton->click();
+            stayedOpen = dialog.isVisible();
+            if (stayedOpen)
+                dialog.NOButton->click();
+        }), result);
+        QCOMPARE(stayedOpen, boxes > 0);
+        QCOMPARE(prompts.asked.size(), boxes);
+        if (boxes) {
+            QCOMPARE(prompts.asked.first().title, LanguageText("STRING_CUOWU"));
+            QCOMPARE(prompts.asked.first().text, LanguageText("STRIGN_WENJIANMING_BUNENG_WEIKONG"));
+        }
+        QCOMPARE(dialog.NameEdit->text(), name);
+    }
+
+    void waitWindowCannotBeClosedAndBlocks()
+    {
+        InfoDlg wait("Working");
+        QCOMPARE(wait.size(), QSize(200, 70));
+        QCOMPARE(wait.windowModality(), Qt::ApplicationModal);
+        QVERIFY(!(wait.windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(wait.windowFlags() & Qt::CustomizeWindowHint);
+        QCOMPARE(wait.TextLabel->geometry(), QRect(20, 0, 160, 35));
+        QCOMPARE(wait.PictureLabel->geometry(), QRect(30, 42, 140, 21));
+        QCOMPARE(wait.TextLabel->text(), QString("Working"));
+    }
+};
+
+QTEST_MAIN(TestCommonDialogs)
+#include "tst_commondialogs.moc"

@@ -1,0 +1,103 @@
+#include "CenterOnScreen.h"
+#include "ImageLoaders.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QtEndian>
+#include <QtTest>
+
+class TestImageLoaders : public QObject {
+    Q_OBJECT
+private slots:
+    void typeFromExtension_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("JPEG upper case") << "photo.JPEG" << 3 << "photo.jpeg";
+        QTest::newRow("no dot") << "photo" << 1 << "photo";
+        QTest::newRow("dot first") << ".png" << 1 << ".png";
+        QTest::newRow("dot last") << "photo." << 1 << "photo.";
+        QTest::newRow("unknown") << "photo.xyz" << 0 << "photo.xyz";
+        QTest::newRow("tif") << "/a/B.TIF" << 6 << "/a/B.tif";
+        QTest::newRow("ppm") << "x.ppm" << 16 << "x.ppm";
+        QTest::newRow("ras") << "x.ras" << 17 << "x.ras";
+        QTest::newRow("dot in the folder only") << "/a.b/photo" << 0 << "/a.b/photo";
+    }
+
+    void typeFromExtension()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, type);
+        QFETCH(QString, after);
+        QCOMPARE(GetImageTypeFromExtension(path), type);
+        QCOMPARE(path, after);
+    }
+
+    void loadAsBmp()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.png");
+        QImage source(3, 2, QImage::Format_RGB32);
+        source.fill(qRgb(10, 20, 30));
+        source.setPixel(0, 0, qRgb(1, 2, 3)); // top-left, stored in the last row
+        QVERIFY(source.save(path));
+
+        int w = 0, h = 0, depth = 0, size = 0;
+        const QByteArray bmp = LoadImageAsBmp(path, w, h, depth, size);
+        QCOMPARE(QList<int>({ w, h, size }), QList<int>({ 3, 2, 54 + 2 * 12 }));
+        QCOMPARE(bmp.size(), size);
+        QCOMPARE(bmp.left(2), QByteArray("BM"));
+        QCOMPARE(qFromLittleEndian<quint16>(bmp.constData() + 28), quint16(24));
+        QCOMPARE(qFromLittleEndian<quint32>(bmp.constData() + 34), quint32(3 * 2 * 3));
+        // Rows bottom-up, blue green red.
+        QCOMPARE(bmp.mid(54 + 12, 3), QByteArray("\x03\x02\x01"));
+        QCOMPARE(bmp.mid(54, 3), QByteArray("\x1e\x14\x0a"));
+
+        const QImage back = LoadImageAsQImage(path);
+        QCOMPARE(back.size(), QSize(3, 2));
+        QCOMPARE(back.pixel(0, 0), qRgb(1, 2, 3));
+    }
+
+    void loadAsBmpWidth8()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.bmp");
+        QImage source(10, 3, QImage::Format_RGB888);
+        source.fill(Qt::white);
+        QVERIFY(source.save(path));
+        int w = 0, h = 0, depth = 0, size = 0;
+        const QByteArray bmp = LoadImageAsBmpWidth8(path, w, h, depth, size);
+        QCOMPARE(QList<int>({ w, h, size }), QList<int>({ 8, 3, 8 * 3 * 3 + 54 }));
+        QCOMPARE(bmp.size(), size);
+    }
+
+    void unreadablePictures()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("broken.jpg");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xFF\xD8 this is no picture");
+        file.close();
+        int w = 0, h = 0, depth = 0, size = 0;
+        QVERIFY(LoadImageAsBmp(path, w, h, depth, size).isEmpty());
+        QVERIFY(LoadImageAsBmpWidth8(dir.filePath("missing.png"), w, h, depth, size).isEmpty());
+        QVERIFY(LoadImageAsQImage(path).isNull());
+    }
+
+    void centerOnScreen()
+    {
+        QWidget widget;
+        widget.resize(300, 101);
+        CenterOnScreen(&widget);
+        const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+        QCOMPARE(widget.pos(), QPoint(centre.x() - 150, centre.y() - 50));
+        CenterOnScreen(nullptr);
+    }
+};
+
+QTEST_MAIN(TestImageLoaders)
+#include "tst_imageloaders.moc"

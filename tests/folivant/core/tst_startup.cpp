@@ -1,0 +1,219 @@
+#include "Folivant.h"
+#include "Language.h"
+#include "NamedMutex.h"
+#include "ProgramState.h"
+#include "ScriptedPrompts.h"
+#include "Startup.h"
+#include "TestUtil.h"
+
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QTranslator>
+#include <QtTest>
+
+static const QString kNotFound = QStringLiteral("没有此ID的Item!");
+static const QString kFailed = QStringLiteral("选择语言初始化失败！");
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+    static QString programFolderOfBuild()
+    {
+        return QString::fromLocal8Bit(qgetenv("FOLIVANT_PROGRAM_FOLDER"));
+    }
+
+private slots:
+    void init()
+    {
+        LangPackageList.clear();
+        CurLangPackage = LangPackage();
+    }
+
+    void languageIni_data()
+    {
+        QTest::addColumn<QByteArray>("ini"); // null: no file
+        QTest::addColumn<int>("systemId");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QByteArray>("after"); // null: no file
+
+        QTest::newRow("-1 on Russian")
+            << QByteArray("[Country]\nID=-1\n") << 0x0419 << "7" << QByteArray("[Country]\nID=7\n");
+        QTest::newRow("-1 on Portuguese (Brazil)")
+            << QByteArray("[Country]\nID=-1\n") << 0x0416 << "1" << QByteArray("[Country]\nID=1\n");
+        QTest::newRow("-1 keeps the rest of the file")
+            << QByteArray("; shipped\n[other]\nID=-1\n[country]\nid = -1\n") << 0x0804 << "0"
+            << QByteArray("; shipped\n[other]\nID=-1\n[country]\nid=0\n");
+        QTest::newRow("3 is not written")
+            << QByteArray("[Country]\nID=3\n") << 0x0419 << "3" << QByteArray("[Country]\nID=3\n");
+        QTest::newRow("absent") << QByteArray() << 0x0419 << "" << QByteArray();
+        QTest::newRow("no key") << QByteArray("[Country]\n") << 0x0419 << ""
+                                << QByteArray("[Country]\n");
+        QTest::newRow("garbage") << QByteArray("\x00\xFF[[\n==\n", 7) << 0x0419 << ""
+                                 << QByteArray("\x00\xFF[[\n==\n", 7);
+    }
+    void languageIni()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(int, systemId);
+        QFETCH(QString, code);
+        QFETCH(QByteArray, after);
+        ScopedProgramFolder folder;
+        const QString path = folder.file("Language.ini");
+        if (!ini.isNull())
+            QVERIFY(WriteFile(path, ini));
+        QCOMPARE(ChooseStartupLanguage(std::uint16_t(systemId)), code);
+        QCOMPARE(QFile::exists(path), !after.isNull());
+        if (!after.isNull())
+            QCOMPARE(ReadFile(path), after);
+    }
+
+    // What start-up shows for each state of Language.ini and lang.xml, and the window it opens.
+    void startupBoxes_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("langXml"); // shipped, absent, broken, misnamed
+        QTest::addColumn<QStringList>("boxes"); // "title|text"; LANGXML stands for the file's path
+
+        const QString fail = QStringLiteral("提示|") + kFailed;
+        QTest::newRow("all well") << QByteArray("[Country]\nID=0\n") << "shipped" << QStringList();
+        QTest::newRow("Language.ini absent")
+            << QByteArray() << "shipped" << QStringList { "提示|", fail };
+        QTest::newRow("unknown code")
+            << QByteArray("[Country]\nID=99\n") << "shipped" << QStringList { "提示|99", fail };
+        QTest::newRow("broken Language.ini")
+            << QByteArray("\xFF\xFE\x00[C", 5) << "shipped" << QStringList { "提示|", fail };
+        QTest::newRow("lang.xml absent") << QByteArray("[Country]\nID=1\n") << "absent"
+                                         << QStringList { "提示1|LANGXML", "提示|1", fail };
+        QTest::newRow("lang.xml broken") << QByteArray("[Country]\nID=1\n") << "broken"
+                                         << QStringList { "提示1|LANGXML", "提示|1", fail };
+        QTest::newRow("lang.xml misnamed root")
+            << QByteArray("[Country]\nID=1\n") << "misnamed" << QStringList { "提示|1", fail };
+    }
+    void startupBoxes()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, langXml);
+        QFETCH(QStringList, boxes);
+        ScopedProgramFolder folder(
+            langXml == "shipped" ? QStringList { "lang.xml" } : QStringList());
+        if (!ini.isNull())
+            QVERIFY(WriteFile(folder.file("Language.ini"), ini));
+        if (langXml == "broken")
+            QVERIFY(
+                WriteFile(folder.file("lang.xml"), "<Language_package><Language id=\"1\"><Item>"));
+        if (langXml == "misnamed")
+            QVERIFY(
+                WriteFile(folder.file("lang.xml"), "<Languages><Language id=\"1\"/></Languages>"));
+
+        ScriptedPrompts prompts;
+        const QString code = ChooseStartupLanguage(0x0409);
+        QCOMPARE(LoadStartupLanguage(code), boxes.isEmpty());
+        QStringList shown;
+        for (const ScriptedPrompts::Entry& e : prompts.asked)
+            shown << e.title + "|" + QString(e.text).replace(folder.file("lang.xml"), "LANGXML");
+        QCOMPARE(shown, boxes);
+
+        // The window opens all the same, with the not-found text in place of every text.
+        Folivant window;
+        QCOMPARE(window.ProgressDialog->windowTitle() == kNotFound, !boxes.isEmpty());
+    }
+
+    void qtTranslation_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("file"); // empty: none is loaded
+        QTest::newRow("German") << "3"
+                                << "qtbase_de.qm";
+        QTest::newRow("Chinese") << "0"
+                                 << "qtbase_zh_CN.qm";
+        QTest::newRow("English") << "1"
+                                 << "";
+        QTest::newRow("unknown") << "99"
+                                 << "";
+    }
+    void qtTranslation()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, file);
+        const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!file.isEmpty() && !QFile::exists(dir + "/" + file))
+            QSKIP("Qt's translations are not installed");
+        QTranslator translator;
+        QCOMPARE(InstallQtTranslation(translator, code), !file.isEmpty());
+        QCoreApplication::removeTranslator(&translator);
+    }
+
+    void defaultStartPathIsTheWorkFolder()
+    {
+        ScopedProgramFolder folder;
+        ApplyCommandLine({ "/x/Folivant" });
+        QCOMPARE(StartPath, folder.file("WorkPath"));
+        QCOMPARE(LauncherWindow, qint64(0));
+        ApplyCommandLine({ "/x/Folivant", "920||/home/u/Scans" });
+        QCOMPARE(StartPath, QString("/home/u/Scans"));
+        QCOMPARE(LauncherWindow, qint64(920));
+    }
+
+    // The real program: a second start ends at once with 0 while the first runs; a first start
+    // killed with SIGKILL does not block the next.
+    void singleInstance()
+    {
+        const QString program = programFolderOfBuild() + "/Folivant";
+        if (!QFileInfo(program).isExecutable())
+            QSKIP("the program is not built");
+        QTemporaryDir runtime;
+        ScopedProgramFolder folder;
+        QVERIFY(WriteFile(folder.file("Language.ini"), "[Country]\nID=-1\n"));
+        QVERIFY(WriteFile(folder.file("lang.xml"),
+            "<Language_package><Language id=\"1\"/><Language id=\"7\"/></Language_package>"));
+        const QByteArray previousRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        env.insert("FOLIVANT_PROGRAM_FOLDER", folder.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("LC_ALL", "ru_RU.UTF-8");
+        env.insert("LANG", "ru_RU.UTF-8");
+        auto start = [&](QProcess& p) {
+            p.setProcessEnvironment(env);
+            p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p.start(program, {});
+            return p.waitForStarted();
+        };
+
+        QProcess first;
+        QVERIFY(start(first));
+        QTRY_VERIFY_WITH_TIMEOUT(NamedMutex::Exists("Folivant.exe"), 30000);
+        // The system language was detected and written back.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            ReadFile(folder.file("Language.ini")), QByteArray("[Country]\nID=7\n"), 30000);
+
+        QProcess second;
+        QVERIFY(start(second));
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(first.state(), QProcess::Running);
+
+        first.kill(); // SIGKILL
+        QVERIFY(first.waitForFinished(30000));
+        QVERIFY(!NamedMutex::Exists("Folivant.exe"));
+
+        QProcess third;
+        QVERIFY(start(third));
+        QTRY_VERIFY_WITH_TIMEOUT(NamedMutex::Exists("Folivant.exe"), 30000);
+        QProcess fourth;
+        QVERIFY(start(fourth));
+        QVERIFY(fourth.waitForFinished(30000));
+        QCOMPARE(fourth.exitCode(), 0);
+        QCOMPARE(third.state(), QProcess::Running);
+        third.kill();
+        QVERIFY(third.waitForFinished(30000));
+        qputenv("XDG_RUNTIME_DIR", previousRuntime);
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

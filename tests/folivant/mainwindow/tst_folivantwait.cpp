@@ -1,0 +1,76 @@
+#include "CustomEvents.h"
+#include "Folivant.h"
+#include "InfoDlg.h"
+#include "Language.h"
+#include "ScriptedPrompts.h"
+#include "TSQThread.h"
+
+#include <QProgressDialog>
+#include <QtTest>
+
+// The main window's OCR-program wait window, its event 1005 and its progress dialog.
+class TestFolivantWait : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(LoadLanguage("1")); }
+
+    void builtHiddenAndIdle()
+    {
+        Folivant window;
+        QVERIFY(window.OcrThread);
+        QVERIFY(!window.OcrThread->isRunning());
+        QVERIFY(window.WaitDialog);
+        QVERIFY(!window.WaitDialog->isVisible());
+        QVERIFY(!window.ProgressDialog->isVisible());
+        QCOMPARE(window.ProgressDialog->windowTitle(), LanguageText("STRING_QIGNSHAODENG"));
+        QCOMPARE(window.ProgressDialog->labelText(), LanguageText("STRING_KAISHI_SHIBIE"));
+        QVERIFY(!(window.ProgressDialog->windowFlags() & Qt::WindowCloseButtonHint));
+    }
+
+    void event1005HidesTheWaitWindowOnce()
+    {
+        Folivant window;
+        window.WaitDialog->show();
+        QEvent started(CustomEvents::OcrProgramStartedEvent);
+        QVERIFY(QCoreApplication::sendEvent(&window, &started));
+        QVERIFY(!window.WaitDialog->isVisible());
+        QCoreApplication::postEvent(&window, new QEvent(CustomEvents::OcrProgramStartedEvent));
+        QCoreApplication::sendPostedEvents(&window);
+        QVERIFY(!window.WaitDialog->isVisible());
+    }
+
+    void progress_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("value");
+        QTest::newRow("30") << 30 << 30;
+        QTest::newRow("100 resets, so the end closes without waiting") << 100 << -1;
+    }
+    void progress()
+    {
+        QFETCH(int, step);
+        QFETCH(int, value);
+        ScriptedPrompts prompts;
+        Folivant window;
+        emit window.SetStep1(step);
+        QVERIFY(window.ProgressDialog->isVisible());
+        QCOMPARE(window.ProgressDialog->value(), value);
+        window.ShowProgramCtrl(false);
+        QVERIFY(!window.ProgressDialog->isVisible());
+        QCOMPARE(prompts.count(Prompts::Kind::Dialog), 0);
+    }
+
+    void endAtFullValueRunsTheDialogModallyFirst()
+    {
+        ScriptedPrompts prompts;
+        Folivant window;
+        window.ProgressDialog->setAutoReset(false);
+        window.SetStep2(100);
+        window.ShowProgramCtrl(false);
+        QCOMPARE(prompts.count(Prompts::Kind::Dialog), 1);
+        QVERIFY(!window.ProgressDialog->isVisible());
+    }
+};
+
+QTEST_MAIN(TestFolivantWait)
+#include "tst_folivantwait.moc"

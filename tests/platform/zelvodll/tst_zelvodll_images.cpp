@@ -1,0 +1,430 @@
+// Image, image list and rectangle operations of the device library, on generated pictures whose
+// pixel results are known.
+
+#include "ZelvoDll.h"
+#include "ZelvoDllTesting.h"
+#include "ZelvoTestHelpers.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestZelvoImages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { baseline = ZelvoTest_LiveHandleCount(); }
+    void cleanup() { QCOMPARE(ZelvoTest_LiveHandleCount(), baseline); }
+
+    void createImage_data();
+    void createImage();
+    void resizeChangesSizeOrRefuses();
+    void blendCopiesAndClips();
+    void blendIntoBlackWhitePageCutsAtMidGrey();
+    void adaptiveThresholdKeepsMarksDropsShading();
+    void adaptiveThresholdValueOrdersDarkness();
+    void cropCutsAndClips();
+    void dpiReachesTheFile();
+    void saveAndReload_data();
+    void saveAndReload();
+    void saveBlackWhite_data();
+    void saveBlackWhite();
+    void failedSaveKeepsOldFile();
+    void jpegQualityZeroIsDefault();
+    void printsAtResolutionToPdf();
+    void imageListKeepsItsImages();
+    void rectangleGetters();
+
+private:
+    int baseline = 0;
+    QTemporaryDir dir;
+};
+
+void TestZelvoImages::createImage_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("made");
+    QTest::newRow("black and white") << 3536 << 2500 << 1 << true;
+    QTest::newRow("grey") << 10 << 20 << 2 << true;
+    QTest::newRow("colour") << 2500 << 3536 << 3 << true;
+    QTest::newRow("format 0") << 10 << 10 << 0 << false;
+    QTest::newRow("format 4") << 10 << 10 << 4 << false;
+    QTest::newRow("zero width (no presets)") << 0 << 2500 << 1 << false;
+    QTest::newRow("negative height") << 10 << -5 << 3 << false;
+}
+
+void TestZelvoImages::createImage()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, format);
+    QFETCH(bool, made);
+    const ZelvoHandle image = ZelvoGlobal_CreateImage(width, height, format);
+    QCOMPARE(image != 0, made);
+    if (!image)
+        return;
+    QCOMPARE(ZelvoImage_GetWidth(image), width);
+    QCOMPARE(ZelvoImage_GetHeight(image), height);
+    if (width * height < 1000) {
+        const QImage pixels = Pixels(image, dir.path());
+        QCOMPARE(pixels.pixel(0, 0), qRgb(255, 255, 255)); // a blank page is white
+    }
+    QCOMPARE(ZelvoImage_Release(image), 1);
+}
+
+void TestZelvoImages::resizeChangesSizeOrRefuses()
+{
+    const ZelvoHandle image = ZelvoGlobal_CreateImage(3000, 2000, 3);
+    QVERIFY(ZelvoImage_Resize(image, int(3000 * 1.038), int(2000 * 1.038), 0));
+    QCOMPARE(ZelvoImage_GetWidth(image), 3114);
+    QCOMPARE(ZelvoImage_GetHeight(image), 2076);
+    QCOMPARE(ZelvoImage_Resize(image, 0, 100, 0), 0);
+    QCOMPARE(ZelvoImage_Resize(image, 100, -1, 0), 0);
+    QCOMPARE(ZelvoImage_GetWidth(image), 3114); // a failed enlargement leaves the size
+    ZelvoImage_Release(image);
+}
+
+void TestZelvoImages::blendCopiesAndClips()
+{
+    QImage red(20, 20, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    red.setPixel(0, 0, qRgb(0, 0, 255));
+    const ZelvoHandle source = FromQImage(red, dir.path());
+    const ZelvoHandle page = ZelvoGlobal_CreateImage(100, 100, 3);
+    QVERIFY(source && page);
+
+    // Source rectangle reaching 5 pixels beyond the source's top-left: that part stays white.
+    ZelvoHandle dst = ZelvoGlobal_CreateRect(10, 10, 20, 20);
+    ZelvoHandle src = ZelvoGlobal_CreateRect(-5, -5, 20, 20);
+    QCOMPARE(ZelvoImage_Blend(page, dst, source, src, 0, 0), 1);
+    ZelvoRect_Release(dst);
+    ZelvoRect_Release(src);
+    // Destination beyond the page's bottom-right: only the part on the page is drawn.
+    dst = ZelvoGlobal_CreateRect(90, 95, 20, 20);
+    src = ZelvoGlobal_CreateRect(0, 0, 20, 20);
+    QCOMPARE(ZelvoImage_Blend(page, dst, source, src, 0, 0), 1);
+    ZelvoRect_Release(dst);
+    ZelvoRect_Release(src);
+
+    const QImage out = Pixels(page, dir.path());
+    QCOMPARE(out.pixel(12, 12), qRgb(255, 255, 255));
+    QCOMPARE(out.pixel(15, 15), qRgb(0, 0, 255)); // the source's first pixel
+    QCOMPARE(out.pixel(16, 16), qRgb(255, 0, 0));
+    QCOMPARE(out.pixel(29, 29), qRgb(255, 0, 0));
+    QCOMPARE(out.pixel(30, 30), qRgb(255, 255, 255));
+    QCOMPARE(out.pixel(90, 95), qRgb(0, 0, 255));
+    QCOMPARE(out.pixel(99, 99), qRgb(255, 0, 0));
+    QCOMPARE(out.pixel(89, 99), qRgb(255, 255, 255));
+    ZelvoImage_Release(page);
+    ZelvoImage_Release(source);
+}
+
+void TestZelvoImages::blendIntoBlackWhitePageCutsAtMidGrey()
+{
+    QImage grey(4, 1, QImage::Format_Grayscale8);
+    const uchar levels[4] = { 20, 127, 128, 230 };
+    memcpy(grey.scanLine(0), levels, 4);
+    const ZelvoHandle source = FromQImage(grey, dir.path());
+    const ZelvoHandle page = ZelvoGlobal_CreateImage(4, 1, 1);
+    const ZelvoHandle r = ZelvoGlobal_CreateRect(0, 0, 4, 1);
+    QVERIFY(ZelvoImage_Blend(page, r, source, r, 0, 0));
+    const QImage out = Pixels(page, dir.path());
+    QCOMPARE(qRed(out.pixel(0, 0)), 0);
+    QCOMPARE(qRed(out.pixel(1, 0)), 0);
+    QCOMPARE(qRed(out.pixel(2, 0)), 255);
+    QCOMPARE(qRed(out.pixel(3, 0)), 255);
+    ZelvoRect_Release(r);
+    ZelvoImage_Release(page);
+    ZelvoImage_Release(source);
+}
+
+// A page lit unevenly (grey 130 at the left to 240 at the right) with dark marks at 60 % of the
+// paper's brightness where they lie.
+static QImage shadedPageWithMarks()
+{
+    QImage page(400, 300, QImage::Format_Grayscale8);
+    for (int y = 0; y < page.height(); ++y) {
+        uchar* row = page.scanLine(y);
+        for (int x = 0; x < page.width(); ++x)
+            row[x] = uchar(130 + 110 * x / (page.width() - 1));
+    }
+    for (int mark = 0; mark < 5; ++mark) {
+        const int x0 = 30 + mark * 75;
+        for (int y = 140; y < 150; ++y)
+            for (int x = x0; x < x0 + 40; ++x)
+                page.scanLine(y)[x] = uchar(page.scanLine(y)[x] * 6 / 10);
+    }
+    return page;
+}
+
+void TestZelvoImages::adaptiveThresholdKeepsMarksDropsShading()
+{
+    const ZelvoHandle image = FromQImage(shadedPageWithMarks(), dir.path());
+    QVERIFY(ZelvoImage_AdaptiveThreshold(image, 40));
+    const QImage out = Pixels(image, dir.path());
+    QCOMPARE(out.size(), QSize(400, 300));
+    for (int mark = 0; mark < 5; ++mark)
+        QCOMPARE(qRed(out.pixel(30 + mark * 75 + 20, 145)), 0);
+    int blackPaper = 0;
+    for (int y = 0; y < 300; y += 3)
+        for (int x = 0; x < 400; x += 3)
+            if ((y < 130 || y > 160) && qRed(out.pixel(x, y)) == 0)
+                ++blackPaper;
+    QCOMPARE(blackPaper, 0);
+    ZelvoImage_Release(image);
+}
+
+void TestZelvoImages::adaptiveThresholdValueOrdersDarkness()
+{
+    // Paper with a soft noise: higher values turn more of it black; the range is clamped.
+    QImage noisy(200, 200, QImage::Format_Grayscale8);
+    quint32 seed = 12345;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) {
+            seed = seed * 1103515245 + 12345;
+            noisy.scanLine(y)[x] = uchar(160 + (seed >> 16) % 60);
+        }
+    int previous = -1;
+    const int values[] = { -20, 5, 40, 60, 95, 200 };
+    QList<int> counts;
+    for (int value : values) {
+        const ZelvoHandle image = FromQImage(noisy, dir.path());
+        QVERIFY(ZelvoImage_AdaptiveThreshold(image, value));
+        const QImage out = Pixels(image, dir.path());
+        int black = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x)
+                black += qRed(out.pixel(x, y)) == 0;
+        QVERIFY2(black >= previous, qPrintable(QString::number(value)));
+        previous = black;
+        counts << black;
+        ZelvoImage_Release(image);
+    }
+    QCOMPARE(counts[0], counts[1]); // below 5 counts as 5
+    QCOMPARE(counts[4], counts[5]); // above 95 counts as 95
+    QVERIFY(counts[4] > counts[2]);
+}
+
+void TestZelvoImages::cropCutsAndClips()
+{
+    QImage picture(100, 80, QImage::Format_RGB32);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 100; ++x)
+            picture.setPixel(x, y, qRgb(x, y, 0));
+    ZelvoHandle image = FromQImage(picture, dir.path());
+    ZelvoHandle r = ZelvoGlobal_CreateRect(10, 20, 30, 40);
+    QVERIFY(ZelvoImage_Crop(image, r));
+    ZelvoRect_Release(r);
+    QCOMPARE(ZelvoImage_GetWidth(image), 30);
+    QCOMPARE(ZelvoImage_GetHeight(image), 40);
+    QCOMPARE(Pixels(image, dir.path()).pixel(0, 0), qRgb(10, 20, 0));
+
+    r = ZelvoGlobal_CreateRect(20, 30, 50, 50); // reaches beyond: clipped to 10 x 10
+    QVERIFY(ZelvoImage_Crop(image, r));
+    ZelvoRect_Release(r);
+    QCOMPARE(ZelvoImage_GetWidth(image), 10);
+    QCOMPARE(ZelvoImage_GetHeight(image), 10);
+
+    r = ZelvoGlobal_CreateRect(500, 500, 5, 5); // wholly outside: refused, image kept
+    QCOMPARE(ZelvoImage_Crop(image, r), 0);
+    ZelvoRect_Release(r);
+    QCOMPARE(ZelvoImage_GetWidth(image), 10);
+    ZelvoImage_Release(image);
+}
+
+void TestZelvoImages::dpiReachesTheFile()
+{
+    const ZelvoHandle image = ZelvoGlobal_CreateImage(50, 40, 3);
+    QVERIFY(ZelvoImage_SetXDPI(image, 302));
+    QVERIFY(ZelvoImage_SetYDPI(image, 214));
+    QCOMPARE(ZelvoImage_SetXDPI(image, 0), 0);
+    const QString path = dir.filePath(QStringLiteral("dpi.png"));
+    QVERIFY(ZelvoImage_Save(image, U(path), 0));
+    const QImage back(path);
+    QCOMPARE(qRound(back.dotsPerMeterX() * 0.0254), 302);
+    QCOMPARE(qRound(back.dotsPerMeterY() * 0.0254), 214);
+    ZelvoImage_Release(image);
+}
+
+static QImage colourFixture()
+{
+    QImage picture(37, 23, QImage::Format_RGB32); // odd sizes: row padding in every format
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 6, y * 10, (x + y) * 4));
+    return picture;
+}
+
+void TestZelvoImages::saveAndReload_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<int>("tolerance"); // largest summed channel difference; 0: exact
+    QTest::newRow("bmp") << "bmp" << 0;
+    QTest::newRow("jpg") << "jpg" << 40;
+    QTest::newRow("png") << "png" << 0;
+    QTest::newRow("tif") << "tif" << 0;
+    QTest::newRow("tga") << "tga" << 0;
+    QTest::newRow("pcx") << "pcx" << 0;
+    QTest::newRow("ras") << "ras" << 0;
+    QTest::newRow("pdf") << "pdf" << 40;
+    QTest::newRow("upper-case extension") << "PNG" << 0;
+}
+
+void TestZelvoImages::saveAndReload()
+{
+    QFETCH(QString, extension);
+    QFETCH(int, tolerance);
+    const QImage fixture = colourFixture();
+    const ZelvoHandle image = FromQImage(fixture, dir.path());
+    QVERIFY(ZelvoImage_SetXDPI(image, 300) && ZelvoImage_SetYDPI(image, 300));
+    const QString path = dir.filePath(QStringLiteral("saved.") + extension);
+    QVERIFY(ZelvoImage_Save(image, U(path), 95));
+    ZelvoImage_Release(image);
+
+    const ZelvoHandle back = ZelvoGlobal_CreateImageFromFile(U(path), 0);
+    QVERIFY(back);
+    QCOMPARE(ZelvoImage_GetWidth(back), fixture.width());
+    QCOMPARE(ZelvoImage_GetHeight(back), fixture.height());
+    const QImage pixels = Pixels(back, dir.path());
+    int worst = 0;
+    for (int y = 0; y < fixture.height(); ++y)
+        for (int x = 0; x < fixture.width(); ++x) {
+            const QRgb a = fixture.pixel(x, y), b = pixels.pixel(x, y);
+            worst = qMax(worst, qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)));
+        }
+    QVERIFY2(worst <= tolerance, qPrintable(QString::number(worst)));
+    ZelvoImage_Release(back);
+    if (extension == QLatin1String("pdf")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("%PDF-1.4"));
+    }
+}
+
+void TestZelvoImages::saveBlackWhite_data()
+{
+    saveAndReload_data();
+}
+
+void TestZelvoImages::saveBlackWhite()
+{
+    QFETCH(QString, extension);
+    // A thresholded page stays two-level through every format (JPEG aside).
+    const ZelvoHandle image = FromQImage(shadedPageWithMarks(), dir.path());
+    QVERIFY(ZelvoImage_AdaptiveThreshold(image, 40));
+    const QImage expected = Pixels(image, dir.path());
+    const QString path = dir.filePath(QStringLiteral("bw.") + extension);
+    QVERIFY(ZelvoImage_Save(image, U(path), 0));
+    ZelvoImage_Release(image);
+    const ZelvoHandle back = ZelvoGlobal_CreateImageFromFile(U(path), 0);
+    QVERIFY(back);
+    const QImage pixels = Pixels(back, dir.path());
+    ZelvoImage_Release(back);
+    QCOMPARE(pixels.size(), expected.size());
+    if (extension == QLatin1String("jpg"))
+        return;
+    QCOMPARE(pixels, expected);
+}
+
+void TestZelvoImages::failedSaveKeepsOldFile()
+{
+    const QString path = dir.filePath(QStringLiteral("keep.xyz"));
+    QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+    { QFile f(path); f.open(QIODevice::WriteOnly); f.write("old"); }
+    const ZelvoHandle image = ZelvoGlobal_CreateImage(10, 10, 3);
+    QCOMPARE(ZelvoImage_Save(image, U(path), 0), 0); // unknown format
+    QCOMPARE(ZelvoImage_Save(image, U(dir.filePath(QStringLiteral("missing/x.jpg"))), 0), 0);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("old"));
+    ZelvoImage_Release(image);
+}
+
+void TestZelvoImages::jpegQualityZeroIsDefault()
+{
+    QImage noisy(64, 64, QImage::Format_RGB32);
+    quint32 seed = 99;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            seed = seed * 1103515245 + 12345;
+            noisy.setPixel(x, y, seed >> 8);
+        }
+    const ZelvoHandle image = FromQImage(noisy, dir.path());
+    const QString zero = dir.filePath(QStringLiteral("q0.jpg"));
+    const QString ninety = dir.filePath(QStringLiteral("q90.jpg"));
+    const QString five = dir.filePath(QStringLiteral("q5.jpg"));
+    QVERIFY(ZelvoImage_Save(image, U(zero), 0));
+    QVERIFY(ZelvoImage_Save(image, U(ninety), 90));
+    QVERIFY(ZelvoImage_Save(image, U(five), 5));
+    ZelvoImage_Release(image);
+    QCOMPARE(QFileInfo(zero).size(), QFileInfo(ninety).size());
+    QVERIFY(QFileInfo(five).size() < QFileInfo(ninety).size());
+}
+
+void TestZelvoImages::printsAtResolutionToPdf()
+{
+    // An A4 page image at 302 dpi prints on A4 paper, landscape, one job per call.
+    const ZelvoHandle page = ZelvoGlobal_CreateImage(3536, 2500, 3);
+    ZelvoImage_SetXDPI(page, 302);
+    ZelvoImage_SetYDPI(page, 302);
+    const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
+    ZelvoTest_PrintToPdf(U(pdf));
+    const int jobs = ZelvoTest_PrintJobCount();
+    QCOMPARE(ZelvoImage_AdaptivePrintByDPI(page, 0), 1);
+    ZelvoTest_PrintToPdf(nullptr);
+    ZelvoImage_Release(page);
+    QCOMPARE(ZelvoTest_PrintJobCount(), jobs + 1);
+    QVERIFY(QFileInfo(pdf).size() > 0);
+
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdfinfo.isEmpty())
+        QSKIP("pdfinfo (poppler-utils) is not installed");
+    QProcess info;
+    info.start(pdfinfo, { pdf });
+    QVERIFY(info.waitForFinished());
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(out.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(out));
+    QVERIFY2(out.contains(QRegularExpression(QStringLiteral("Page size:\\s+(841.89 x 595.276|842 x 595) pts"))),
+        qPrintable(out));
+}
+
+void TestZelvoImages::imageListKeepsItsImages()
+{
+    const ZelvoHandle list = ZelvoGlobal_CreateImageList();
+    QVERIFY(list);
+    for (int i = 1; i <= 3; ++i) {
+        const ZelvoHandle image = ZelvoGlobal_CreateImage(i * 10, 5, 3);
+        QCOMPARE(ZelvoImageList_Add(list, image), 1);
+        ZelvoImage_Release(image); // the list keeps its own reference
+    }
+    QCOMPARE(ZelvoImageList_Add(list, 0), 0); // an unreadable entry adds nothing
+    QCOMPARE(ZelvoImageList_GetCount(list), 3);
+    for (int i = 0; i < 3; ++i) {
+        const ZelvoHandle image = ZelvoImageList_GetImage(list, i);
+        QVERIFY(image);
+        QCOMPARE(ZelvoImage_GetWidth(image), (i + 1) * 10);
+        ZelvoImage_Release(image);
+    }
+    QCOMPARE(ZelvoImageList_GetImage(list, 3), ZelvoHandle(0));
+    QCOMPARE(ZelvoImageList_GetImage(list, -1), ZelvoHandle(0));
+    const int objects = ZelvoTest_LiveObjectCount();
+    QCOMPARE(ZelvoImageList_Release(list), 1);
+    QCOMPARE(ZelvoTest_LiveObjectCount(), objects - 4); // the list and its three images
+}
+
+void TestZelvoImages::rectangleGetters()
+{
+    const ZelvoHandle r = ZelvoGlobal_CreateRect(231, 232, 3074, 2036);
+    QCOMPARE(ZelvoRect_GetLeft(r), 231);
+    QCOMPARE(ZelvoRect_GetTop(r), 232);
+    QCOMPARE(ZelvoRect_GetWidth(r), 3074);
+    QCOMPARE(ZelvoRect_GetHeight(r), 2036);
+    QCOMPARE(ZelvoRect_Release(r), 1);
+}
+
+QTEST_MAIN(TestZelvoImages)
+#include "tst_zelvodll_images.moc"

@@ -1,0 +1,182 @@
+// Stand-in for the maker's capture program. It speaks the capture protocol over the window bus:
+// started with "folder/|id", it saves pictures into the capture folder and reports each one to
+// that window, takes the folder message, and obeys show, hide and raise.
+// Tests drive it through standard input, one command a line:
+//   capture FILE   copy FILE into the capture folder as a new capture and report it
+//   snap           save a drawn page into the capture folder and report it
+//   report TEXT    send TEXT as a report
+//   close          send the "close" report
+//   refresh        send the all-zero message
+//   quit           send "close" and end
+// It prints what happens to it on standard output: "ready ID", "folder PATH", "show", "hide",
+// "raise", "reported PATH", "failed PATH".
+#include "Codepage.h"
+#include "WindowBus.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSocketNotifier>
+#include <QTextStream>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <unistd.h>
+
+static void say(const QString& line)
+{
+    std::fprintf(stdout, "%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+class CaptureProgram : public QWidget {
+public:
+    CaptureProgram(const QString& folder, qint64 mainWindow)
+        : endpoint(QStringLiteral("zelvoSample"))
+        , folder(folder)
+        , mainWindow(mainWindow)
+    {
+        setWindowTitle(QStringLiteral("zelvoSample"));
+        auto* layout = new QVBoxLayout(this);
+        folderLabel = new QLabel(folder, this);
+        auto* button = new QPushButton(QStringLiteral("拍照"), this);
+        layout->addWidget(folderLabel);
+        layout->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this] { snap(); });
+        connect(&endpoint, &WindowBus::Endpoint::messageReceived, this,
+            [this](const WindowBus::Message& m) { onMessage(m); });
+    }
+
+    qint64 id() const { return endpoint.id(); }
+
+    void command(const QString& line)
+    {
+        const QString verb = line.section(QLatin1Char(' '), 0, 0);
+        const QString rest = line.section(QLatin1Char(' '), 1);
+        if (verb == QLatin1String("capture"))
+            capture(rest);
+        else if (verb == QLatin1String("snap"))
+            snap();
+        else if (verb == QLatin1String("report"))
+            report(rest);
+        else if (verb == QLatin1String("close"))
+            report(QStringLiteral("close"));
+        else if (verb == QLatin1String("refresh"))
+            refresh();
+        else if (verb == QLatin1String("quit")) {
+            report(QStringLiteral("close"));
+            qApp->quit();
+        }
+    }
+
+private:
+    void onMessage(const WindowBus::Message& m)
+    {
+        switch (m.kind) {
+        case WindowBus::MessageKind::CopyData:
+            folder = FromGbk(m.bytes);
+            folderLabel->setText(folder);
+            say(QStringLiteral("folder ") + folder);
+            break;
+        case WindowBus::MessageKind::Show:
+            show();
+            say(QStringLiteral("show"));
+            break;
+        case WindowBus::MessageKind::Hide:
+            hide();
+            say(QStringLiteral("hide"));
+            break;
+        case WindowBus::MessageKind::Raise:
+            raise();
+            say(QStringLiteral("raise"));
+            break;
+        }
+    }
+
+    // A name in the capture folder that no picture has yet.
+    QString freePath(const QString& base, const QString& suffix) const
+    {
+        QString path = folder + QLatin1Char('/') + base + QLatin1Char('.') + suffix;
+        for (int n = 2; QFileInfo::exists(path); ++n)
+            path = folder + QLatin1Char('/') + base + QStringLiteral("_%1.").arg(n) + suffix;
+        return path;
+    }
+
+    void capture(const QString& source)
+    {
+        const QFileInfo info(source);
+        const QString target = freePath(info.completeBaseName(), info.suffix());
+        if (!QFile::copy(source, target)) {
+            say(QStringLiteral("failed ") + target);
+            return;
+        }
+        report(target);
+    }
+
+    void snap()
+    {
+        QImage page(800, 600, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter p(&page);
+        p.setPen(Qt::black);
+        p.drawText(page.rect(), Qt::AlignCenter, QDateTime::currentDateTime().toString());
+        p.end();
+        const QString target = freePath(
+            QStringLiteral("IMG_") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")),
+            QStringLiteral("jpg"));
+        if (!page.save(target, "JPG")) {
+            say(QStringLiteral("failed ") + target);
+            return;
+        }
+        report(target);
+    }
+
+    void report(const QString& text)
+    {
+        const QByteArray bytes(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        const bool sent = WindowBus::SendCopyData(mainWindow, id(), static_cast<quint64>(id()), bytes);
+        say((sent ? QStringLiteral("reported ") : QStringLiteral("unsent ")) + text);
+    }
+
+    void refresh()
+    {
+        WindowBus::Message m;
+        m.sender = id();
+        m.nullData = true;
+        say(WindowBus::Send(mainWindow, m) ? QStringLiteral("refreshed") : QStringLiteral("unsent refresh"));
+    }
+
+    WindowBus::Endpoint endpoint;
+    QString folder;
+    qint64 mainWindow;
+    QLabel* folderLabel;
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString argument = app.arguments().mid(1).join(QLatin1Char(' '));
+    const int bar = argument.lastIndexOf(QStringLiteral("/|"));
+    const QString folder = bar >= 0 ? argument.left(bar) : QString();
+    const qint64 mainWindow = bar >= 0 ? argument.mid(bar + 2).toLongLong() : 0;
+
+    CaptureProgram program(folder, mainWindow);
+    program.show();
+    say(QStringLiteral("ready %1").arg(program.id()));
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QTextStream in(stdin);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+        QString line;
+        if (!in.readLineInto(&line)) {
+            input.setEnabled(false); // standard input closed: keep running on the window alone
+            return;
+        }
+        program.command(line.trimmed());
+    });
+    return app.exec();
+}

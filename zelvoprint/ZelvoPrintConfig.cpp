@@ -1,0 +1,281 @@
+// The settings file, the settings form and the window's texts and looks.
+
+#include "ZelvoPrint.h"
+
+#include "Language.h"
+#include "ProfileIni.h"
+#include "ProgramFolder.h"
+#include "Prompts.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kDefaultCaptureFolderName = QStringLiteral("image");
+
+QString richTooltip(const QString& text)
+{
+    return QStringLiteral("<font color='blue' size='5' weight ='200'>") + text
+        + QStringLiteral("</font>");
+}
+
+QString buttonStyle(const QString& picture)
+{
+    const QString url = QStringLiteral("border-image: url(:/ZelvoPrint/Resources/pic/") + picture
+        + QStringLiteral(");");
+    return QStringLiteral("QPushButton{") + url + QStringLiteral("}QPushButton:hover{") + url
+        + QStringLiteral(" background-color: rgb(255, 85, 127);}QPushButton:pressed{") + url
+        + QStringLiteral("  background-color: rgb(0, 170, 255);}");
+}
+
+} // namespace
+
+QString ZelvoPrint::PrintConfigReadPath() const
+{
+    return ReadableProgramFile(QString::fromLatin1(kPrintConfigFileName));
+}
+
+QString ZelvoPrint::PrintConfigWritePath() const
+{
+    return WritableFolder() + QLatin1Char('/') + QString::fromLatin1(kPrintConfigFileName);
+}
+
+void ZelvoPrint::LoadPrintConfig()
+{
+    const QString path = PrintConfigReadPath();
+    if (!QFileInfo::exists(path))
+        return;
+    ProfileIni ini;
+    ini.load(path); // an unreadable file reads as empty: every key missing
+    const QString defaultFolder = WritableFolder() + QLatin1Char('/') + kDefaultCaptureFolderName;
+    ReadPrintSettings(ini, *this, defaultFolder);
+    // The default capture folder is the program's own: make it, so the first capture has a home.
+    if (m_CurPrintImageSavePath == defaultFolder)
+        QDir().mkpath(defaultFolder);
+}
+
+bool ZelvoPrint::SavePrintConfig()
+{
+    ProfileIni ini;
+    // Starts from the file as it stands, so the driver group and hand edits stay.
+    const bool read = ini.load(PrintConfigReadPath());
+    const QString path = PrintConfigWritePath();
+    const bool saved = read && WritePrintSettings(ini, *this) && ini.save(path);
+    if (!saved)
+        Prompts::warning(nullptr, LanguageText(QStringLiteral("STRING_PRINT_TIPS")),
+            LanguageText(QStringLiteral("STRING_WENJIAN_BAOCUN_SHIBAI")) + QLatin1Char('\n') + path);
+    return saved;
+}
+
+void ZelvoPrint::UpdateCaptureExtension() { m_strSaveFileExt = CaptureExtension(m_iFileSaveType); }
+
+void ZelvoPrint::CreateSettingsWindow()
+{
+    m_pConfigWidget = new QWidget(nullptr, Qt::Window);
+    configUi.setupUi(m_pConfigWidget);
+    m_pConfigWidget->hide();
+
+    auto& c = configUi;
+    connect(c.rB_A3, &QRadioButton::clicked, this, &ZelvoPrint::OnCbA3);
+    connect(c.rB_A4_2, &QRadioButton::clicked, this, &ZelvoPrint::OnCbA4);
+    connect(c.cB_AutoExposure, &QCheckBox::clicked, this, &ZelvoPrint::OnCbAutoExposure);
+    connect(c.rB_A4, &QRadioButton::clicked, this, &ZelvoPrint::OnRbA4);
+    connect(c.rB_A5, &QRadioButton::clicked, this, &ZelvoPrint::OnRbA5);
+    connect(c.pB_Restore, &QPushButton::clicked, this, &ZelvoPrint::OnRestore);
+    connect(c.pB_CheckDPI, &QPushButton::clicked, this, &ZelvoPrint::OnCheckDPI);
+    connect(c.spB_PrintNum, &QSpinBox::valueChanged, this, &ZelvoPrint::OnSetPrintNum);
+    connect(c.pB_Sure, &QPushButton::clicked, this, &ZelvoPrint::OnSure);
+    connect(c.pB_Cancel, &QPushButton::clicked, this, &ZelvoPrint::OnCancel);
+    connect(c.pB_SelectSavePath, &QPushButton::clicked, this, &ZelvoPrint::OnSelectSavePath);
+    connect(c.pB_Help, &QPushButton::clicked, this, &ZelvoPrint::OnHelp);
+    connect(c.Slider_Exposure, &QSlider::valueChanged, c.spinBox_exposure, &QSpinBox::setValue);
+    connect(c.spinBox_exposure, &QSpinBox::valueChanged, c.Slider_Exposure, &QSlider::setValue);
+    connect(c.Slider_Exposure, &QSlider::valueChanged, this, &ZelvoPrint::setExposureValue);
+    connect(c.spinBox_exposure, &QSpinBox::valueChanged, this, &ZelvoPrint::setExposureValue);
+
+    c.cB_AutoExposure->setChecked(m_nIsAutoExposure != 0);
+    c.rB_Deskew->setChecked(m_nIsDeskew != 0);
+    c.cB_IDCard->setChecked(m_nIsCombine != 0);
+    c.cB_Original->setChecked(m_nIsOrignal != 0);
+    c.rB_A4_2->setChecked(m_nPrintSize == 0);
+    c.rB_A3->setChecked(m_nPrintSize != 0);
+    c.spB_PrintNum->setValue(m_PrintNum);
+    c.lineEdit_SavePath->setText(m_CurPrintImageSavePath);
+
+    m_nPendingPrintNum = m_PrintNum;
+    m_nPendingIsDeskew = m_nIsDeskew;
+    m_nPendingPrintSize = m_nPrintSize;
+    m_nPendingIsCombine = m_nIsCombine;
+    m_nPendingIsOrignal = m_nIsOrignal;
+    m_nPendingIsAutoExposure = m_nIsAutoExposure;
+    m_nPendingExposureValue = m_nExposureValue;
+}
+
+void ZelvoPrint::OnConfigDlg()
+{
+    m_pConfigWidget->show();
+    m_pConfigWidget->move(0, 0);
+}
+
+void ZelvoPrint::CollectSettingsForm()
+{
+    auto& c = configUi;
+    m_nPendingIsDeskew = c.rB_Deskew->isChecked() ? 1 : 0;
+    if (c.rB_A3->isChecked())
+        m_nPendingPrintSize = 1;
+    if (c.rB_A4_2->isChecked())
+        m_nPendingPrintSize = 0;
+    m_nPendingIsCombine = c.cB_IDCard->isChecked() ? 1 : 0;
+    m_nPendingIsOrignal = c.cB_Original->isChecked() ? 1 : 0;
+    m_nPendingPrintNum = c.spB_PrintNum->value();
+}
+
+void ZelvoPrint::OnSure()
+{
+    auto& c = configUi;
+    CollectSettingsForm();
+    if (m_nIsDeskew != m_nPendingIsDeskew) {
+        m_nIsDeskew = m_nPendingIsDeskew;
+        c.rB_Deskew->setChecked(m_nIsDeskew != 0);
+        OnCbDeskew();
+    }
+    if (m_nPrintSize != m_nPendingPrintSize)
+        m_nPrintSize = m_nPendingPrintSize;
+    if (m_nPrintSize == 0)
+        OnScanSizeA4();
+    else
+        OnScanSizeA3();
+    if (m_nIsCombine != m_nPendingIsCombine) {
+        m_nIsCombine = m_nPendingIsCombine;
+        c.cB_IDCard->setChecked(m_nIsCombine != 0);
+    }
+    if (m_nIsOrignal != m_nPendingIsOrignal) {
+        m_nIsOrignal = m_nPendingIsOrignal;
+        c.cB_Original->setChecked(m_nIsOrignal != 0);
+    }
+    if (m_PrintNum != m_nPendingPrintNum)
+        m_PrintNum = m_nPendingPrintNum;
+    if (m_nIsAutoExposure != m_nPendingIsAutoExposure) {
+        m_nIsAutoExposure = m_nPendingIsAutoExposure;
+        if (m_nIsAutoExposure != 0) {
+            ZelvoDevice_SetCameraControl(m_hDevice, ZelvoControlExposure, 0, 1);
+        } else {
+            if (m_nExposureValue != m_nPendingExposureValue)
+                m_nExposureValue = m_nPendingExposureValue;
+            ZelvoDevice_SetCameraControl(m_hDevice, ZelvoControlExposure, m_nExposureValue, 0);
+        }
+    }
+    m_pConfigWidget->hide();
+}
+
+void ZelvoPrint::OnCancel()
+{
+    auto& c = configUi;
+    CollectSettingsForm();
+    if (m_nIsDeskew != m_nPendingIsDeskew)
+        c.rB_Deskew->setChecked(m_nIsDeskew != 0);
+    if (m_nPrintSize != m_nPendingPrintSize) {
+        c.rB_A4_2->setChecked(m_nPrintSize == 0);
+        c.rB_A3->setChecked(m_nPrintSize != 0);
+    }
+    if (m_nIsCombine != m_nPendingIsCombine)
+        c.cB_IDCard->setChecked(m_nIsCombine != 0);
+    if (m_nIsOrignal != m_nPendingIsOrignal)
+        c.cB_Original->setChecked(m_nIsOrignal != 0);
+    if (m_PrintNum != m_nPendingPrintNum)
+        c.spB_PrintNum->setValue(m_PrintNum);
+    if (m_nIsAutoExposure != m_nPendingIsAutoExposure) {
+        c.cB_AutoExposure->setChecked(m_nIsAutoExposure != 0);
+        if (m_nIsAutoExposure != 0)
+            ZelvoDevice_SetCameraControl(m_hDevice, ZelvoControlExposure, 0, 1);
+        else if (m_nExposureValue != m_nPendingExposureValue)
+            c.Slider_Exposure->setValue(m_nExposureValue);
+    }
+    m_pConfigWidget->hide();
+}
+
+void ZelvoPrint::OnRestore()
+{
+    m_ischangeDPI = 0;
+    if (configUi.rB_A3->isChecked()) {
+        CurXDpi = float(DefaultA3DPI);
+        CurYDpi = float(DefaultA3DPI);
+        A4Width = m_A3HA4WidthDef;
+        A4Height = m_A3HA4HeightDef;
+        A3Width = m_A3HA3WidthDef;
+        A3Height = m_A3HA3HeightDef;
+    } else {
+        CurXDpi = float(DefaultA4DPI);
+        CurYDpi = float(DefaultA4DPI);
+        A4Width = m_A4HA4WidthDef;
+        A4Height = m_A4HA4HeightDef;
+        A3Width = m_A4HA3WidthDef;
+        A3Height = m_A4HA3HeightDef;
+    }
+}
+
+void ZelvoPrint::OnHelp()
+{
+    // The help ships as HTML beside the program; a missing file or viewer reports nothing.
+    if (ShellOpenHook)
+        ShellOpenHook(m_strAppPath + QStringLiteral("/ZelvoPrint.html"));
+}
+
+void ZelvoPrint::OnSelectSavePath()
+{
+    const QString folder = Prompts::getExistingDirectory(this, QStringLiteral("保存路径"),
+        m_CurPrintImageSavePath);
+    if (folder.isEmpty())
+        return;
+    m_CurPrintImageSavePath = folder;
+    configUi.lineEdit_SavePath->setText(folder);
+}
+
+void ZelvoPrint::ApplyButtonStyles()
+{
+    ui.pB_Cut->setStyleSheet(buttonStyle(QStringLiteral("pB_Cut.png")));
+    ui.pB_Memu->setStyleSheet(buttonStyle(QStringLiteral("paramset.png")));
+    ui.pB_Print->setStyleSheet(buttonStyle(QStringLiteral("print.png")));
+    ui.pB_ScanPrint->setStyleSheet(buttonStyle(QStringLiteral("DnBar_scan.png")));
+    ui.pB_switchView->setStyleSheet(buttonStyle(QStringLiteral("pB_Scrn.png")));
+}
+
+void ZelvoPrint::ApplyLanguageTexts()
+{
+    SetLanguageReaderFlavor(LanguageReaderFlavor::ZelvoPrint);
+    if (!LoadLanguage(QString::number(m_bLanguageIndex)))
+        return;
+    const auto T = [](const char* key) { return LanguageText(QString::fromLatin1(key)); };
+
+    setWindowTitle(T("STRING_DAYING"));
+    ui.label_Config->setText(T("STRING_PRINT_CONFIG"));
+    ui.label_3->setText(T("STRING_PRINT_ADJUSTMENT"));
+    ui.label_cut->setText(QString());
+    ui.label_PreView->setText(T("STRING_DAYING_YULAN"));
+    ui.label_Scan->setText(T("STRING_PRINT_SCAN"));
+    ui.label_Print->setText(T("STRING_DAYING"));
+    ui.cB_SelectAll->setText(T("STRING_PRINT_SELECTALL"));
+
+    auto& c = configUi;
+    m_pConfigWidget->setWindowTitle(T("STRING_PRINT_CONFIG"));
+    c.label_Deskew->setText(T("STRING_PRINT_DESKEW"));
+    c.rB_Deskew->setText(T("STRING_PRINT_AUTOCROP"));
+    c.label_Size->setText(T("STRING_PRINT_SIZE"));
+    c.cB_IDCard->setText(T("STRING_PRINT_IDCARDCOMBINE"));
+    c.cB_Original->setText(T("STRING_PRINT_ORIGINAL"));
+    c.label_PrintNum->setText(T("STRING_PRINT_NUM"));
+    c.groupBox_Standardization->setTitle(T("STRING_PRINT_STANDARDIZATION"));
+    c.label_StandardSize->setText(T("STRING_PRINT_STANDARDSIZE"));
+    c.pB_CheckDPI->setText(T("STRING_PRINT_CHECKDPI"));
+    c.pB_Restore->setText(T("STRING_PRINT_RESTORE"));
+    c.label_SavePath->setText(T("STRING_BAOCUN_LUJING"));
+    c.pB_SelectSavePath->setText(T("STRING_PRINT_SELECTPATH"));
+    c.pB_Help->setText(T("STRING_PRINT_HELP"));
+
+    ui.pB_Memu->setToolTip(richTooltip(T("STRING_PRINT_CONFIG")));
+    ui.pB_Cut->setToolTip(richTooltip(T("STRING_PRINT_CUT")));
+    ui.pB_switchView->setToolTip(richTooltip(T("STRING_DAYING_YULAN")));
+    ui.pB_ScanPrint->setToolTip(richTooltip(T("STRING_PRINT_SCAN")));
+    ui.pB_Print->setToolTip(richTooltip(T("STRING_DAYING")));
+}

@@ -1,0 +1,148 @@
+// Printing, calibration, identity-card mode, preview, hand crop, exposure and deskew. The settings
+// form drives the small switches here; the larger features fill their slots in later steps.
+
+#include "ZelvoPrint.h"
+
+void ZelvoPrint::OnPrintPic() { }
+
+void ZelvoPrint::OnStopPrint() { }
+
+void ZelvoPrint::OnCbSelectAll()
+{
+    const int checked = ui.cB_SelectAll->isChecked() ? 1 : 0;
+    const int count = ZelvoThumbnail_GetCount(m_hThumbnail);
+    for (int i = 0; i < count; ++i)
+        ZelvoThumbnail_SetCheck(m_hThumbnail, i, checked);
+}
+
+void ZelvoPrint::OnCheckDPI() { }
+
+void ZelvoPrint::OnScanPrint2() { }
+
+void ZelvoPrint::OnSwitchView() { }
+
+void ZelvoPrint::OnCut() { }
+
+void ZelvoPrint::OnCbHandCrop() { }
+
+void ZelvoPrint::setThresholdValue(int)
+{
+    m_nThresholdValue = ui.m_ThresholdSlider->value();
+}
+
+void ZelvoPrint::SetupExposureControls()
+{
+    if (!m_hDevice)
+        return;
+    auto& c = configUi;
+    const int maximum = ZelvoDevice_GetCameraControl(m_hDevice, ZelvoControlExposure, ZelvoControlMaximum);
+    const int minimum = ZelvoDevice_GetCameraControl(m_hDevice, ZelvoControlExposure, ZelvoControlMinimum);
+    if (maximum > 500 || maximum < -500 || maximum == minimum) {
+        c.label_ExposureValue->hide();
+        c.Slider_Exposure->hide();
+        c.spinBox_exposure->hide();
+        return;
+    }
+    c.label_ExposureValue->show();
+    c.Slider_Exposure->show();
+    c.spinBox_exposure->show();
+    const int defaultValue
+        = ZelvoDevice_GetCameraControl(m_hDevice, ZelvoControlExposure, ZelvoControlDefault);
+    if (m_nExposureValue < minimum || m_nExposureValue > maximum)
+        m_nExposureValue = defaultValue;
+    c.Slider_Exposure->setRange(minimum, maximum);
+    c.spinBox_exposure->setRange(minimum, maximum);
+    c.Slider_Exposure->setValue(defaultValue);
+    c.spinBox_exposure->setValue(defaultValue);
+    if (m_nIsAutoExposure != 0) {
+        ZelvoDevice_SetCameraControl(m_hDevice, ZelvoControlExposure, 0, 1);
+        c.Slider_Exposure->setEnabled(false);
+        c.spinBox_exposure->setEnabled(false);
+        c.cB_AutoExposure->setChecked(true);
+    } else {
+        ZelvoDevice_SetCameraControl(m_hDevice, ZelvoControlExposure, m_nExposureValue, 0);
+        ZelvoDevice_SetCameraControl(m_hDevice, ZelvoControlExposurePriority, 0, 0);
+        c.Slider_Exposure->setEnabled(true);
+        c.spinBox_exposure->setEnabled(true);
+        c.cB_AutoExposure->setChecked(false);
+    }
+}
+
+void ZelvoPrint::setExposureValue(int)
+{
+    m_nPendingExposureValue = configUi.Slider_Exposure->value();
+    ZelvoDevice_SetCameraControl(m_hDevice, ZelvoControlExposure, m_nPendingExposureValue, 0);
+}
+
+void ZelvoPrint::OnCbAutoExposure()
+{
+    auto& c = configUi;
+    const bool automatic = c.cB_AutoExposure->isChecked();
+    c.Slider_Exposure->setEnabled(!automatic);
+    c.spinBox_exposure->setEnabled(!automatic);
+    m_nPendingIsAutoExposure = automatic ? 1 : 0;
+    if (automatic)
+        ZelvoDevice_SetCameraControl(m_hDevice, ZelvoControlExposure, 0, 1);
+    else
+        ZelvoDevice_SetCameraControl(m_hDevice, ZelvoControlExposure, m_nExposureValue, 0);
+}
+
+void ZelvoPrint::OnCbDeskew()
+{
+    if (configUi.rB_Deskew->isChecked()) {
+        ZelvoVideo_DisableDeskew(m_hVideo);
+        ZelvoVideo_EnableDeskew(m_hVideo, 1);
+    } else {
+        ZelvoVideo_DisableDeskew(m_hVideo);
+    }
+}
+
+void ZelvoPrint::ReapplyDeskew()
+{
+    if (m_hVideo && m_nIsDeskew != 0)
+        ZelvoVideo_EnableDeskew(m_hVideo, 0);
+}
+
+void ZelvoPrint::OnScanSizeA4()
+{
+    configUi.rB_A3->setChecked(false);
+    if (m_ischangeDPI != 0)
+        return;
+    CurXDpi = float(DefaultA4DPI);
+    CurYDpi = float(DefaultA4DPI);
+    A4Width = m_A4HA4WidthDef;
+    A4Height = m_A4HA4HeightDef;
+    A3Width = m_A4HA3WidthDef;
+    A3Height = m_A4HA3HeightDef;
+}
+
+void ZelvoPrint::OnScanSizeA3()
+{
+    configUi.rB_A4_2->setChecked(false);
+    if (m_ischangeDPI != 0)
+        return;
+    CurXDpi = float(DefaultA3DPI);
+    CurYDpi = float(DefaultA3DPI);
+    A4Width = m_A3HA4WidthDef;
+    A4Height = m_A3HA4HeightDef;
+    A3Width = m_A3HA3WidthDef;
+    A3Height = m_A3HA3HeightDef;
+}
+
+void ZelvoPrint::OnCbA3()
+{
+    configUi.rB_A3->setChecked(true);
+    configUi.rB_A4_2->setChecked(false);
+}
+
+void ZelvoPrint::OnCbA4()
+{
+    configUi.rB_A4_2->setChecked(true);
+    configUi.rB_A3->setChecked(false);
+}
+
+void ZelvoPrint::OnRbA4() { m_nIsA4Card = 1; }
+
+void ZelvoPrint::OnRbA5() { m_nIsA4Card = 0; }
+
+void ZelvoPrint::OnSetPrintNum(int value) { m_nPendingPrintNum = value; }

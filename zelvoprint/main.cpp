@@ -1,0 +1,6 @@
+#include "ZelvoPrint.h"
+
+int main(int argc, char** argv)
+{
+    return RunZelvoPrint(argc, argv);
+}
