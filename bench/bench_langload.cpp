@@ -16,7 +16,8 @@ static QByteArray generateLanguageFile(int packages, int keys)
 {
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Language_package>\n";
     for (int p = 0; p < packages; ++p) {
-        xml += "  <Language id=\"" + QByteArray::number(p) + "\" name=\"语言 " + QByteArray::number(p) + "\">\n";
+        xml += "  <Language id=\"" + QByteArray::number(p) + "\" name=\"语言 "
+            + QByteArray::number(p) + "\">\n";
         for (int k = 0; k < keys; ++k) {
             const QByteArray n = QByteArray::number(k);
             xml += "    <Item><ID>STRING_BENCH_KEY_" + n + "</ID><Lang>"
@@ -36,8 +37,8 @@ static QByteArray generateLanguageFile(int packages, int keys)
 
 // The fastest of several runs of each, in milliseconds. The two alternate, so a busy moment of the
 // machine weighs on both alike.
-static std::pair<double, double> fastest(int runs, const std::function<void()>& a,
-    const std::function<void()>& b)
+static std::pair<double, double> fastest(
+    int runs, const std::function<void()>& a, const std::function<void()>& b)
 {
     double bestA = 1e300, bestB = 1e300;
     QElapsedTimer timer;
@@ -78,8 +79,10 @@ int main()
 
     const double ratio = reader / tinyxml;
     const double goal = 1.3;
-    std::printf("lang.xml, 14 packages x 300 keys, %lld bytes\n", static_cast<long long>(QFile(path).size()));
-    std::printf("language reader: %.2f ms\nTinyXML alone:   %.2f ms\nratio: %.2fx (goal: under %.1fx) %s\n",
+    std::printf("lang.xml, 14 packages x 300 keys, %lld bytes\n",
+        static_cast<long long>(QFile(path).size()));
+    std::printf(
+        "language reader: %.2f ms\nTinyXML alone:   %.2f ms\nratio: %.2fx (goal: under %.1fx) %s\n",
         reader, tinyxml, ratio, goal, ratio < goal ? "met" : "MISSED");
     return ratio < goal ? 0 : 1;
 }

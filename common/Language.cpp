@@ -35,8 +35,7 @@ static void copyField(char* field, size_t width, const char* text)
     field[n] = '\0';
 }
 
-template <size_t N>
-static void copyField(char (&field)[N], const char* text)
+template <size_t N> static void copyField(char (&field)[N], const char* text)
 {
     copyField(field, N, text);
 }
@@ -181,7 +180,8 @@ void LoadLanguageFile(const char* path)
     const TiXmlElement* root = doc.RootElement();
     if (!root || std::strcmp(root->Value(), "Language_package") != 0)
         return;
-    for (const TiXmlElement* pkg = root->FirstChildElement(); pkg; pkg = pkg->NextSiblingElement()) {
+    for (const TiXmlElement* pkg = root->FirstChildElement(); pkg;
+         pkg = pkg->NextSiblingElement()) {
         LangPackage package;
         readInto(package.id, sizeof package.id, 20, pkg->Attribute("id"));
         readInto(package.name, sizeof package.name, 200, pkg->Attribute("name"));

@@ -106,6 +106,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The benchmarks sit in bench-bin; the device library in the program folder bin beside it.
+    if (qEnvironmentVariableIsEmpty("FOLIVANT_PROGRAM_FOLDER"))
+        qputenv("FOLIVANT_PROGRAM_FOLDER", QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")));
     QImageReader::setAllocationLimit(1024);
     SilentPrompts prompts;
     Prompts::setHandler(&prompts);
@@ -150,16 +153,21 @@ int main(int argc, char** argv)
     ok &= report("grey / copy", fastest(7, fresh, [&] { ColorModes::Gray(work); }), copy, 3);
     ok &= report("invert / copy", fastest(7, fresh, [&] { ColorModes::Invert(work); }), copy, 3);
     ok &= report("threshold / copy", fastest(7, fresh, [&] { ColorModes::Threshold(work, 128); }), copy, 3);
-    ok &= report("adaptive threshold / copy",
-        fastest(3, fresh, [&] { PixWidget::AdaptiveThresholdImage(work, path); }), copy, 30);
+    const double adaptive = fastest(3, fresh, [&] { PixWidget::AdaptiveThresholdImage(work, path); });
+    if (work.format() != QImage::Format_Mono && work.format() != QImage::Format_Indexed8) {
+        std::fprintf(stderr, "the device library did not run (is libzelvoDll.so in the program folder?)\n");
+        return 2;
+    }
+    ok &= report("adaptive threshold / copy", adaptive, copy, 30);
 
     // 50 shapes of the common kinds, drawn as a user draws them.
     MoveModeOn = false;
     const int tools[] = { 0, 1, 2, 3, 4, 9, 10 };
     for (int i = 0; i < 50; ++i) {
         view.SetToolType(tools[i % 7]);
-        const QPoint from(20 + (i * 37) % 400, 20 + (i * 53) % 300);
-        const QPoint to = from + QPoint(40 + i % 30, 25 + i % 20);
+        // A grid of cells, so no press lands on an earlier shape (which would move it instead).
+        const QPoint from(8 + (i % 10) * 49, 8 + (i / 10) * 72);
+        const QPoint to = from + QPoint(30 + i % 10, 40 + i % 20);
         send(view, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
         send(view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
         send(view, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
@@ -168,14 +176,27 @@ int main(int argc, char** argv)
     const int shapes = view.Editor()->Layer()->ShapeCount();
     const QImage shown = view.Editor()->Picture().toImage();
     const QString target = dir.filePath(QStringLiteral("saved.jpg"));
-    const double encode = fastest(5, [] {}, [&] {
+    // The baseline writes the same picture as a JPEG file, the plain way (QImage::save); the
+    // encode into memory alone is shown beside it.
+    const QString plain = dir.filePath(QStringLiteral("plain.jpg"));
+    bool encoded = true;
+    const double encode = fastest(5, [] {}, [&] { encoded &= shown.save(plain, "JPG"); });
+    const double inMemory = fastest(5, [] {}, [&] {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         QImageWriter(&buffer, "jpg").write(shown);
     });
-    const double save = fastest(5, [] {}, [&] { view.Editor()->WriteEditedPicture(target); });
+    if (!encoded || shown.size() != source.size()) {
+        std::fprintf(stderr, "the baseline encode failed\n");
+        return 2;
+    }
+    // Each save burns the shapes into the shown picture; reading it again (untimed) undoes that.
+    const double save = fastest(5, [&] { view.Editor()->ReloadKeepingView(); },
+        [&] { view.Editor()->WriteEditedPicture(target); });
     char label[64];
     std::snprintf(label, sizeof label, "save with %d shapes / encode", shapes);
     ok &= report(label, save, encode, 2);
+    std::printf("%-34s %9.1f ms  (save / in-memory encode %.2f)\n", "JPEG encode into memory", inMemory,
+        save / inMemory);
     return ok ? 0 : 1;
 }

@@ -52,19 +52,19 @@ double ScrollStepMicros(CVxListView& list)
     const int steps = 200;
     int value = bar->maximum() / 2;
     return MedianMicros(5, [&] {
-               for (int i = 0; i < steps; ++i) {
-                   value += (i % 2 ? -22 : 22);
-                   bar->setValue(value);
-                   list.repaint();
-               }
-           })
-        / steps;
+        for (int i = 0; i < steps; ++i) {
+            value += (i % 2 ? -22 : 22);
+            bar->setValue(value);
+            list.repaint();
+        }
+    }) / steps;
 }
 
 bool Report(const char* what, double value, double goal, const char* unit)
 {
     const bool pass = value < goal;
-    std::printf("%-52s %10.2f %s (goal < %.2f)  %s\n", what, value, unit, goal, pass ? "PASS" : "FAIL");
+    std::printf(
+        "%-52s %10.2f %s (goal < %.2f)  %s\n", what, value, unit, goal, pass ? "PASS" : "FAIL");
     return pass;
 }
 
@@ -111,7 +111,8 @@ int main(int argc, char** argv)
     shortList.repaint();
     const double longStep = ScrollStepMicros(list);
     const double shortStep = ScrollStepMicros(shortList);
-    std::printf("scroll step: %d entries %.1f us, 100 entries %.1f us\n", count, longStep, shortStep);
+    std::printf(
+        "scroll step: %d entries %.1f us, 100 entries %.1f us\n", count, longStep, shortStep);
     ok &= Report("scroll step long list / short list", longStep / shortStep, 1.5, "x");
 
     // Heap held per entry.

@@ -11,8 +11,8 @@ AskInfoDlg::AskInfoDlg(const QString& text, QWidget* parent)
 {
     setWindowTitle(LanguageText(QStringLiteral("STRING_TISHI")));
     // A title bar with a close button and no context-help button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowCloseButtonHint);
+    setWindowFlags(
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(400, 90);
 
     OKButton = new QPushButton(LanguageText(QStringLiteral("STRING_QUEDIGN")), this);

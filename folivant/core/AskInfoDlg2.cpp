@@ -10,8 +10,8 @@ AskInfoDlg2::AskInfoDlg2(const QString& text, QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(LanguageText(QStringLiteral("STRING_TISHI")));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowCloseButtonHint);
+    setWindowFlags(
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(250, 90);
 
     OKButton = new QPushButton(LanguageText(QStringLiteral("STRING_QUEDIGN")), this);

@@ -16,7 +16,8 @@ qint64 LeadingDecimal(const QString& text)
         negative = text.at(i++) == QLatin1Char('-');
     constexpr qint64 kMax = std::numeric_limits<qint64>::max();
     qint64 n = 0;
-    for (; i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'); ++i) {
+    for (; i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9');
+         ++i) {
         const int digit = text.at(i).unicode() - '0';
         if (n > (kMax - digit) / 10)
             return negative ? std::numeric_limits<qint64>::min() : kMax;

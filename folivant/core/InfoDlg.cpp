@@ -23,7 +23,4 @@ InfoDlg::InfoDlg(const QString& text, QWidget* parent)
     PictureLabel->setGeometry(int(0.15 * w), int(0.6 * h), int(0.7 * w), int(0.3 * h));
 }
 
-InfoDlg::~InfoDlg()
-{
-    delete Movie;
-}
+InfoDlg::~InfoDlg() { delete Movie; }

@@ -1,7 +1,7 @@
 #include "Startup.h"
 
-#include "CommandLine.h"
 #include "Codepage.h"
+#include "CommandLine.h"
 #include "Folivant.h"
 #include "Language.h"
 #include "LanguageChoice.h"
@@ -19,10 +19,7 @@
 
 static const QString kLanguageIni = QStringLiteral("Language.ini");
 
-QString DefaultStartPath()
-{
-    return WritableFolder() + QStringLiteral("/WorkPath");
-}
+QString DefaultStartPath() { return WritableFolder() + QStringLiteral("/WorkPath"); }
 
 void ApplyCommandLine(const QStringList& args)
 {
@@ -86,6 +83,8 @@ int RunFolivant(int argc, char** argv)
     LoadStartupLanguage(LanguageCode);
 
     Folivant window;
+    // Whether a camera is connected changes nothing the user sees; that check comes with the
+    // device library.
     window.showMaximized();
     return app.exec();
 }

@@ -7,10 +7,7 @@ TSQThread::TSQThread(QObject*)
 {
 }
 
-TSQThread::~TSQThread()
-{
-    wait();
-}
+TSQThread::~TSQThread() { wait(); }
 
 void TSQThread::SetThreadFunc(ThreadFunc func, void* arg)
 {

@@ -38,7 +38,7 @@ AnnotationLayerWidget::AnnotationLayerWidget(QWidget* parent)
     : QWidget(parent)
     , font(QStringLiteral("Helvetica [Cronyx]"), 10, QFont::Normal, false)
 {
-    setStyleSheet(QStringLiteral("background-color: rgb(0,0,0,0);color: rgb(0,0,0,255);"));
+    setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,0);color: rgba(0,0,0,255);"));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
 

@@ -60,6 +60,7 @@ QImage PixWidget::readPicture()
 
 void PixWidget::ReloadPicture(bool keepView)
 {
+    shapesBurntIn = false;
     QImage image = readPicture();
     if (!image.isNull()) {
         if (reverseOn)

@@ -49,8 +49,9 @@ public:
     bool SaveChangedImage(const QString& target);
     bool SaveOverOwnFile();
     static QString FormatForExtension(const QString& path);
-    // Writes the picture as every save does, without a question, a message or any change to the
-    // editor; false when nothing was written.
+    // Writes the picture as every save does, without a question or a message; false when nothing
+    // was written. The shapes are burnt into the shown picture itself (a large picture is never
+    // held twice), so it shows them until the next ReloadPicture, which every save runs.
     bool WriteEditedPicture(const QString& target);
 
     // The colour modes as the editor applies them to a picture read from path.
@@ -81,7 +82,7 @@ protected:
 
 private:
     QImage readPicture();
-    QImage composeForSave();
+    void restoreAfterFailedSave();
     void afterSuccessfulSave();
     QWidget* messageParent() const;
 
@@ -99,4 +100,5 @@ private:
     QSlider* thresholdSlider = nullptr;
     QLabel* thresholdLabel = nullptr;
     CustomizeViewer* view = nullptr;
+    bool shapesBurntIn = false; // the picture carries the shapes of a save until it is read again
 };

@@ -12,6 +12,7 @@
 #include "NameValidator.h"
 #include "PictureFileWriter.h"
 #include "PixListViewer.h"
+#include "PreVideoDlg.h"
 #include "ProgramState.h"
 #include "Prompts.h"
 
@@ -27,33 +28,32 @@ QString fullText(const char* key) { return LanguageFullText(QString::fromLatin1(
 // The capture folder, whose prefix the list leaves out of the names it shows.
 QString captureFolder()
 {
-    return QString();
+    return MainWindowPtr && MainWindowPtr->PreviewDialog ? MainWindowPtr->PreviewDialog->ScanFolder : QString();
 }
 
 } // namespace
 
-QImage PixWidget::composeForSave()
-{
-    layer->ClearSelection();
-    QImage image = picture.toImage();
-    if (image.isNull() || !layer->HasShapes())
-        return image;
-    // Painting needs a 32-bit target; 1-bit and indexed results of the colour modes get one.
-    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
-        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                : QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    layer->DrawShapes(painter, image.width(), image.height());
-    return image;
-}
-
 bool PixWidget::WriteEditedPicture(const QString& target)
 {
-    if (target.isEmpty())
+    if (target.isEmpty() || picture.isNull())
         return false;
-    return WritePictureFile(composeForSave(), target, path);
+    layer->ClearSelection();
+    if (layer->HasShapes()) {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        layer->DrawShapes(painter, picture.width(), picture.height());
+        shapesBurntIn = true;
+    }
+    return WritePictureFile(picture.toImage(), target, path);
+}
+
+// The file is as it was; reading it again takes the burnt shapes off the shown picture while the
+// shapes themselves stay on the layer.
+void PixWidget::restoreAfterFailedSave()
+{
+    if (shapesBurntIn)
+        ReloadPicture(true);
 }
 
 void PixWidget::afterSuccessfulSave()
@@ -117,6 +117,7 @@ bool PixWidget::SaveCurrent()
     }
 
     if (!WriteEditedPicture(target)) {
+        restoreAfterFailedSave();
         Prompts::information(messageParent(), text("STRING_CUOWU"), text("STRING_WENJIAN_BAOCUN_SHIBAI"));
         return false;
     }
@@ -140,6 +141,7 @@ bool PixWidget::SaveToFile(const QString& target)
     if (target.isEmpty())
         return false;
     if (!WriteEditedPicture(target)) {
+        restoreAfterFailedSave();
         Prompts::information(messageParent(), tr("error"), tr("The file save failed！"));
         return false;
     }
@@ -166,8 +168,10 @@ bool PixWidget::SaveChangedImage(const QString& target)
 
 bool PixWidget::SaveOverOwnFile()
 {
-    if (!WriteEditedPicture(path))
+    if (!WriteEditedPicture(path)) {
+        restoreAfterFailedSave();
         return false;
+    }
     afterSuccessfulSave();
     return true;
 }

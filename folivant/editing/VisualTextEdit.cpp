@@ -11,7 +11,7 @@ constexpr int MinimumHeight = 15;
 VisualTextEdit::VisualTextEdit(QWidget* parent)
     : QTextEdit(parent)
 {
-    setStyleSheet(QStringLiteral("background-color: rgb(0,0,0,0);color: rgb(0,0,0,255);"));
+    setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,0);color: rgba(0,0,0,255);"));
     setFocusPolicy(Qt::StrongFocus);
     setWordWrapMode(QTextOption::ManualWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

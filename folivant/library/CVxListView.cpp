@@ -1,8 +1,8 @@
 #include "CVxListView.h"
 
 #include "FilePropertyDlg.h"
-#include "Folivant.h"
 #include "FolderNameDlg.h"
+#include "Folivant.h"
 #include "Language.h"
 #include "PicDataItem.h"
 #include "PictureListing.h"
@@ -15,6 +15,8 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QUrl>
+
+#include <algorithm>
 
 // Construction, the model (entries, listing, selection) and drag data. Painting and input
 // handling are in CVxListViewInput.cpp.
@@ -31,7 +33,8 @@ CVxListView::CVxListView(QWidget* parent)
     DeleteAction = new QAction(LanguageText(QStringLiteral("STRING_SHANCHU")), this);
     SetPropertyAction = new QAction(LanguageText(QStringLiteral("STRING_SHEZHISHUXING")), this);
     ExportAction = new QAction(LanguageText(QStringLiteral("STRING_DAOCHU_TUPIAN")), this);
-    ExportPagesAction = new QAction(LanguageText(QStringLiteral("STRING_DAOCHU_FENYE_TUPIAN")), this);
+    ExportPagesAction
+        = new QAction(LanguageText(QStringLiteral("STRING_DAOCHU_FENYE_TUPIAN")), this);
     ExportPagesAction->setEnabled(false);
     OcrAction = new QAction(LanguageText(QStringLiteral("STRING_OCR_SHIBIE_SUOXUAN_TUPIAN")), this);
     PdfAction = new QAction(LanguageText(QStringLiteral("STRING_DAOCHUWEI_PDF_WENJIAN")), this);
@@ -282,10 +285,7 @@ void CVxListView::ClearEntries()
 
 // --- Folder listing, adding, removing ------------------------------------------------------
 
-void CVxListView::ListPictureFiles(const QString& folder)
-{
-    Names = ListPictureFileNames(folder);
-}
+void CVxListView::ListPictureFiles(const QString& folder) { Names = ListPictureFileNames(folder); }
 
 void CVxListView::SetFileFolder(const QString& folder)
 {

@@ -155,8 +155,8 @@ void CVxListView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.translate(0, -Offset);
     // Only the rows in view: a scroll step costs the same for ten entries or ten thousand.
-    const IndexRange range = VisibleEntries(Offset, std::max(visibleHeight, height()),
-        Items.size(), Columns, Metrics);
+    const IndexRange range
+        = VisibleEntries(Offset, std::max(visibleHeight, height()), Items.size(), Columns, Metrics);
     for (int i = range.First; i <= range.Last; ++i)
         PaintEntry(&painter, ItemRect(i), Items[i]);
     if (Pressed && Moved && !PressOnEntry && !RubberBand.isNull()) {
@@ -182,14 +182,16 @@ void CVxListView::PaintEntry(QPainter* painter, const QRect& item, const PixList
         painter->drawImage(QRect(item.right() - 18, item.top() + 8, 16, 16), entry.IconImage);
     painter->setFont(CaptionFont);
     const QFontMetrics fm(CaptionFont);
-    const int align = (Mode == ListViewMode::Icon ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter)
+    const int align
+        = (Mode == ListViewMode::Icon ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter)
         | Qt::TextSingleLine;
     const QRect caption = Metrics.CaptionRect.translated(item.topLeft());
     const QRect second = Metrics.SecondCaptionRect.translated(item.topLeft());
-    painter->drawText(caption, align, fm.elidedText(entry.FileName, Qt::ElideRight, caption.width()));
+    painter->drawText(
+        caption, align, fm.elidedText(entry.FileName, Qt::ElideRight, caption.width()));
     if (!entry.SecondCaption.isEmpty())
-        painter->drawText(second, align,
-            fm.elidedText(entry.SecondCaption, Qt::ElideRight, second.width()));
+        painter->drawText(
+            second, align, fm.elidedText(entry.SecondCaption, Qt::ElideRight, second.width()));
     painter->restore();
 }
 
@@ -263,8 +265,9 @@ void CVxListView::mouseMoveEvent(QMouseEvent* e)
         if (PressOnEntry) {
             StartDrag();
         } else {
-            RubberBand = QRect(std::min(PressPoint.x(), point.x()), std::min(PressPoint.y(), point.y()),
-                std::abs(point.x() - PressPoint.x()), std::abs(point.y() - PressPoint.y()));
+            RubberBand
+                = QRect(std::min(PressPoint.x(), point.x()), std::min(PressPoint.y(), point.y()),
+                    std::abs(point.x() - PressPoint.x()), std::abs(point.y() - PressPoint.y()));
             RubberBandSelect(RubberBand, e->modifiers() & Qt::ControlModifier);
         }
     }

@@ -18,8 +18,8 @@ ClassifyWidget::ClassifyWidget(QWidget* parent)
     : QTreeWidget(parent)
 {
     setStyleSheet(QStringLiteral(
-        "QTreeView::item:hover{background-color:rgb(0,255,0,50)}"
-        "QTreeView::item:selected{background-color:rgb(255,0,0,100)}"
+        "QTreeView::item:hover{background-color:rgba(0,255,0,50)}"
+        "QTreeView::item:selected{background-color:rgba(255,0,0,100)}"
         "QTreeView::branch:has-siblings:!adjoins-item {border-image: url(:/Folivant/picture/vline.png) 0;}"
         "QTreeView::branch:has-siblings:adjoins-item {border-image: url(:/Folivant/picture/more.png) 0;}"
         "QTreeView::branch:!has-children:!has-siblings:adjoins-item {border-image: url(:/Folivant/picture/end.png) 0;}"

@@ -91,8 +91,8 @@ bool RecordPassesFilters(const PicDataItem& record, const int kindFilter[5], boo
         return true;
     if (record.Flags.Conquered != wanted.Conquered)
         return false;
-    const bool anyWanted = wanted.Difficult || wanted.Wrong || wanted.Typical
-        || wanted.SpecialAttention;
+    const bool anyWanted
+        = wanted.Difficult || wanted.Wrong || wanted.Typical || wanted.SpecialAttention;
     if (!anyWanted)
         return true;
     return (wanted.Difficult && record.Flags.Difficult) || (wanted.Wrong && record.Flags.Wrong)

@@ -59,7 +59,8 @@ PixListToolWidget::PixListToolWidget(QWidget* parent, Qt::WindowFlags flags)
     connect(DifficultBox, &QCheckBox::stateChanged, this, &PixListToolWidget::difficultChkSlot);
     connect(TypicalBox, &QCheckBox::stateChanged, this, &PixListToolWidget::typicalChkSlot);
     connect(ConqueredButton, &QRadioButton::toggled, this, &PixListToolWidget::capturedChkSlot);
-    connect(NotConqueredButton, &QRadioButton::toggled, this, &PixListToolWidget::unCapturedChkSlot);
+    connect(
+        NotConqueredButton, &QRadioButton::toggled, this, &PixListToolWidget::unCapturedChkSlot);
     connect(SpecialBox, &QCheckBox::stateChanged, this, &PixListToolWidget::normalChkSlot);
 }
 

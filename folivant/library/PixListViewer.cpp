@@ -33,8 +33,10 @@ PixListViewer::PixListViewer(QWidget* parent, Qt::WindowFlags flags)
     CaptionLabel->hide();
     SecondListShown = true;
     FilterPanelShown = false;
-    connect(FirstList, &CVxListView::signalHitItemIndex, SecondList, &CVxListView::ClearSelectItems);
-    connect(SecondList, &CVxListView::signalHitItemIndex, FirstList, &CVxListView::ClearSelectItems);
+    connect(
+        FirstList, &CVxListView::signalHitItemIndex, SecondList, &CVxListView::ClearSelectItems);
+    connect(
+        SecondList, &CVxListView::signalHitItemIndex, FirstList, &CVxListView::ClearSelectItems);
 }
 
 void PixListViewer::SetSecondListVisible(bool visible)

@@ -1,6 +1,9 @@
 #include "Folivant.h"
 
 #include "CVxListView.h"
+#include "ClassifyView.h"
+#include "PreVideoDlg.h"
+#include "Registry.h"
 #include "CustomEvents.h"
 #include "CustomizeViewer.h"
 #include "InfoDlg.h"
@@ -13,6 +16,10 @@
 #include "TSQThread.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QStatusBar>
 #include <QDockWidget>
 #include <QEvent>
 #include <QProgressDialog>
@@ -26,6 +33,11 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
     CurFolderPath = ProgramFolder();
     PenColor = QColor(255, 0, 0, 255);
 
+    // The window's id on the bus: launchers and the capture program address it by this.
+    Bus = new WindowBus::Endpoint(QStringLiteral("文档管理"), this);
+    connect(Bus, &WindowBus::Endpoint::messageReceived, this, &Folivant::winEvent);
+    qApp->installEventFilter(this);
+
     OcrThread = new TSQThread;
     OcrThread->SetThreadFunc(OcrProgramThreadProc, this);
     WaitDialog = new InfoDlg(tr("正在处理，请您稍侯！"));
@@ -34,6 +46,19 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
     CentralView = new CustomizeViewer();
     setCentralWidget(CentralView);
     CentralView->SetCurItemData(nullptr);
+
+    PreviewDialog = new PreVideoDlg(this);
+    PreviewDialog->hide();
+
+    FolderPanel = new ClassifyView(nullptr);
+    ClassifyDock = new QDockWidget(LanguageText(QStringLiteral("STRING_MULU_XUANZELAN")), this);
+    ClassifyDock->setAutoFillBackground(true);
+    ClassifyDock->setPalette(QPalette(QColor(185, 210, 220)));
+    ClassifyDock->setMinimumSize(150, 150);
+    ClassifyDock->setWidget(FolderPanel);
+    ClassifyDock->setAllowedAreas(Qt::LeftDockWidgetArea);
+    addDockWidget(Qt::LeftDockWidgetArea, ClassifyDock);
+    ClassifyDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
 
     FileListPanel = new PixListViewer(nullptr);
     FileViewDock = new QDockWidget(LanguageText(QStringLiteral("STRING_WENJIAN_LIULANQI")), this);
@@ -51,7 +76,24 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
     connect(FileListPanel->SecondList, &CVxListView::signalHitItemIndex, this,
         &Folivant::clickPixItem2);
 
+    ColorDialog = new QColorDialog(this);
+    ColorDialog->hide();
+    FontDialog = new QFontDialog(this);
+    FontDialog->hide();
+
+    statusBar()->showMessage(tr("完毕"));
+
+    connect(FolderPanel, &ClassifyView::CurFolderChangedSignal, FileListPanel->FirstList,
+        &CVxListView::SetFileFolder);
+    connect(FolderPanel, &ClassifyView::CurFolderChangedSignal, FileListPanel->SecondList,
+        &CVxListView::SetFileFolder);
+    connect(FolderPanel, &ClassifyView::CurFolderChangedSignal, PreviewDialog,
+        &PreVideoDlg::setCurFolderSlot);
+    FolderPanel->ReloadWorkPath();
+    statusBar()->hide();
+
     setWindowTitle(QStringLiteral("文档管理"));
+    setWindowIcon(QIcon(QStringLiteral(":/Folivant/picture/zelvo.png")));
     Opacity = 1.0;
     PenSize = 1;
 
@@ -64,14 +106,29 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
     ProgressDialog->setValue(100);
 
     connect(this, &Folivant::SetStep1, this, &Folivant::SetStep2);
+
+    AnswerLauncher();
+}
+
+// Tells a launching program the window's id: copy-data 1233 with the id in decimal ASCII,
+// without a terminating zero.
+void Folivant::AnswerLauncher()
+{
+    if (LauncherWindow == 0)
+        return;
+    WindowBus::SendCopyData(LauncherWindow, 0, 1233, QByteArray::number(WindowId()));
 }
 
 Folivant::~Folivant()
 {
+    delete Bus;
+    Bus = nullptr;
+    qApp->removeEventFilter(this);
     delete OcrThread;
     OcrThread = nullptr;
     delete WaitDialog;
     WaitDialog = nullptr;
+    Registry::SetString(QStringLiteral("software\\zelvo"), QStringLiteral("curworkpath"), BasicFolderPath);
 }
 
 void OcrProgramThreadProc(void*)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 
@@ -19,8 +20,10 @@ class MakePDFView;
 class RemarkWidget;
 class TSQThread;
 class InfoDlg;
+class QMenu;
 namespace WindowBus {
 class Endpoint;
+struct Message;
 }
 
 // The worker of OcrThread (argument: the main window); nothing starts that thread.
@@ -107,10 +110,26 @@ public slots:
     void pdfExpSlot();
     void ocrSlot();
 
+    // The window's native-message handler: capture reports and window messages from the bus.
+    void winEvent(const WindowBus::Message& message);
+    // Ends every running process of this user with this executable name.
+    static void CloseCompanionProcesses(const QString& executableName);
+
 protected:
     bool event(QEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    QMenu* createPopupMenu() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void AnswerLauncher();
+    void HandleCaptureReport(const WindowBus::Message& message);
+    void drainPendingReports();
+    // Reports that arrived while a question was open; handled, in order, once it has closed.
+    QList<WindowBus::Message> pendingReports;
+    bool handlingReport = false;
+
     // The drawing-tool actions that the tool slots check and uncheck together.
     QList<QAction*> drawingToolActions() const;
 };

@@ -155,8 +155,8 @@ bool ProfileIni::contains(const QString& section, const QString& key) const
     return header >= 0 && findKey(header, key) >= 0;
 }
 
-QString ProfileIni::GetString(const QString& section, const QString& key,
-    const QString& defaultValue) const
+QString ProfileIni::GetString(
+    const QString& section, const QString& key, const QString& defaultValue) const
 {
     const int header = findSection(section);
     const int at = header >= 0 ? findKey(header, key) : -1;
@@ -175,7 +175,8 @@ int ProfileIni::GetInt(const QString& section, const QString& key, int defaultVa
     if (i < value.size() && (value.at(i) == QLatin1Char('-') || value.at(i) == QLatin1Char('+')))
         negative = value.at(i++) == QLatin1Char('-');
     qint64 n = 0;
-    for (; i < value.size() && value.at(i) >= QLatin1Char('0') && value.at(i) <= QLatin1Char('9'); ++i) {
+    for (; i < value.size() && value.at(i) >= QLatin1Char('0') && value.at(i) <= QLatin1Char('9');
+         ++i) {
         n = n * 10 + (value.at(i).unicode() - '0');
         if (n > qint64(std::numeric_limits<int>::max()) + 1)
             n = qint64(std::numeric_limits<int>::max()) + 1;
@@ -189,8 +190,7 @@ int ProfileIni::GetInt(const QString& section, const QString& key, int defaultVa
 
 static bool hasLineBreak(const QString& s)
 {
-    return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'))
-        || s.contains(QChar(0));
+    return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r')) || s.contains(QChar(0));
 }
 
 bool ProfileIni::WriteString(const QString& section, const QString& key, const QString& value)
@@ -255,8 +255,8 @@ QStringList ProfileIni::keys(const QString& section) const
     return names;
 }
 
-QString GetProfileString(const QString& path, const QString& section, const QString& key,
-    const QString& defaultValue)
+QString GetProfileString(
+    const QString& path, const QString& section, const QString& key, const QString& defaultValue)
 {
     ProfileIni ini;
     ini.load(path);
@@ -270,8 +270,8 @@ int GetProfileInt(const QString& path, const QString& section, const QString& ke
     return ini.GetInt(section, key, defaultValue);
 }
 
-bool WriteProfileString(const QString& path, const QString& section, const QString& key,
-    const QString& value)
+bool WriteProfileString(
+    const QString& path, const QString& section, const QString& key, const QString& value)
 {
     ProfileIni ini;
     // A file we could not read is not replaced by one holding only this key.

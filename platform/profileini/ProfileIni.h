@@ -29,8 +29,8 @@ public:
     bool contains(const QString& section, const QString& key) const;
     // The value with surrounding blanks and one pair of enclosing quotes removed, or the default
     // when the section or key is missing.
-    QString GetString(const QString& section, const QString& key,
-        const QString& defaultValue = QString()) const;
+    QString GetString(
+        const QString& section, const QString& key, const QString& defaultValue = QString()) const;
     // The value's leading decimal number (blanks and a sign allowed, 0 when there is none,
     // clamped to the int range), or the default when the key is missing.
     int GetInt(const QString& section, const QString& key, int defaultValue = 0) const;
@@ -47,16 +47,16 @@ public:
 
 private:
     struct Line {
-        QByteArray raw;       // the line as it stands in the file, without its line break
+        QByteArray raw; // the line as it stands in the file, without its line break
         enum Kind { Other, Section, Key } kind = Other;
-        QString name;         // section or key name, trimmed
-        QString value;        // key value, trimmed and unquoted
+        QString name; // section or key name, trimmed
+        QString value; // key value, trimmed and unquoted
     };
 
     static Line classify(const QByteArray& raw);
-    int findSection(const QString& section) const;           // index of the header line, -1
-    int sectionEnd(int header) const;                        // index after the section's last line
-    int findKey(int header, const QString& key) const;       // index of the key line, -1
+    int findSection(const QString& section) const; // index of the header line, -1
+    int sectionEnd(int header) const; // index after the section's last line
+    int findKey(int header, const QString& key) const; // index of the key line, -1
 
     QList<Line> lines;
     QByteArray lineBreak = "\n";
@@ -66,7 +66,7 @@ private:
 // One-call forms for a file on disk. A write reads the file, changes the one key and saves it.
 QString GetProfileString(const QString& path, const QString& section, const QString& key,
     const QString& defaultValue = QString());
-int GetProfileInt(const QString& path, const QString& section, const QString& key,
-    int defaultValue = 0);
-bool WriteProfileString(const QString& path, const QString& section, const QString& key,
-    const QString& value);
+int GetProfileInt(
+    const QString& path, const QString& section, const QString& key, int defaultValue = 0);
+bool WriteProfileString(
+    const QString& path, const QString& section, const QString& key, const QString& value);

@@ -83,7 +83,4 @@ std::uint16_t LanguageIdForLocale(const QLocale& locale)
     return 0;
 }
 
-std::uint16_t SystemLanguageId()
-{
-    return LanguageIdForLocale(QLocale::system());
-}
+std::uint16_t SystemLanguageId() { return LanguageIdForLocale(QLocale::system()); }

@@ -32,9 +32,10 @@ QImage reducedGrey(const QImage& image, double* scale)
 int otsuLevel(const QImage& grey)
 {
     std::array<quint64, 256> histogram {};
+    const int width = grey.width();
     for (int y = 0; y < grey.height(); ++y) {
         const uchar* row = grey.constScanLine(y);
-        for (int x = 0; x < grey.width(); ++x)
+        for (int x = 0; x < width; ++x)
             ++histogram[row[x]];
     }
     const double total = double(grey.width()) * grey.height();
@@ -129,9 +130,10 @@ QRect FindPage(const QImage& image)
     const int level = otsuLevel(grey);
     std::vector<int> rows(size_t(grey.height()), 0), columns(size_t(grey.width()), 0);
     quint64 bright = 0;
+    const int width = grey.width();
     for (int y = 0; y < grey.height(); ++y) {
         const uchar* row = grey.constScanLine(y);
-        for (int x = 0; x < grey.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (row[x] > level) {
                 ++rows[size_t(y)];
                 ++columns[size_t(x)];
@@ -172,13 +174,37 @@ QImage Rotate(const QImage& image, double degrees)
     return out;
 }
 
-QImage Straighten(const QImage& frame, double degrees)
+QRect PageAfterTurn(const QImage& image, double degrees)
 {
-    QImage turned = Rotate(frame, degrees);
+    const QImage turned = Rotate(image, degrees);
     const QRect page = FindPage(turned);
-    if (page.isEmpty() || page == turned.rect())
-        return turned;
-    return turned.copy(page);
+    return page == turned.rect() ? QRect() : page;
+}
+
+QImage RotatePart(const QImage& image, double degrees, const QRect& area)
+{
+    if (image.isNull())
+        return QImage();
+    if (std::abs(degrees) < 0.05) {
+        const QImage whole = image.convertToFormat(QImage::Format_RGB32);
+        return area.isEmpty() ? whole : whole.copy(area);
+    }
+    const QTransform turn = QTransform().rotate(degrees);
+    const QRect bounds = turn.mapRect(QRectF(image.rect())).toAlignedRect();
+    const QRect part = area.isEmpty() ? QRect(QPoint(0, 0), bounds.size()) : area;
+    QImage out(part.size(), QImage::Format_RGB32);
+    if (out.isNull())
+        return image.convertToFormat(QImage::Format_RGB32);
+    out.fill(Qt::black);
+    out.setDotsPerMeterX(image.dotsPerMeterX());
+    out.setDotsPerMeterY(image.dotsPerMeterY());
+    // The painter clips to the part, so only its pixels are sampled.
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(-bounds.x() - part.x(), -bounds.y() - part.y());
+    painter.setTransform(turn, true);
+    painter.drawImage(0, 0, image);
+    return out;
 }
 
 } // namespace Deskew

@@ -19,7 +19,12 @@ QRect FindPage(const QImage& image);
 // The picture turned clockwise by the angle (dark where the turn brings in new area).
 QImage Rotate(const QImage& image, double degrees);
 
-// Rotate, then cut to the page when one is found. The result is Format_RGB32.
-QImage Straighten(const QImage& frame, double degrees);
+// Where the page lies in the picture turned by the angle (Rotate's result); an empty rectangle
+// when no page is found or it fills the turned picture.
+QRect PageAfterTurn(const QImage& image, double degrees);
+
+// The part of Rotate's result that lies in area (all of it when area is empty), without turning
+// the rest: for a video the page is much smaller than the frame. The result is Format_RGB32.
+QImage RotatePart(const QImage& image, double degrees, const QRect& area);
 
 } // namespace Deskew

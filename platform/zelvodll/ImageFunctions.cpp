@@ -2,11 +2,13 @@
 
 #include "Codepage.h"
 #include "ProgramFolder.h"
+#include "Sauvola.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
@@ -50,49 +52,44 @@ QString pathFromGbk(const char* gbkPath)
     return FromGbk(QByteArray(gbkPath, int(std::strlen(gbkPath))));
 }
 
-// Reads the picture with the host's own image codecs (the same that show it) and hands it to
-// Leptonica as 8-bit grey.
-PixPtr readGrey(const QString& path)
+// Reads the picture with the host's own image codecs, the same that show it.
+QImage readImage(const QString& path)
 {
     if (path.isEmpty())
-        return nullptr;
+        return QImage();
     QImageReader reader(path);
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > MaxPixels)
-        return nullptr;
+        return QImage();
     QImage image = reader.read();
     if (image.isNull() || qint64(image.width()) * image.height() > MaxPixels)
-        return nullptr;
-    image = image.convertToFormat(QImage::Format_Grayscale8);
-    PixPtr pix(pixCreate(image.width(), image.height(), 8));
+        return QImage();
+    return image;
+}
+
+// The picture as black (1) and white (0) by Sauvola's local threshold, with a window that follows
+// the picture's size so a camera page and a small scan both keep their strokes.
+QImage binarize(const QImage& image)
+{
+    const QImage grey = Sauvola::ToGrey(image);
+    if (grey.isNull())
+        return QImage();
+    return Sauvola::Binarize(grey, Sauvola::RadiusFor(grey.size()));
+}
+
+// Leptonica keeps bytes in big-endian order inside its 32-bit words; rows are copied and swapped.
+PixPtr toPix(const QImage& image, int depth)
+{
+    PixPtr pix(pixCreate(image.width(), image.height(), depth));
     if (!pix)
         return nullptr;
     const int wpl = pixGetWpl(pix.get());
+    const size_t rowBytes = size_t((image.width() * depth + 7) / 8);
     l_uint32* data = pixGetData(pix.get());
     for (int y = 0; y < image.height(); ++y)
-        std::memcpy(data + size_t(y) * wpl, image.constScanLine(y), size_t(image.width()));
-    // Leptonica keeps bytes in big-endian order inside its 32-bit words.
+        std::memcpy(data + size_t(y) * wpl, image.constScanLine(y), rowBytes);
     pixEndianByteSwap(pix.get());
     return pix;
-}
-
-// Black (1) and white (0) by Sauvola's local threshold. The window follows the picture's size so a
-// camera page and a small scan both keep their strokes while slow lighting changes drop out.
-PixPtr binarize(PIX* grey)
-{
-    int w = 0, h = 0;
-    pixGetDimensions(grey, &w, &h, nullptr);
-    const int shorter = std::min(w, h);
-    if (shorter < 16)
-        return PixPtr(pixThresholdToBinary(grey, 128));
-    const int whsize = std::clamp(shorter / 80, 4, 48);
-    // Tiles keep the integral images small on large pictures.
-    const int nx = std::max(1, w / 1536);
-    const int ny = std::max(1, h / 1536);
-    PIX* out = nullptr;
-    if (pixSauvolaBinarizeTiled(grey, whsize, 0.35f, nx, ny, nullptr, &out) != 0 || !out)
-        return nullptr;
-    return PixPtr(out);
 }
 
 // A private folder for result files; whatever the callers leave in it goes when the library does.
@@ -125,21 +122,23 @@ ResultFolder& resultFolder()
     return folder;
 }
 
-bool writeBmp(PIX* pix, const std::string& folder, std::string* written)
+bool writeBmp(const QImage& image, const std::string& folder, std::string* written)
 {
     std::string name = folder + "/adaptive-XXXXXX.bmp";
     const int fd = mkstemps(name.data(), 4);
     if (fd < 0)
         return false;
-    FILE* fp = fdopen(fd, "wb");
-    if (!fp) {
+    QFile file;
+    bool ok = file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+    if (ok) {
+        QImageWriter writer(&file, "bmp");
+        ok = writer.write(image);
+        file.close();
+        ok = ok && file.error() == QFileDevice::NoError;
+    } else {
         ::close(fd);
-        std::remove(name.c_str());
-        return false;
     }
-    const bool ok = pixWriteStream(fp, pix, IFF_BMP) == 0;
-    const bool closed = std::fclose(fp) == 0;
-    if (!ok || !closed) {
+    if (!ok) {
         std::remove(name.c_str());
         return false;
     }
@@ -233,16 +232,11 @@ const char* AdaptiveThresh(const char* gbkPath)
 {
     thread_local std::string result;
     try {
-        quietLeptonica();
-        PixPtr grey = readGrey(pathFromGbk(gbkPath));
-        if (!grey)
-            return nullptr;
-        PixPtr bw = binarize(grey.get());
-        grey.reset();
-        if (!bw)
+        const QImage bw = binarize(readImage(pathFromGbk(gbkPath)));
+        if (bw.isNull())
             return nullptr;
         const std::string folder = resultFolder().get();
-        if (folder.empty() || !writeBmp(bw.get(), folder, &result))
+        if (folder.empty() || !writeBmp(bw, folder, &result))
             return nullptr;
         return result.c_str();
     } catch (...) {
@@ -254,14 +248,14 @@ float GetDeskewAngle(const char* gbkPath)
 {
     try {
         quietLeptonica();
-        PixPtr grey = readGrey(pathFromGbk(gbkPath));
-        if (!grey)
+        const QImage bw = binarize(readImage(pathFromGbk(gbkPath)));
+        if (bw.isNull())
             return 0.0f;
-        PixPtr bw = binarize(grey.get());
-        if (!bw)
+        PixPtr pix = toPix(bw, 1);
+        if (!pix)
             return 0.0f;
         l_float32 angle = 0.0f, confidence = 0.0f;
-        if (pixFindSkew(bw.get(), &angle, &confidence) != 0)
+        if (pixFindSkew(pix.get(), &angle, &confidence) != 0)
             return 0.0f;
         return angle;
     } catch (...) {
@@ -275,7 +269,10 @@ int AutoCropImage(const char* gbkPath, int* box)
         return 0;
     try {
         quietLeptonica();
-        PixPtr grey = readGrey(pathFromGbk(gbkPath));
+        const QImage image = readImage(pathFromGbk(gbkPath));
+        if (image.isNull())
+            return 0;
+        PixPtr grey = toPix(Sauvola::ToGrey(image), 8);
         if (!grey)
             return 0;
         int w = 0, h = 0;

@@ -1,10 +1,201 @@
 #include "ImageOps.h"
 
 #include <QPainter>
+#include <QThread>
 
+#include <functional>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace ImageOps {
+
+namespace {
+
+// Work on one thread below this many pixels; the caller's thread takes a band itself.
+constexpr qint64 PixelsPerBand = 1 << 20;
+constexpr int MaxBands = 4;
+
+// Runs work(first, last) over the rows [0, rows) in a few bands at once. The workers get raw
+// pixel pointers, never QImage calls that could detach.
+void inBands(int rows, qint64 pixels, const std::function<void(int, int)>& work)
+{
+    const int bands = int(qBound<qint64>(1, pixels / PixelsPerBand,
+        qMin<qint64>(qMin(MaxBands, QThread::idealThreadCount()), rows)));
+    std::vector<std::thread> helpers;
+    for (int band = 1; band < bands; ++band) {
+        const int first = int(qint64(rows) * band / bands);
+        const int last = int(qint64(rows) * (band + 1) / bands);
+        try {
+            helpers.emplace_back(work, first, last);
+        } catch (const std::system_error&) {
+            work(first, last); // no thread to be had: do it here
+        }
+    }
+    work(0, int(qint64(rows) / bands));
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+// The grey QImage gives an RGB888 pixel (qGray).
+void greyOfRgbRow(const uchar* rgb, uchar* grey, int width)
+{
+    for (int x = 0; x < width; ++x, rgb += 3)
+        grey[x] = uchar((rgb[0] * 11 + rgb[1] * 16 + rgb[2] * 5) / 32);
+}
+
+// One row of the adaptive threshold. column[] holds the grey sums over the window's rows (rows of
+// them); the window reaches r pixels to each side, clipped at the picture's edges.
+void thresholdRow(const uchar* grey, const quint32* column, uchar* out, int w, int r, qint64 rows,
+    qint64 factor)
+{
+    qint64 sum = 0;
+    for (int x = 0; x < qMin(w, r + 1); ++x)
+        sum += column[x];
+    const auto clipped = [&](int x) {
+        const qint64 count = qint64(qMin(w, x + r + 1) - qMax(0, x - r)) * rows;
+        out[x] = qint64(grey[x]) * 200 * count < sum * factor ? 0 : 255;
+        if (x + r + 1 < w)
+            sum += column[x + r + 1];
+        if (x - r >= 0)
+            sum -= column[x - r];
+    };
+    int x = 0;
+    for (; x < qMin(w, r); ++x)
+        clipped(x);
+    // Where the whole window lies inside the row.
+    const qint64 full = 200 * qint64(2 * r + 1) * rows;
+    for (; x < w - r - 1; ++x) {
+        out[x] = qint64(grey[x]) * full < sum * factor ? 0 : 255;
+        sum += column[x + r + 1];
+        sum -= column[x - r];
+    }
+    for (; x < w; ++x)
+        clipped(x);
+}
+
+struct Pixels {
+    const uchar* bits;
+    qsizetype bytesPerLine;
+    const uchar* row(int y) const { return bits + y * bytesPerLine; }
+};
+
+// The adaptive threshold of the rows [firstRow, lastRow). The window slides down the picture:
+// column sums over its rows, updated by the row that enters and the one that leaves, and along
+// each row a running sum of those columns, so the cost per pixel does not grow with the window.
+// RGB888 rows are made grey as they enter and kept only while in the window.
+void thresholdBand(Pixels source, bool isRgb, int w, int h, int r, qint64 factor, uchar* outBits,
+    qsizetype outBytesPerLine, int firstRow, int lastRow)
+{
+    const int ringRows = qMin(h, 2 * r + 2);
+    std::vector<uchar> ring(isRgb ? size_t(ringRows) * size_t(w) : 0);
+    const auto greyRow = [&](int y) {
+        return isRgb ? ring.data() + size_t(y % ringRows) * size_t(w) : source.row(y);
+    };
+    const auto enter = [&](int y) {
+        if (isRgb)
+            greyOfRgbRow(source.row(y), ring.data() + size_t(y % ringRows) * size_t(w), w);
+        return greyRow(y);
+    };
+    std::vector<quint32> column(size_t(w), 0);
+    for (int y = qMax(0, firstRow - r); y < qMin(h, firstRow + r + 1); ++y) {
+        const uchar* row = enter(y);
+        for (int x = 0; x < w; ++x)
+            column[x] += row[x];
+    }
+    for (int y = firstRow; y < lastRow; ++y) {
+        const qint64 rows = qMin(h, y + r + 1) - qMax(0, y - r);
+        thresholdRow(greyRow(y), column.data(), outBits + y * outBytesPerLine, w, r, rows, factor);
+        if (y + 1 == lastRow)
+            break;
+        const bool leaves = y - r >= 0;
+        const bool enters = y + r + 1 < h;
+        if (leaves && enters) {
+            const uchar* in = enter(y + r + 1);
+            const uchar* out = greyRow(y - r);
+            for (int x = 0; x < w; ++x)
+                column[x] += quint32(in[x]) - quint32(out[x]);
+        } else if (leaves) {
+            const uchar* out = greyRow(y - r);
+            for (int x = 0; x < w; ++x)
+                column[x] -= out[x];
+        } else if (enters) {
+            const uchar* in = enter(y + r + 1);
+            for (int x = 0; x < w; ++x)
+                column[x] += in[x];
+        }
+    }
+}
+
+// Where each target pixel's centre falls in the source: the first of the two source pixels and
+// the second one's weight in 1/256.
+void bilinearTaps(int sourceSize, int targetSize, std::vector<int>& first, std::vector<int>& weight)
+{
+    first.resize(size_t(targetSize));
+    weight.resize(size_t(targetSize));
+    for (int i = 0; i < targetSize; ++i) {
+        const double at = (i + 0.5) * sourceSize / targetSize - 0.5;
+        if (at <= 0) {
+            first[i] = 0;
+            weight[i] = 0;
+        } else if (at >= sourceSize - 1) {
+            first[i] = sourceSize - 1;
+            weight[i] = 0;
+        } else {
+            first[i] = int(at);
+            weight[i] = int((at - first[i]) * 256 + 0.5);
+        }
+    }
+}
+
+// Bilinear scaling of 8-bit channels (1: grey, 3: RGB888), for the target rows [firstRow,
+// lastRow): source rows blended vertically first, then along the row.
+template <int Channels>
+void bilinearBand(Pixels source, int sw, int sh, uchar* outBits, qsizetype outBytesPerLine, int tw,
+    const std::vector<int>& firstX, const std::vector<int>& weightX,
+    const std::vector<int>& firstY, const std::vector<int>& weightY, int firstRow, int lastRow)
+{
+    std::vector<quint16> mixed(size_t(sw) * Channels);
+    for (int y = firstRow; y < lastRow; ++y) {
+        const uchar* a = source.row(firstY[y]);
+        const uchar* b = source.row(qMin(firstY[y] + 1, sh - 1));
+        const int wb = weightY[y], wa = 256 - wb;
+        for (int i = 0; i < sw * Channels; ++i)
+            mixed[i] = quint16(a[i] * wa + b[i] * wb);
+        uchar* out = outBits + y * outBytesPerLine;
+        for (int x = 0; x < tw; ++x) {
+            const int x0 = firstX[x] * Channels;
+            const int x1 = qMin(firstX[x] + 1, sw - 1) * Channels;
+            const int wr = weightX[x], wl = 256 - wr;
+            for (int c = 0; c < Channels; ++c)
+                *out++ = uchar((mixed[x0 + c] * wl + mixed[x1 + c] * wr + 32768) >> 16);
+        }
+    }
+}
+
+// Bilinear scaling of a Grayscale8 or RGB888 picture into target (same format, allocated).
+void scaleBilinear(const QImage& source, QImage& target)
+{
+    const int sw = source.width(), sh = source.height();
+    const int tw = target.width(), th = target.height();
+    std::vector<int> firstX, weightX, firstY, weightY;
+    bilinearTaps(sw, tw, firstX, weightX);
+    bilinearTaps(sh, th, firstY, weightY);
+    const Pixels from { source.constBits(), source.bytesPerLine() };
+    uchar* outBits = target.bits();
+    const qsizetype outBytesPerLine = target.bytesPerLine();
+    const bool isRgb = source.format() == QImage::Format_RGB888;
+    inBands(th, qint64(tw) * th * (isRgb ? 3 : 1), [&](int first, int last) {
+        if (isRgb)
+            bilinearBand<3>(from, sw, sh, outBits, outBytesPerLine, tw, firstX, weightX, firstY,
+                weightY, first, last);
+        else
+            bilinearBand<1>(from, sw, sh, outBits, outBytesPerLine, tw, firstX, weightX, firstY,
+                weightY, first, last);
+    });
+}
+
+} // namespace
 
 QImage::Format FormatOf(Kind kind)
 {
@@ -62,12 +253,24 @@ bool Resize(QImage& image, int width, int height)
         return false;
     if (width == image.width() && height == image.height())
         return true;
-    QImage scaled
-        = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (scaled.isNull())
-        return false;
-    if (scaled.format() != image.format())
-        scaled = scaled.convertToFormat(image.format());
+    QImage scaled;
+    const bool enlarging = width >= image.width() && height >= image.height();
+    if (enlarging
+        && (image.format() == QImage::Format_Grayscale8
+            || image.format() == QImage::Format_RGB888)) {
+        // Bilinear in the image's own format: QImage's smooth scaling would go through 32-bit
+        // pixels both ways, and when enlarging it interpolates bilinearly all the same.
+        scaled = QImage(width, height, image.format());
+        if (scaled.isNull())
+            return false;
+        scaleBilinear(image, scaled);
+    } else {
+        scaled = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (scaled.isNull())
+            return false;
+        if (scaled.format() != image.format())
+            scaled = scaled.convertToFormat(image.format());
+    }
     scaled.setDotsPerMeterX(image.dotsPerMeterX());
     scaled.setDotsPerMeterY(image.dotsPerMeterY());
     image = scaled;
@@ -95,13 +298,29 @@ void Blend(QImage& target, Kind targetKind, const QRect& targetRect, const QImag
         const QRect dst = dstPart.toRect().intersected(target.rect());
         if (dst.isEmpty())
             return;
-        const QImage src = ConvertTo(source.copy(srcPart), targetKind);
         const int offX = dst.x() - dstPart.toRect().x();
         const int offY = dst.y() - dstPart.toRect().y();
         const int bpp = targetKind == Kind::Colour ? 3 : 1;
+        const size_t rowBytes = size_t(dst.width() * bpp);
+        if (source.format() == FormatOf(targetKind)) {
+            // Rows straight from the source, without a converted copy of it.
+            for (int y = 0; y < dst.height(); ++y) {
+                const uchar* from = source.constScanLine(srcPart.y() + offY + y)
+                    + (srcPart.x() + offX) * bpp;
+                uchar* to = target.scanLine(dst.y() + y) + dst.x() * bpp;
+                if (targetKind == Kind::BlackWhite) {
+                    for (int x = 0; x < dst.width(); ++x)
+                        to[x] = from[x] < 128 ? 0 : 255;
+                } else {
+                    memcpy(to, from, rowBytes);
+                }
+            }
+            return;
+        }
+        const QImage src = ConvertTo(source.copy(srcPart), targetKind);
         for (int y = 0; y < dst.height(); ++y) {
             memcpy(target.scanLine(dst.y() + y) + dst.x() * bpp,
-                src.constScanLine(offY + y) + offX * bpp, size_t(dst.width() * bpp));
+                src.constScanLine(offY + y) + offX * bpp, rowBytes);
         }
         return;
     }
@@ -122,44 +341,31 @@ QImage AdaptiveThreshold(const QImage& image, int value)
     if (image.isNull())
         return {};
     value = qBound(5, value, 95);
-    const QImage grey = ConvertTo(image, Kind::Grey);
+    // Frames come as RGB888 and are made grey a row at a time; other formats are converted whole.
+    const bool isRgb = image.format() == QImage::Format_RGB888;
+    const QImage grey = isRgb || image.format() == QImage::Format_Grayscale8
+        ? image
+        : ConvertTo(image, Kind::Grey);
+    if (grey.isNull())
+        return {};
     const int w = grey.width();
     const int h = grey.height();
     const int side = qMax(15, qMin(w, h) / 8) | 1;
     const int r = side / 2;
-
-    // Summed-area table, one row and column of zeros in front.
-    std::vector<quint64> sum(size_t(w + 1) * size_t(h + 1), 0);
-    for (int y = 0; y < h; ++y) {
-        const uchar* row = grey.constScanLine(y);
-        quint64 line = 0;
-        quint64* cur = &sum[size_t(y + 1) * (w + 1)];
-        const quint64* above = &sum[size_t(y) * (w + 1)];
-        for (int x = 0; x < w; ++x) {
-            line += row[x];
-            cur[x + 1] = above[x + 1] + line;
-        }
-    }
-    // t percent in fixed point: black when g * 200 * count < sum * (200 - 2t), 2t = 60 - value.
-    const qint64 factor = 200 - (60 - value);
     QImage out(w, h, QImage::Format_Grayscale8);
     if (out.isNull())
         return {};
     out.setDotsPerMeterX(image.dotsPerMeterX());
     out.setDotsPerMeterY(image.dotsPerMeterY());
-    for (int y = 0; y < h; ++y) {
-        const int y0 = qMax(0, y - r), y1 = qMin(h, y + r + 1);
-        const uchar* row = grey.constScanLine(y);
-        uchar* dst = out.scanLine(y);
-        const quint64* top = &sum[size_t(y0) * (w + 1)];
-        const quint64* bottom = &sum[size_t(y1) * (w + 1)];
-        for (int x = 0; x < w; ++x) {
-            const int x0 = qMax(0, x - r), x1 = qMin(w, x + r + 1);
-            const qint64 count = qint64(x1 - x0) * (y1 - y0);
-            const qint64 total = qint64(bottom[x1] - bottom[x0] - top[x1] + top[x0]);
-            dst[x] = qint64(row[x]) * 200 * count < total * factor ? 0 : 255;
-        }
-    }
+
+    const Pixels source { grey.constBits(), grey.bytesPerLine() };
+    uchar* outBits = out.bits();
+    const qsizetype outBytesPerLine = out.bytesPerLine();
+    // t percent in fixed point: black when g * 200 * count < sum * (200 - 2t), 2t = 60 - value.
+    const qint64 factor = 200 - (60 - value);
+    inBands(h, qint64(w) * h, [&](int first, int last) {
+        thresholdBand(source, isRgb, w, h, r, factor, outBits, outBytesPerLine, first, last);
+    });
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include "CaptureSound.h"
 #include "DeviceRegistry.h"
 #include "PagePrinter.h"
+#include "VideoObject.h"
 #include "ViewObjects.h"
 
 ZELVO_API int ZelvoTest_LiveHandleCount() { return HandleTable::instance().liveHandles(); }
@@ -38,6 +39,19 @@ ZELVO_API const char16_t* ZelvoTest_ViewText(ZelvoHandle handle)
 ZELVO_API const char16_t* ZelvoTest_CaptureSoundPath() { return InternText(CaptureSound::FilePath()); }
 
 ZELVO_API int ZelvoTest_CaptureSoundCount() { return CaptureSound::PlayCount(); }
+
+ZELVO_API int ZelvoTest_VideoFrameCounts(
+    ZelvoHandle handle, unsigned long long* worked, unsigned long long* superseded)
+{
+    const auto v = Lookup<VideoObject>(handle, Family::Video);
+    if (!v)
+        return 0;
+    if (worked)
+        *worked = v->framesWorked();
+    if (superseded)
+        *superseded = v->framesSuperseded();
+    return 1;
+}
 
 ZELVO_API int ZelvoTest_PlugCamera(unsigned short vendorId, unsigned short productId)
 {

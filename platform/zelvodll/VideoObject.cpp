@@ -1,9 +1,5 @@
 #include "VideoObject.h"
 
-#include "Deskew.h"
-
-#include <cmath>
-
 VideoObject::VideoObject(std::shared_ptr<DeviceObject> dev, ZelvoVideoCallback cb, void* cbUser,
     ZelvoVideoLostCallback lostCb, void* lostCbUser)
     : device(std::move(dev))
@@ -62,6 +58,7 @@ void VideoObject::close()
     if (stream)
         stream->close(); // no frame callback after this
     stream.reset();
+    deskew.reset();
     callback = nullptr;
     lostCallback = nullptr;
     {
@@ -99,24 +96,22 @@ void VideoObject::onFrame(const QImage& raw)
 {
     QImage shown = raw;
     if (deskewOn) {
+        if (!deskew)
+            deskew = std::make_unique<DeskewTracker>();
         if (deskewRestart.exchange(false))
-            hasAngle = false;
-        const double found = Deskew::FindSkewDegrees(raw);
-        // Follow the page smoothly while it lies still, but jump when it was moved.
-        if (!hasAngle || std::abs(found - angle) > 1.0)
-            angle = found;
-        else
-            angle = 0.5 * angle + 0.5 * found;
-        hasAngle = true;
-        shown = Deskew::Straighten(raw, angle);
+            deskew->restart();
+        shown = deskew->straighten(raw);
     } else {
-        hasAngle = false;
+        deskew.reset(); // switched on again, it starts afresh
     }
     {
         QMutexLocker lock(&frameMutex);
         frame = shown;
     }
-    if (!notifyPending.exchange(true)) {
+    ++worked;
+    if (notifyPending.exchange(true)) {
+        ++superseded;
+    } else {
         QMetaObject::invokeMethod(
             this,
             [this] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeskewTracker.h"
 #include "DllObjects.h"
 
 #include <QMutex>
@@ -29,6 +30,11 @@ public:
     void disableDeskew();
     bool isDeskewOn() const { return deskewOn; }
 
+    // Frames worked since the video opened, and those of them replaced before the GUI thread took
+    // them (the library's test hooks report these).
+    quint64 framesWorked() const { return worked; }
+    quint64 framesSuperseded() const { return superseded; }
+
     std::shared_ptr<DeviceObject> device;
 
 signals:
@@ -48,9 +54,10 @@ private:
     QImage frame;
     QSize openedSize;
     std::atomic<bool> notifyPending { false };
+    std::atomic<quint64> worked { 0 };
+    std::atomic<quint64> superseded { 0 };
     std::atomic<bool> deskewOn { false };
     std::atomic<bool> deskewRestart { false };
-    double angle = 0; // streaming thread only
-    bool hasAngle = false;
+    std::unique_ptr<DeskewTracker> deskew; // streaming thread only, while deskew is on
     bool lostReported = false;
 };

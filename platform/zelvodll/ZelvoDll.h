@@ -109,7 +109,8 @@ enum { ZelvoLanguageChinese = 1, ZelvoLanguageTraditionalChinese = 2, ZelvoLangu
 // returns. A second call replaces the callback. Returns the number of cameras, or -1 when the
 // device monitor cannot run.
 ZELVO_API int ZelvoGlobal_InitDevs(ZelvoDeviceCallback callback, void* user);
-// Stops watching and closes every camera stream; handles stay valid until released.
+// Stops watching and forgets the device list and the callback. Videos already open run until
+// their handles are released; every handle stays valid until released.
 ZELVO_API int ZelvoGlobal_DeinitDevs();
 // A device object for the camera at index of the device list (class 1 only).
 ZELVO_API ZelvoHandle ZelvoGlobal_CreateDevice(int deviceClass, int index);

@@ -22,6 +22,10 @@ ZELVO_API const char16_t* ZelvoTest_ViewText(ZelvoHandle view);
 ZELVO_API const char16_t* ZelvoTest_CaptureSoundPath();
 // Capture sounds started since the library was loaded (also those that found no sound output).
 ZELVO_API int ZelvoTest_CaptureSoundCount();
+// Frames a video has worked since it opened, and how many of them a newer frame replaced before
+// the GUI thread took them. 0 for other handles.
+ZELVO_API int ZelvoTest_VideoFrameCounts(ZelvoHandle video, unsigned long long* worked,
+    unsigned long long* superseded);
 // The synthetic camera (ZELVO_SYNTHETIC_CAMERA=1): plug and unplug one by its USB ids, as a real
 // camera's hot-plug would. False when it is switched off or already in that state.
 ZELVO_API int ZelvoTest_PlugCamera(unsigned short vendorId, unsigned short productId);

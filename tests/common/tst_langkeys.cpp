@@ -21,8 +21,8 @@ private slots:
         QVERIFY2(!root.isEmpty(), "ZELVO_SOURCE_DIR is not set");
         const QRegularExpression literal(QStringLiteral("\"((?:STRING|STRIGN)_[^\"\\s]*)\""));
         for (const char* folder : { "common", "folivant", "zelvoprint", "platform" }) {
-            QDirIterator it(root + "/" + folder, { "*.cpp", "*.h" }, QDir::Files,
-                QDirIterator::Subdirectories);
+            QDirIterator it(
+                root + "/" + folder, { "*.cpp", "*.h" }, QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 const QString path = it.next();
                 QFile file(path);

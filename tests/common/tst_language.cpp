@@ -71,43 +71,61 @@ private slots:
 
         const QByteArray two
             = package("0", item("K", "全文", "短")) + package("1", item("K", "Full", "Short"));
-        QTest::newRow("abbr given") << languageFile(two) << "1" << "K" << true << "Short" << "Full";
-        QTest::newRow("abbr given, Chinese") << languageFile(two) << "0" << "K" << true << "短" << "全文";
+        QTest::newRow("abbr given") << languageFile(two) << "1"
+                                    << "K" << true << "Short"
+                                    << "Full";
+        QTest::newRow("abbr given, Chinese") << languageFile(two) << "0"
+                                             << "K" << true << "短"
+                                             << "全文";
         QTest::newRow("abbr empty") << languageFile(package("1", item("K", "Full", ""))) << "1"
-                                    << "K" << true << "Full" << "Full";
-        QTest::newRow("both empty") << languageFile(package("1", item("K", "", ""))) << "1" << "K"
-                                    << true << "" << "";
-        QTest::newRow("unknown key") << languageFile(two) << "0" << "NOPE" << true << kNotFound
-                                     << kFullNotFound;
+                                    << "K" << true << "Full"
+                                    << "Full";
+        QTest::newRow("both empty") << languageFile(package("1", item("K", "", ""))) << "1"
+                                    << "K" << true << ""
+                                    << "";
+        QTest::newRow("unknown key") << languageFile(two) << "0"
+                                     << "NOPE" << true << kNotFound << kFullNotFound;
         QTest::newRow("first of two equal keys")
-            << languageFile(package("1", item("K", "first") + item("K", "second"))) << "1" << "K"
-            << true << "first" << "first";
+            << languageFile(package("1", item("K", "first") + item("K", "second"))) << "1"
+            << "K" << true << "first"
+            << "first";
         QTest::newRow("first of two equal packages")
             << languageFile(package("1", item("K", "first")) + package("1", item("K", "second")))
-            << "1" << "K" << true << "first" << "first";
-        QTest::newRow("unknown code") << languageFile(two) << "7" << "K" << false << kNotFound
-                                      << kFullNotFound;
-        QTest::newRow("empty code") << languageFile(two) << "" << "K" << false << kNotFound
-                                    << kFullNotFound;
+            << "1"
+            << "K" << true << "first"
+            << "first";
+        QTest::newRow("unknown code") << languageFile(two) << "7"
+                                      << "K" << false << kNotFound << kFullNotFound;
+        QTest::newRow("empty code") << languageFile(two) << ""
+                                    << "K" << false << kNotFound << kFullNotFound;
         QTest::newRow("root misnamed") << QByteArray("<Languages>" + two + "</Languages>") << "1"
                                        << "K" << false << kNotFound << kFullNotFound;
         QTest::newRow("item without ID: empty key")
-            << languageFile(package("1", "<Item><Lang>orphan</Lang></Item>")) << "1" << "" << true
-            << "orphan" << "orphan";
+            << languageFile(package("1", "<Item><Lang>orphan</Lang></Item>")) << "1"
+            << "" << true << "orphan"
+            << "orphan";
         QTest::newRow("later element wins, order free")
             << languageFile(package("1", "<Item><Lang>a</Lang><ID>K</ID><Lang>b</Lang></Item>"))
-            << "1" << "K" << true << "b" << "b";
+            << "1"
+            << "K" << true << "b"
+            << "b";
         QTest::newRow("comment as first child gives empty")
             << languageFile(package("1", "<Item><ID>K</ID><Lang><!-- c -->x</Lang></Item>")) << "1"
-            << "K" << true << "" << "";
+            << "K" << true << ""
+            << "";
         QTest::newRow("white space condensed, entities decoded")
-            << languageFile(package("1", item("K", "  a \n\t b &amp; &lt;c&gt;  "))) << "1" << "K"
-            << true << "a b & <c>" << "a b & <c>";
+            << languageFile(package("1", item("K", "  a \n\t b &amp; &lt;c&gt;  "))) << "1"
+            << "K" << true << "a b & <c>"
+            << "a b & <c>";
         QTest::newRow("any tag names; other elements ignored")
             << languageFile("<X id=\"1\"><Y><ID>K</ID><Lang>ok</Lang><Other>no</Other></Y></X>")
-            << "1" << "K" << true << "ok" << "ok";
-        QTest::newRow("self-closing Abbr") << languageFile(package("1", "<I><ID>K</ID><Lang>x</Lang><Abbr/></I>"))
-                                           << "1" << "K" << true << "x" << "x";
+            << "1"
+            << "K" << true << "ok"
+            << "ok";
+        QTest::newRow("self-closing Abbr")
+            << languageFile(package("1", "<I><ID>K</ID><Lang>x</Lang><Abbr/></I>")) << "1"
+            << "K" << true << "x"
+            << "x";
     }
     void lookups()
     {
@@ -184,8 +202,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, kept);
         const QByteArray t = text.toUtf8();
-        QVERIFY(load(languageFile(package("1", "<I><ID>K</ID><Lang>" + t + "</Lang><Abbr>" + t
-                                                + "</Abbr><Describe>" + t + "</Describe></I>")),
+        QVERIFY(load(languageFile(package("1",
+                         "<I><ID>K</ID><Lang>" + t + "</Lang><Abbr>" + t + "</Abbr><Describe>" + t
+                             + "</Describe></I>")),
             "1"));
         QCOMPARE(LanguageText("K"), kept);
         QCOMPARE(LanguageFullText("K"), kept);
@@ -198,7 +217,8 @@ private slots:
 
     void longCodeIsCutToNineteenBytes()
     {
-        QVERIFY(load(languageFile(package("12345678901234567890123", item("K", "v"))), "1234567890123456789"));
+        QVERIFY(load(languageFile(package("12345678901234567890123", item("K", "v"))),
+            "1234567890123456789"));
         QCOMPARE(LanguageText("K"), QStringLiteral("v"));
         QCOMPARE(LangPackageList.size(), 1);
         QVERIFY(!load(languageFile(package("12345678901234567890123", item("K", "v"))),
@@ -219,22 +239,32 @@ private slots:
         QTest::newRow("NUL inside") << QByteArray(valid).replace("值", QByteArray("\0\0", 2)) << 1;
         QTest::newRow("unterminated comment") << QByteArray("<Language_package><!-- x") << 1;
         QTest::newRow("unterminated CDATA") << QByteArray("<Language_package><![CDATA[ x") << 1;
-        QTest::newRow("unterminated attribute") << QByteArray("<Language_package><L id=\"1><I>") << 1;
-        QTest::newRow("invalid UTF-8 text") << languageFile(package("1", item("K", "\xC3\x28\xFF\xFE"))) << 0;
+        QTest::newRow("unterminated attribute")
+            << QByteArray("<Language_package><L id=\"1><I>") << 1;
+        QTest::newRow("invalid UTF-8 text")
+            << languageFile(package("1", item("K", "\xC3\x28\xFF\xFE"))) << 0;
         QTest::newRow("UTF-16 with BOM") << QByteArray("\xFF\xFE<\0L\0>\0", 8) << 1;
-        QTest::newRow("deep nesting") << QByteArray("<Language_package>") + QByteArray("<a>").repeated(200000) << 1;
-        QTest::newRow("deep nesting, closed") << QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000) << 1;
-        QTest::newRow("nesting hidden behind quotes") << QByteArray("<a b=x\">").repeated(100000) << 1;
-        QTest::newRow("many self-closing elements")
-            << languageFile(package("1", QByteArray("<I><ID>K</ID><Lang>x</Lang><Abbr/></I>").repeated(5000))) << 0;
-        QTest::newRow("huge attribute") << languageFile("<L id=\"1\" name=\"" + QByteArray(1 << 20, 'n') + "\">" + item("K", "v") + "</L>") << 0;
-        QTest::newRow("huge text") << languageFile(package("1", item("K", QByteArray(1 << 20, 't')))) << 0;
+        QTest::newRow("deep nesting")
+            << QByteArray("<Language_package>") + QByteArray("<a>").repeated(200000) << 1;
+        QTest::newRow("deep nesting, closed")
+            << QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000) << 1;
+        QTest::newRow("nesting hidden behind quotes")
+            << QByteArray("<a b=x\">").repeated(100000) << 1;
+        QTest::newRow("many self-closing elements") << languageFile(
+            package("1", QByteArray("<I><ID>K</ID><Lang>x</Lang><Abbr/></I>").repeated(5000)))
+                                                    << 0;
+        QTest::newRow("huge attribute") << languageFile(
+            "<L id=\"1\" name=\"" + QByteArray(1 << 20, 'n') + "\">" + item("K", "v") + "</L>")
+                                        << 0;
+        QTest::newRow("huge text")
+            << languageFile(package("1", item("K", QByteArray(1 << 20, 't')))) << 0;
         QByteArray noise(4096, 0);
         QRandomGenerator rng(20240601);
         for (char& c : noise)
             c = char(rng.bounded(256));
         QTest::newRow("random bytes") << noise << 1;
-        QTest::newRow("random bytes in a package") << languageFile(package("1", noise.replace('\0', ' '))) << 1;
+        QTest::newRow("random bytes in a package")
+            << languageFile(package("1", noise.replace('\0', ' '))) << 1;
     }
     void brokenFilesNeverCrash()
     {

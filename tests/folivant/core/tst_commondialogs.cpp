@@ -42,16 +42,18 @@ private slots:
         QCOMPARE(dialog.windowTitle(), LanguageText("STRING_TISHI"));
         QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
         QCOMPARE(dialog.OKButton->text(), LanguageText("STRING_QUEDIGN"));
-        QCOMPARE(runWith(dialog, [&] {
-            if (action == "ok")
-                dialog.OKButton->click();
-            else if (action == "cancel")
-                dialog.CancelButton->click();
-            else if (action == "close")
-                dialog.close();
-            else
-                QTest::keyClick(&dialog, Qt::Key_Escape);
-        }), result);
+        QCOMPARE(runWith(dialog,
+                     [&] {
+                         if (action == "ok")
+                             dialog.OKButton->click();
+                         else if (action == "cancel")
+                             dialog.CancelButton->click();
+                         else if (action == "close")
+                             dialog.close();
+                         else
+                             QTest::keyClick(&dialog, Qt::Key_Escape);
+                     }),
+            result);
     }
 
     void askInfoDlg2_data()
@@ -69,16 +71,18 @@ private slots:
         QFETCH(int, result);
         AskInfoDlg2 dialog("Overwrite?");
         QCOMPARE(dialog.ModifyButton->text(), LanguageText("STRING_XIUGAI"));
-        QCOMPARE(runWith(dialog, [&] {
-            if (action == "ok")
-                dialog.OKButton->click();
-            else if (action == "cancel")
-                dialog.CancelButton->click();
-            else if (action == "modify")
-                dialog.ModifyButton->click();
-            else
-                dialog.close();
-        }), result);
+        QCOMPARE(runWith(dialog,
+                     [&] {
+                         if (action == "ok")
+                             dialog.OKButton->click();
+                         else if (action == "cancel")
+                             dialog.CancelButton->click();
+                         else if (action == "modify")
+                             dialog.ModifyButton->click();
+                         else
+                             dialog.close();
+                     }),
+            result);
         QVERIFY(!dialog.isVisible());
     }
 
@@ -102,12 +106,14 @@ private slots:
         QCOMPARE(dialog.NameLabel->text(), LanguageText("STRING_MINGCHENG"));
         dialog.NameEdit->setText(name);
         bool stayedOpen = false;
-        QCOMPARE(runWith(dialog, [&] {
-            dialog.OKButton->click();
-            stayedOpen = dialog.isVisible();
-            if (stayedOpen)
-                dialog.NOButton->click();
-        }), result);
+        QCOMPARE(runWith(dialog,
+                     [&] {
+                         dialog.OKButton->click();
+                         stayedOpen = dialog.isVisible();
+                         if (stayedOpen)
+                             dialog.NOButton->click();
+                     }),
+            result);
         QCOMPARE(stayedOpen, boxes > 0);
         QCOMPARE(prompts.asked.size(), boxes);
         if (boxes) {

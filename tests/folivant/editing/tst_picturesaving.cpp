@@ -238,6 +238,9 @@ private slots:
         QCOMPARE(ReadFile(own), before);
         QVERIFY(view->HasShapes());
         QVERIFY(view->Editor()->IsReverseOn());
+        // The shown picture is the inverted file again, without the shapes burnt in.
+        QCOMPARE(QColor(view->Editor()->Picture().toImage().pixel(320, 80)), QColor(Qt::black));
+        QCOMPARE(view->Editor()->Picture().size(), QSize(800, 600));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { ownName });
     }
 

@@ -9,13 +9,16 @@
 #include <utime.h>
 
 // A file of the given bytes with the given modification time (seconds since the epoch).
-inline bool MakeListFile(const QString& path, qint64 mtime, const QByteArray& bytes = "not a picture")
+inline bool MakeListFile(
+    const QString& path, qint64 mtime, const QByteArray& bytes = "not a picture")
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         return false;
     f.close();
-    struct utimbuf times { time_t(mtime), time_t(mtime) };
+    struct utimbuf times {
+        time_t(mtime), time_t(mtime)
+    };
     return ::utime(QFile::encodeName(path).constData(), &times) == 0;
 }
 

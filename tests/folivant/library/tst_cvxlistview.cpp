@@ -358,16 +358,16 @@ void TestCVxListView::deleteMovedFiles_data()
     QTest::addColumn<QStringList>("left");
     QTest::addColumn<bool>("bareEvent");
 
-    QTest::newRow("every dragged file copied") << QList<int> { 0, 1, 2 } << QStringList { "a", "b", "c" }
-                                               << QStringList { "d" } << false;
-    QTest::newRow("only the files copied") << QList<int> { 0, 1, 2 } << QStringList { "b" }
-                                           << QStringList { "a", "c", "d" } << false;
-    QTest::newRow("a copied file this list did not drag") << QList<int> { 0 } << QStringList { "a", "d" }
-                                                         << QStringList { "b", "c", "d" } << false;
+    QTest::newRow("every dragged file copied")
+        << QList<int> { 0, 1, 2 } << QStringList { "a", "b", "c" } << QStringList { "d" } << false;
+    QTest::newRow("only the files copied")
+        << QList<int> { 0, 1, 2 } << QStringList { "b" } << QStringList { "a", "c", "d" } << false;
+    QTest::newRow("a copied file this list did not drag")
+        << QList<int> { 0 } << QStringList { "a", "d" } << QStringList { "b", "c", "d" } << false;
     QTest::newRow("no drag out") << QList<int> {} << QStringList { "a", "b" }
                                  << QStringList { "a", "b", "c", "d" } << false;
-    QTest::newRow("bare 1009 without paths") << QList<int> { 0, 1 } << QStringList {}
-                                             << QStringList { "a", "b", "c", "d" } << true;
+    QTest::newRow("bare 1009 without paths")
+        << QList<int> { 0, 1 } << QStringList {} << QStringList { "a", "b", "c", "d" } << true;
 }
 
 void TestCVxListView::deleteMovedFiles()

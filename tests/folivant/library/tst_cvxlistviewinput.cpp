@@ -87,7 +87,8 @@ void TestCVxListViewInput::init()
 void TestCVxListViewInput::makeList(CVxListView& list, int count, int width, int height)
 {
     for (int i = 0; i < count; ++i)
-        QVERIFY(MakeListFile(dir->filePath(QString("%1.jpg").arg(i, 2, 10, QChar('0'))), 100000 - i));
+        QVERIFY(
+            MakeListFile(dir->filePath(QString("%1.jpg").arg(i, 2, 10, QChar('0'))), 100000 - i));
     list.resize(width, height);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
@@ -124,14 +125,16 @@ void TestCVxListViewInput::mouseSelection_data()
     const int none = Qt::NoModifier, ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
     QTest::newRow("first selection") << QList<int> {} << 2 << none << QList<int> { 2 };
     QTest::newRow("another entry") << QList<int> { 0 } << 3 << none << QList<int> { 3 };
-    QTest::newRow("selected entry keeps a multiple selection") << QList<int> { 1, 3 } << 3 << none << QList<int> { 1, 3 };
+    QTest::newRow("selected entry keeps a multiple selection")
+        << QList<int> { 1, 3 } << 3 << none << QList<int> { 1, 3 };
     QTest::newRow("ctrl adds") << QList<int> { 1 } << 3 << ctrl << QList<int> { 1, 3 };
     QTest::newRow("ctrl removes") << QList<int> { 1, 3 } << 3 << ctrl << QList<int> { 1 };
     QTest::newRow("shift downwards") << QList<int> { 1 } << 4 << shift << QList<int> { 1, 2, 3, 4 };
     QTest::newRow("shift upwards") << QList<int> { 4 } << 1 << shift << QList<int> { 1, 2, 3, 4 };
     QTest::newRow("shift on the anchor") << QList<int> { 2 } << 2 << shift << QList<int> { 2 };
     QTest::newRow("spacing clears") << QList<int> { 1, 3 } << -1 << none << QList<int> {};
-    QTest::newRow("ctrl in spacing keeps") << QList<int> { 1, 3 } << -1 << ctrl << QList<int> { 1, 3 };
+    QTest::newRow("ctrl in spacing keeps")
+        << QList<int> { 1, 3 } << -1 << ctrl << QList<int> { 1, 3 };
     QTest::newRow("spacing, nothing selected") << QList<int> {} << -1 << none << QList<int> {};
 }
 
@@ -180,7 +183,8 @@ void TestCVxListViewInput::doubleClickIsNotAPress()
     CVxListView list;
     makeList(list, 3);
     QSignalSpy spy(&list, &CVxListView::signalHitItemIndex);
-    SendMouse(&list, QEvent::MouseButtonDblClick, TextEntryPoint(2), Qt::LeftButton, Qt::LeftButton);
+    SendMouse(
+        &list, QEvent::MouseButtonDblClick, TextEntryPoint(2), Qt::LeftButton, Qt::LeftButton);
     QCOMPARE(spy.count(), 0);
     QCOMPARE(Selection(list), QList<int> { 0 });
 }
@@ -224,20 +228,31 @@ void TestCVxListViewInput::arrowKeys_data()
     QTest::addColumn<bool>("shift");
     QTest::addColumn<QList<int>>("after");
     QTest::newRow("right") << QList<int> { 2 } << int(Qt::Key_Right) << false << QList<int> { 3 };
-    QTest::newRow("right at the end") << QList<int> { 7 } << int(Qt::Key_Right) << false << QList<int> { 7 };
-    QTest::newRow("shift right") << QList<int> { 2, 3 } << int(Qt::Key_Right) << true << QList<int> { 2, 3, 4 };
-    QTest::newRow("shift right at the end") << QList<int> { 7 } << int(Qt::Key_Right) << true << QList<int> { 7 };
+    QTest::newRow("right at the end")
+        << QList<int> { 7 } << int(Qt::Key_Right) << false << QList<int> { 7 };
+    QTest::newRow("shift right") << QList<int> { 2, 3 } << int(Qt::Key_Right) << true
+                                 << QList<int> { 2, 3, 4 };
+    QTest::newRow("shift right at the end")
+        << QList<int> { 7 } << int(Qt::Key_Right) << true << QList<int> { 7 };
     QTest::newRow("left") << QList<int> { 2 } << int(Qt::Key_Left) << false << QList<int> { 1 };
-    QTest::newRow("left at the start") << QList<int> { 0 } << int(Qt::Key_Left) << false << QList<int> { 0 };
-    QTest::newRow("shift left shrinks") << QList<int> { 2, 3, 4 } << int(Qt::Key_Left) << true << QList<int> { 2, 3 };
-    QTest::newRow("shift left grows") << QList<int> { 3 } << int(Qt::Key_Left) << true << QList<int> { 2, 3 };
+    QTest::newRow("left at the start")
+        << QList<int> { 0 } << int(Qt::Key_Left) << false << QList<int> { 0 };
+    QTest::newRow("shift left shrinks")
+        << QList<int> { 2, 3, 4 } << int(Qt::Key_Left) << true << QList<int> { 2, 3 };
+    QTest::newRow("shift left grows")
+        << QList<int> { 3 } << int(Qt::Key_Left) << true << QList<int> { 2, 3 };
     QTest::newRow("up") << QList<int> { 4 } << int(Qt::Key_Up) << false << QList<int> { 1 };
-    QTest::newRow("up in the first row") << QList<int> { 1 } << int(Qt::Key_Up) << false << QList<int> { 1 };
-    QTest::newRow("shift up") << QList<int> { 4, 5 } << int(Qt::Key_Up) << true << QList<int> { 2, 3, 4 };
+    QTest::newRow("up in the first row")
+        << QList<int> { 1 } << int(Qt::Key_Up) << false << QList<int> { 1 };
+    QTest::newRow("shift up") << QList<int> { 4, 5 } << int(Qt::Key_Up) << true
+                              << QList<int> { 2, 3, 4 };
     QTest::newRow("down") << QList<int> { 1 } << int(Qt::Key_Down) << false << QList<int> { 4 };
-    QTest::newRow("down in the last row") << QList<int> { 6 } << int(Qt::Key_Down) << false << QList<int> { 6 };
-    QTest::newRow("shift down") << QList<int> { 1, 2 } << int(Qt::Key_Down) << true << QList<int> { 1, 2, 3, 4, 5 };
-    QTest::newRow("nothing selected") << QList<int> {} << int(Qt::Key_Right) << false << QList<int> {};
+    QTest::newRow("down in the last row")
+        << QList<int> { 6 } << int(Qt::Key_Down) << false << QList<int> { 6 };
+    QTest::newRow("shift down") << QList<int> { 1, 2 } << int(Qt::Key_Down) << true
+                                << QList<int> { 1, 2, 3, 4, 5 };
+    QTest::newRow("nothing selected")
+        << QList<int> {} << int(Qt::Key_Right) << false << QList<int> {};
     QTest::newRow("other key") << QList<int> { 2 } << int(Qt::Key_A) << false << QList<int> { 2 };
 }
 
@@ -357,8 +372,9 @@ void TestCVxListViewInput::contextMenu()
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     list.SetFileFolder(dir->path()); // b.jpg, a.jpg, a.tif
 
-    QCOMPARE(list.ContextMenu->actions(), (QList<QAction*> { list.RenameAction, list.DeleteAction,
-        list.ExportAction, list.OcrAction, list.PdfAction }));
+    QCOMPARE(list.ContextMenu->actions(),
+        (QList<QAction*> { list.RenameAction, list.DeleteAction, list.ExportAction, list.OcrAction,
+            list.PdfAction }));
     QVERIFY(!list.ExportPagesAction->isEnabled());
 
     QSignalSpy spy(&list, &CVxListView::signalHitItemIndex);

@@ -52,11 +52,14 @@ void TestListLayout::itemRect_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QRect>("rect");
     QTest::newRow("text entry 2") << ListViewMode::Text << 1 << 2 << QRect(2, 46, 250, 20);
-    QTest::newRow("icon entry 5 of 2 columns") << ListViewMode::Icon << 2 << 5 << QRect(140, 260, 100, 100);
+    QTest::newRow("icon entry 5 of 2 columns")
+        << ListViewMode::Icon << 2 << 5 << QRect(140, 260, 100, 100);
     QTest::newRow("no columns") << ListViewMode::Icon << 0 << 3 << QRect(0, 0, 0, 0);
     // 16-bit positions would wrap here.
-    QTest::newRow("text entry 9999") << ListViewMode::Text << 1 << 9999 << QRect(2, 219980, 250, 20);
-    QTest::newRow("icon entry 9999 of 1 column") << ListViewMode::Icon << 1 << 9999 << QRect(20, 1199900, 100, 100);
+    QTest::newRow("text entry 9999")
+        << ListViewMode::Text << 1 << 9999 << QRect(2, 219980, 250, 20);
+    QTest::newRow("icon entry 9999 of 1 column")
+        << ListViewMode::Icon << 1 << 9999 << QRect(20, 1199900, 100, 100);
 }
 
 void TestListLayout::itemRect()
@@ -96,14 +99,17 @@ void TestListLayout::hitTest_data()
     QTest::addColumn<int>("hit");
     QTest::newRow("top-left edge") << ListViewMode::Icon << 4 << 2 << QPoint(20, 20) << 0;
     QTest::newRow("bottom-right edge") << ListViewMode::Icon << 4 << 2 << QPoint(119, 119) << 0;
-    QTest::newRow("spacing between columns") << ListViewMode::Icon << 4 << 2 << QPoint(130, 50) << -1;
+    QTest::newRow("spacing between columns")
+        << ListViewMode::Icon << 4 << 2 << QPoint(130, 50) << -1;
     QTest::newRow("spacing between rows") << ListViewMode::Icon << 4 << 2 << QPoint(50, 125) << -1;
     QTest::newRow("margin") << ListViewMode::Icon << 4 << 2 << QPoint(5, 5) << -1;
-    QTest::newRow("second row, second column") << ListViewMode::Icon << 4 << 2 << QPoint(150, 150) << 3;
+    QTest::newRow("second row, second column")
+        << ListViewMode::Icon << 4 << 2 << QPoint(150, 150) << 3;
     QTest::newRow("past the last entry") << ListViewMode::Icon << 3 << 2 << QPoint(150, 150) << -1;
     QTest::newRow("past the last column") << ListViewMode::Icon << 4 << 2 << QPoint(270, 50) << -1;
     QTest::newRow("no columns") << ListViewMode::Icon << 4 << 0 << QPoint(50, 50) << -1;
-    QTest::newRow("text entry 9999") << ListViewMode::Text << 10000 << 1 << QPoint(10, 219990) << 9999;
+    QTest::newRow("text entry 9999")
+        << ListViewMode::Text << 10000 << 1 << QPoint(10, 219990) << 9999;
     QTest::newRow("negative") << ListViewMode::Text << 3 << 1 << QPoint(-5, -5) << -1;
 }
 
@@ -134,7 +140,8 @@ void TestListLayout::visibleEntries()
 {
     QFETCH(int, top);
     QFETCH(int, count);
-    const IndexRange r = VisibleEntries(top, 300, count, 2, ListMetrics::ForMode(ListViewMode::Icon));
+    const IndexRange r
+        = VisibleEntries(top, 300, count, 2, ListMetrics::ForMode(ListViewMode::Icon));
     QTEST(r.First, "first");
     QTEST(r.Last, "last");
     // Every entry whose cell reaches into the view is inside the range.

@@ -17,7 +17,9 @@ static bool MakeFile(const QString& path, qint64 mtime, const QByteArray& bytes 
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         return false;
     f.close();
-    struct utimbuf times { time_t(mtime), time_t(mtime) };
+    struct utimbuf times {
+        time_t(mtime), time_t(mtime)
+    };
     return ::utime(QFile::encodeName(path).constData(), &times) == 0;
 }
 
@@ -40,16 +42,13 @@ void TestPictureListing::listing_data()
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("newest first, other kinds skipped")
-        << QStringList { "a.jpg@1000", "B.PNG@2000", "c.gif@3000", "dir:d.jpg" }
-        << QStringList { "B.PNG", "a.jpg" };
-    QTest::newRow("every extension, any case")
-        << QStringList { "1.jpg@10", "2.JPEG@9", "3.Bmp@8", "4.png@7", "5.TIF@6", "6.tiff@5",
-               "7.jpg.txt@4", "8jpg@3" }
-        << QStringList { "1.jpg", "2.JPEG", "3.Bmp", "4.png", "5.TIF" };
-    QTest::newRow("equal times by name")
-        << QStringList { "c.jpg@500", "a.jpg@500", "b.png@500", "z.bmp@900" }
-        << QStringList { "z.bmp", "a.jpg", "b.png", "c.jpg" };
+    QTest::newRow("newest first, other kinds skipped") << QStringList { "a.jpg@1000", "B.PNG@2000",
+        "c.gif@3000", "dir:d.jpg" } << QStringList { "B.PNG", "a.jpg" };
+    QTest::newRow("every extension, any case") << QStringList {
+        "1.jpg@10", "2.JPEG@9", "3.Bmp@8", "4.png@7", "5.TIF@6", "6.tiff@5", "7.jpg.txt@4", "8jpg@3"
+    } << QStringList { "1.jpg", "2.JPEG", "3.Bmp", "4.png", "5.TIF" };
+    QTest::newRow("equal times by name") << QStringList { "c.jpg@500", "a.jpg@500", "b.png@500",
+        "z.bmp@900" } << QStringList { "z.bmp", "a.jpg", "b.png", "c.jpg" };
     QTest::newRow("hidden files not listed")
         << QStringList { ".hidden.jpg@100", "shown.jpg@50" } << QStringList { "shown.jpg" };
     QTest::newRow("symbolic links not listed")
@@ -57,9 +56,9 @@ void TestPictureListing::listing_data()
         << QStringList { "real.jpg" };
     QTest::newRow("side files are not pictures")
         << QStringList { "p.zelvodata@100", "p.jpg@50" } << QStringList { "p.jpg" };
-    QTest::newRow("blanks, non-Latin letters, newlines")
-        << QStringList { "with blank.jpg@30", QStringLiteral("照片 一.png@20"), "line\nbreak.jpg@10" }
-        << QStringList { "with blank.jpg", QStringLiteral("照片 一.png"), "line\nbreak.jpg" };
+    QTest::newRow("blanks, non-Latin letters, newlines") << QStringList {
+        "with blank.jpg@30", QStringLiteral("照片 一.png@20"), "line\nbreak.jpg@10"
+    } << QStringList { "with blank.jpg", QStringLiteral("照片 一.png"), "line\nbreak.jpg" };
     QTest::newRow("not a picture under a picture's name is still listed")
         << QStringList { "text.jpg@10" } << QStringList { "text.jpg" };
     QTest::newRow("empty folder") << QStringList {} << QStringList {};
@@ -137,22 +136,25 @@ void TestPictureListing::sideFilePath()
 void TestPictureListing::filters_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("flags");   // record: D W T S C as 0/1
-    QTest::addColumn<int>("kindShown");   // the kind whose filter holds its own value, -1 none
+    QTest::addColumn<QString>("flags"); // record: D W T S C as 0/1
+    QTest::addColumn<int>("kindShown"); // the kind whose filter holds its own value, -1 none
     QTest::addColumn<bool>("filterOn");
-    QTest::addColumn<QString>("wanted");  // wanted flags D W T S C
+    QTest::addColumn<QString>("wanted"); // wanted flags D W T S C
     QTest::addColumn<bool>("passes");
 
     QTest::newRow("kind filtered out") << 1 << "00000" << -1 << false << "00000" << false;
     QTest::newRow("kind shown, filter off") << 1 << "00000" << 1 << false << "00000" << true;
-    QTest::newRow("kind outside 0-4 always shown") << 7 << "00000" << -1 << false << "00000" << true;
+    QTest::newRow("kind outside 0-4 always shown")
+        << 7 << "00000" << -1 << false << "00000" << true;
     QTest::newRow("kind 0 ignores property filter") << 0 << "00001" << 0 << true << "11110" << true;
     QTest::newRow("kind 4 ignores property filter") << 4 << "00000" << 4 << true << "00001" << true;
     QTest::newRow("conquered must match") << 2 << "00001" << 2 << true << "00000" << false;
-    QTest::newRow("conquered matches, nothing else asked") << 2 << "00001" << 2 << true << "00001" << true;
+    QTest::newRow("conquered matches, nothing else asked")
+        << 2 << "00001" << 2 << true << "00001" << true;
     QTest::newRow("one asked flag carried") << 3 << "01000" << 3 << true << "11000" << true;
     QTest::newRow("asked flags not carried") << 3 << "00100" << 3 << true << "11000" << false;
-    QTest::newRow("special attention asked and carried") << 1 << "00010" << 1 << true << "00010" << true;
+    QTest::newRow("special attention asked and carried")
+        << 1 << "00010" << 1 << true << "00010" << true;
 }
 
 static PicPropertyFlags ParseFlags(const QString& s)

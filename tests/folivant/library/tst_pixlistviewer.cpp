@@ -40,8 +40,8 @@ void TestPixListViewer::layout_data()
                           << QRect(0, 366, 400, 20) << QRect(0, 386, 400, 211);
     QTest::newRow("second list only") << true << false << QRect() << QRect(0, 10, 400, 360)
                                       << QRect(0, 366, 400, 20) << QRect(0, 386, 400, 211);
-    QTest::newRow("filter panel only") << false << true << QRect(0, 0, 400, 90)
-                                       << QRect(0, 90, 400, 510) << QRect() << QRect();
+    QTest::newRow("filter panel only")
+        << false << true << QRect(0, 0, 400, 90) << QRect(0, 90, 400, 510) << QRect() << QRect();
     QTest::newRow("neither") << false << false << QRect() << QRect(0, 10, 400, 580) << QRect()
                              << QRect();
 }

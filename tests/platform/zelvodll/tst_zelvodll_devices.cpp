@@ -51,37 +51,6 @@ void onView(ZelvoHandle, int event, ZelvoHandle, int state, void*)
         ++viewShowing;
 }
 
-// Angle in degrees of the text lines of a page picture, by the projection profile of its dark
-// marks: the angle at which the marks' rows pile up most sharply. Measured on the middle of the
-// picture so the page's edges do not count.
-double measuredSkew(const QImage& picture)
-{
-    const QImage grey = picture.scaledToWidth(640, Qt::SmoothTransformation)
-                            .convertToFormat(QImage::Format_Grayscale8);
-    QList<QPointF> marks;
-    const int x0 = grey.width() / 5, x1 = grey.width() * 4 / 5;
-    const int y0 = grey.height() / 5, y1 = grey.height() * 4 / 5;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            if (grey.constScanLine(y)[x] < 100)
-                marks.append(QPointF(x, y));
-    double best = 0, bestScore = -1;
-    for (int step = -100; step <= 100; ++step) {
-        const double a = step * 0.1 * M_PI / 180;
-        QHash<int, int> bins;
-        for (const QPointF& p : marks)
-            ++bins[int(std::floor(p.y() * std::cos(a) - p.x() * std::sin(a)))];
-        double score = 0;
-        for (int n : bins)
-            score += double(n) * n;
-        if (score > bestScore) {
-            bestScore = score;
-            best = step * 0.1;
-        }
-    }
-    return best;
-}
-
 } // namespace
 
 class TestZelvoDevices : public QObject {
@@ -267,7 +236,7 @@ void TestZelvoDevices::deskewStraightensASkewedPage()
     QTRY_COMPARE(readyCount, 1);
 
     ZelvoHandle frame = ZelvoVideo_CreateImage(video, 0, 0);
-    const double before = measuredSkew(Pixels(frame, dir.path()));
+    const double before = MeasuredSkew(Pixels(frame, dir.path()));
     ZelvoImage_Release(frame);
     QVERIFY2(std::abs(std::abs(before) - 5.0) < 0.6, qPrintable(QString::number(before)));
 
@@ -277,7 +246,7 @@ void TestZelvoDevices::deskewStraightensASkewedPage()
     QTest::qWait(300);
     frame = ZelvoVideo_CreateImage(video, 0, 0);
     QVERIFY(frame);
-    const double after = measuredSkew(Pixels(frame, dir.path()));
+    const double after = MeasuredSkew(Pixels(frame, dir.path()));
     ZelvoImage_Release(frame);
     QVERIFY2(std::abs(after) < 0.5, qPrintable(QString::number(after)));
 

@@ -1,0 +1,150 @@
+// The main window's events: capture-program reports, window-state mirroring, close.
+#include "Folivant.h"
+
+#include "CVxListView.h"
+#include "ClassifyToolWidget.h"
+#include "ClassifyView.h"
+#include "ClassifyWidget.h"
+#include "CustomizeViewer.h"
+#include "PixListViewer.h"
+#include "PreVideoDlg.h"
+#include "ProcessList.h"
+#include "ProgramState.h"
+#include "Prompts.h"
+#include "WindowBus.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
+
+#include <cstdio>
+
+void Folivant::winEvent(const WindowBus::Message& message)
+{
+    switch (message.kind) {
+    case WindowBus::MessageKind::CopyData:
+        HandleCaptureReport(message);
+        break;
+    case WindowBus::MessageKind::Show:
+        show();
+        break;
+    case WindowBus::MessageKind::Hide:
+        hide();
+        break;
+    case WindowBus::MessageKind::Raise:
+        raise();
+        activateWindow();
+        break;
+    }
+}
+
+// A report opens the save question of the shown picture; another report must not run inside
+// that question's loop, so it waits until the question has closed.
+void Folivant::HandleCaptureReport(const WindowBus::Message& message)
+{
+    if (handlingReport || Prompts::ModalDepth() > 0) {
+        pendingReports.append(message);
+        QTimer::singleShot(50, this, &Folivant::drainPendingReports);
+        return;
+    }
+    if (!message.hasStruct)
+        return;
+    if (message.dwData == 0 && message.bytes.isEmpty()) {
+        if (FolderPanel)
+            FolderPanel->ToolWidget->Tree->refreshWorkPathSlot();
+        return;
+    }
+    if (CaptureProgramWindow == 0)
+        CaptureProgramWindow = static_cast<qint64>(message.dwData);
+
+    // UTF-16 up to the first zero code unit.
+    const int units = message.bytes.size() / 2;
+    QString text(reinterpret_cast<const QChar*>(message.bytes.constData()), units);
+    const int zero = text.indexOf(QChar(0));
+    if (zero >= 0)
+        text.truncate(zero);
+    if (text.size() <= 3)
+        return;
+    if (text == QLatin1String("close")) {
+        CaptureProgramWindow = 0;
+        return;
+    }
+    if (!text.isValidUtf16()) {
+        std::fprintf(stderr, "Folivant: dropped a capture report that is not valid UTF-16\n");
+        return;
+    }
+    QString path = text;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QString name = path;
+    if (PreviewDialog)
+        name.remove(PreviewDialog->ScanFolder + QLatin1Char('/'));
+    if (!FileListPanel)
+        return;
+    handlingReport = true;
+    FileListPanel->FirstList->AddFile(path, name);
+    handlingReport = false;
+}
+
+void Folivant::drainPendingReports()
+{
+    if (handlingReport || Prompts::ModalDepth() > 0) {
+        QTimer::singleShot(50, this, &Folivant::drainPendingReports);
+        return;
+    }
+    while (!pendingReports.isEmpty() && !handlingReport && Prompts::ModalDepth() == 0)
+        HandleCaptureReport(pendingReports.takeFirst());
+}
+
+void Folivant::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::WindowStateChange && CaptureProgramWindow != 0) {
+        const Qt::WindowStates state = windowState();
+        if (state & Qt::WindowMinimized)
+            WindowBus::ShowWindow(CaptureProgramWindow, false);
+        else if (state & Qt::WindowMaximized)
+            WindowBus::ShowWindow(CaptureProgramWindow, true);
+        else if (state & Qt::WindowActive || isActiveWindow())
+            WindowBus::ShowWindow(CaptureProgramWindow, true);
+    }
+    QMainWindow::changeEvent(e);
+}
+
+void Folivant::CloseCompanionProcesses(const QString& executableName)
+{
+    ProcessList::TerminateByName(executableName);
+}
+
+void Folivant::closeEvent(QCloseEvent* e)
+{
+    if (CentralView)
+        CentralView->SaveChangedImage(CentralView->GetCurItemPath());
+    if (PreviewDialog)
+        PreviewDialog->close();
+    CloseCompanionProcesses(QStringLiteral("Kestrom.exe"));
+    if (PreviewDialog) {
+        PreviewDialog->ClearFormatLists();
+        PreviewDialog->StopPreview();
+    }
+    e->accept();
+}
+
+QMenu* Folivant::createPopupMenu()
+{
+    // The dock toggles come with the actions; in the running program the menu stays empty.
+    return new QMenu(this);
+}
+
+// Delete removes the selected annotation shapes wherever the focus is in the window.
+bool Folivant::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete
+        && CentralView) {
+        QWidget* w = qobject_cast<QWidget*>(watched);
+        // A key event travels up the parent chain; act once, at the widget that has the focus.
+        if (w && w == QApplication::focusWidget() && w->window() == this)
+            CentralView->DeleteSelectedShapes();
+    }
+    return QMainWindow::eventFilter(watched, e);
+}

@@ -1,0 +1,254 @@
+// The road of one picture with real processes on the window bus: a launcher, the stand-in capture
+// program, the recorder at close.
+#include "CVxListView.h"
+#include "ClassifyToolWidget.h"
+#include "ClassifyView.h"
+#include "ClassifyWidget.h"
+#include "CustomizeViewer.h"
+#include "Folivant.h"
+#include "Language.h"
+#include "PixListViewer.h"
+#include "PreVideoDlg.h"
+#include "ProgramState.h"
+#include "Registry.h"
+#include "ScriptedPrompts.h"
+#include "TestUtil.h"
+#include "WindowBus.h"
+
+#include <QImage>
+#include <signal.h>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+// Drives the stand-in capture program through its standard input and reads what it says.
+class CaptureProgram {
+public:
+    CaptureProgram(const QString& folder, qint64 mainWindow)
+    {
+        process.setProgram(QString::fromLocal8Bit(qgetenv("FOLIVANT_PROGRAM_FOLDER")) + "/zelvoSample");
+        process.setArguments({ folder + "/|" + QString::number(mainWindow) });
+        process.start();
+    }
+    ~CaptureProgram()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+    bool waitFor(const QString& line, int ms = 5000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            if (lines.contains(line))
+                return true;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            process.waitForReadyRead(20);
+            while (process.canReadLine())
+                lines << QString::fromUtf8(process.readLine()).trimmed();
+        }
+        return lines.contains(line);
+    }
+    qint64 id()
+    {
+        for (int i = 0; i < 250 && readyId == 0; ++i) {
+            waitFor("never", 20);
+            for (const QString& l : lines)
+                if (l.startsWith("ready "))
+                    readyId = l.mid(6).toLongLong();
+        }
+        return readyId;
+    }
+    void send(const QString& command) { process.write((command + "\n").toUtf8()); }
+
+    QProcess process;
+    QStringList lines;
+    qint64 readyId = 0;
+};
+
+class TestCaptureLink : public QObject {
+    Q_OBJECT
+    QTemporaryDir workRoot;
+    QString picture;
+
+    CVxListView* list(Folivant& w) { return w.FileListPanel->FirstList; }
+
+private slots:
+    void initTestCase()
+    {
+        LoadLanguage("1");
+        QDir().mkpath(workRoot.filePath("Folder1"));
+        picture = workRoot.filePath("fixture.png");
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QVERIFY(image.save(picture));
+    }
+
+    void init()
+    {
+        StartPath = workRoot.path();
+        LauncherWindow = 0;
+    }
+
+    void launcherGetsTheWindowIdAndTheTreeShowsTheFolder()
+    {
+        WindowBus::Endpoint launcher("launcher");
+        QSignalSpy answers(&launcher, &WindowBus::Endpoint::messageReceived);
+        LauncherWindow = launcher.id();
+        Folivant window;
+        QTRY_COMPARE(answers.count(), 1);
+        const auto answer = answers.at(0).at(0).value<WindowBus::Message>();
+        QCOMPARE(answer.dwData, quint64(1233));
+        QCOMPARE(answer.bytes, QByteArray::number(window.WindowId())); // no terminating zero
+        QCOMPARE(window.FolderPanel->ToolWidget->Tree->BasicFolder, workRoot.path());
+    }
+
+    void launcherProgramStartsFolivant()
+    {
+        // The real programs: the launcher tool starts Folivant with "ID||folder".
+        ScopedProgramFolder program({ "lang.xml", "Language.ini", "Folivant", "zelvoSample" });
+        QFile::setPermissions(program.file("Folivant"), QFile::ExeOwner | QFile::ReadOwner);
+        QProcess launcher;
+        launcher.start(QString::fromLocal8Bit(qgetenv("ZELVO_SOURCE_DIR")).isEmpty()
+                ? QString()
+                : QCoreApplication::applicationDirPath() + "/../tools-bin/zelvoLauncher",
+            { program.file("Folivant"), workRoot.path(), "20" });
+        QVERIFY(launcher.waitForFinished(30000));
+        const QStringList out = QString::fromUtf8(launcher.readAllStandardOutput()).split('\n');
+        QVERIFY2(out.size() >= 2 && out.at(1).startsWith("answer 1233 "), qPrintable(out.join('|')));
+        const qint64 pid = out.at(0).section(' ', 1).toLongLong();
+        const qint64 id = out.at(1).section(' ', 2).toLongLong();
+        QVERIFY(id > 0);
+        QVERIFY(WindowBus::IsWindow(id));
+        ::kill(pid_t(pid), SIGTERM);
+    }
+
+    void capturedPicturesAreListedAndShown()
+    {
+        ScriptedPrompts prompts;
+        Folivant window;
+        CaptureProgram capture(workRoot.filePath("Folder1"), window.WindowId());
+        const qint64 captureId = capture.id();
+        QVERIFY(captureId > 0);
+        window.PreviewDialog->setCurFolderSlot(workRoot.filePath("Folder1"));
+        capture.send("capture " + picture);
+        QVERIFY(capture.waitFor("reported " + workRoot.filePath("Folder1/fixture.png")));
+        QTRY_COMPARE(window.CaptureProgramWindow, captureId);
+        QTRY_COMPARE(list(window)->GetItemPath(0), workRoot.filePath("Folder1/fixture.png"));
+        QTRY_COMPARE(window.CentralView->GetCurItemPath(), workRoot.filePath("Folder1/fixture.png"));
+
+        // A report of three characters is ignored.
+        const int count = list(window)->Count();
+        capture.send("report abc");
+        QVERIFY(capture.waitFor("reported abc"));
+        QTest::qWait(100);
+        QCOMPARE(list(window)->Count(), count);
+
+        // A folder change reaches the capture program as GBK bytes.
+        QDir().mkpath(workRoot.filePath("扫描"));
+        window.PreviewDialog->setCurFolderSlot(workRoot.filePath("扫描"));
+        QVERIFY(capture.waitFor("folder " + workRoot.filePath("扫描")));
+
+        // Minimising hides the capture window, restoring shows it.
+        window.show();
+        window.setWindowState(Qt::WindowMinimized);
+        QVERIFY(capture.waitFor("hide"));
+        window.setWindowState(Qt::WindowMaximized);
+        QVERIFY(capture.waitFor("show"));
+
+        // The all-zero message rebuilds the tree.
+        QSignalSpy rebuilt(window.FolderPanel, &ClassifyView::CurFolderChangedSignal);
+        capture.send("refresh");
+        QTRY_COMPARE(rebuilt.count(), 1);
+        QCOMPARE(window.CaptureProgramWindow, captureId);
+
+        // "close" forgets the capture window.
+        capture.send("close");
+        QTRY_COMPARE(window.CaptureProgramWindow, qint64(0));
+    }
+
+    void reportsWaitWhileTheSaveQuestionIsOpen()
+    {
+        ScriptedPrompts prompts;
+        Folivant window;
+        QTemporaryDir folder;
+        const QString first = folder.filePath("first.png");
+        const QString second = folder.filePath("second.png");
+        const QString third = folder.filePath("third.png");
+        for (const QString& p : { first, second, third })
+            QVERIFY(QFile::copy(picture, p));
+        window.PreviewDialog->setCurFolderSlot(folder.path());
+        const auto report = [&](const QString& path) {
+            WindowBus::Message m;
+            m.dwData = 77;
+            m.bytes = QByteArray(reinterpret_cast<const char*>(path.utf16()), path.size() * 2);
+            window.winEvent(m);
+        };
+        const int before = list(window)->Count();
+        report(first);
+        QCOMPARE(window.CentralView->GetCurItemPath(), first);
+        window.CentralView->DoGray(true); // an edit, so the next picture asks first
+        const QByteArray secondBefore = ReadFile(second);
+        bool reportedDuringQuestion = false;
+        prompts.onMessage = [&](const ScriptedPrompts::Entry&) {
+            if (reportedDuringQuestion)
+                return;
+            reportedDuringQuestion = true;
+            report(third); // arrives while the question is open
+            QCOMPARE(list(window)->Count(), before + 2); // not yet handled
+        };
+        prompts.answer(QMessageBox::Yes);
+        report(second);
+        QVERIFY(reportedDuringQuestion);
+        QTRY_COMPARE(list(window)->Count(), before + 3);
+        QCOMPARE(list(window)->GetItemPath(0), third);
+        QCOMPARE(window.CentralView->GetCurItemPath(), third);
+        QCOMPARE(ReadFile(second), secondBefore); // the edit went into the first picture only
+        QVERIFY(QImage(first).isGrayscale());
+    }
+
+    void badReportsAreDropped()
+    {
+        Folivant window;
+        const int before = list(window)->Count();
+        WindowBus::Message m;
+        m.dwData = 5;
+        const char16_t broken[] = { u'/', u't', u'm', u'p', 0xD800, u'x' };
+        m.bytes = QByteArray(reinterpret_cast<const char*>(broken), sizeof broken);
+        window.winEvent(m);
+        m.bytes = QByteArray(3, 'x'); // an odd byte count
+        window.winEvent(m);
+        QCOMPARE(list(window)->Count(), before);
+        const QString path = workRoot.filePath("fixture.png");
+        m.bytes = QByteArray(reinterpret_cast<const char*>(path.utf16()), path.size() * 2);
+        window.winEvent(m);
+        QCOMPARE(list(window)->Count(), before + 1);
+    }
+
+    void closeEndsTheRecorderAndWritesTheWorkRoot()
+    {
+        QTemporaryDir dir;
+        const QString recorder = dir.filePath("Kestrom");
+        QVERIFY(QFile::copy("/bin/sleep", recorder));
+        QProcess kestrom;
+        kestrom.start(recorder, { "30" });
+        QVERIFY(kestrom.waitForStarted());
+        {
+            ScriptedPrompts prompts;
+            Folivant window;
+            CaptureProgram capture(workRoot.path(), window.WindowId());
+            QVERIFY(capture.id() > 0);
+            window.CentralView->SetCurItemData2(picture);
+            window.CentralView->DoGray(true);
+            prompts.answer(QMessageBox::No);
+            window.close();
+            QVERIFY(prompts.count(Prompts::Kind::Question) == 1);
+            QVERIFY(kestrom.waitForFinished(5000));
+            QCOMPARE(capture.process.state(), QProcess::Running);
+        }
+        QCOMPARE(Registry::GetString("software\\zelvo", "curworkpath"), workRoot.path());
+    }
+};
+
+QTEST_MAIN(TestCaptureLink)
+#include "tst_capturelink.moc"

@@ -1,0 +1,170 @@
+// The settings window: OK commits, Cancel restores, restore defaults, help and the capture folder.
+
+#include "PrintWindowFixture.h"
+
+#include "ProfileIni.h"
+
+class TestPrintConfigDlg : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SwitchOnSyntheticCamera(); }
+
+    void init()
+    {
+        folder = std::make_unique<ScopedProgramFolder>(ShippedFiles());
+        window = std::make_unique<ZelvoPrint>();
+        c = &window->configUi;
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        folder.reset();
+    }
+
+    void settingsButtonShowsTheWindowTopLeft()
+    {
+        QVERIFY(!window->m_pConfigWidget->isVisible());
+        window->ui.pB_Memu->click();
+        QVERIFY(window->m_pConfigWidget->isVisible());
+        QCOMPARE(window->m_pConfigWidget->pos(), QPoint(0, 0));
+        QVERIFY(window->m_pConfigWidget->isWindow());
+        QCOMPARE(c->spB_PrintNum->value(), 1);
+        QVERIFY(c->rB_A4_2->isChecked());
+        QCOMPARE(c->lineEdit_SavePath->text(), window->m_CurPrintImageSavePath);
+    }
+
+    void okCommits()
+    {
+        window->OnConfigDlg();
+        c->spB_PrintNum->setValue(3);
+        c->cB_Original->click();
+        c->cB_IDCard->click();
+        c->rB_A3->click();
+        QVERIFY(!c->rB_A4_2->isChecked());
+        QCOMPARE(window->m_PrintNum, 1); // nothing committed before OK
+        c->pB_Sure->click();
+        QVERIFY(!window->m_pConfigWidget->isVisible());
+        QCOMPARE(window->m_PrintNum, 3);
+        QCOMPARE(window->m_nIsOrignal, 1);
+        QCOMPARE(window->m_nIsCombine, 1);
+        QCOMPARE(window->m_nPrintSize, 1);
+        // The A3 scan size's presets, as nothing was calibrated.
+        QCOMPARE(window->CurXDpi, 214.0f);
+        QCOMPARE(QSize(window->A4Width, window->A4Height), QSize(2500, 1768));
+        QCOMPARE(QSize(window->A3Width, window->A3Height), QSize(3536, 2500));
+
+        window.reset();
+        ProfileIni ini;
+        QVERIFY(ini.load(folder->file("QDilgCameraConfig.ini")));
+        QCOMPARE(ini.GetString("Print param", "m_PrintNum"), QStringLiteral("3"));
+        QCOMPARE(ini.GetString("Print param", "m_nPrintSize"), QStringLiteral("1"));
+        QCOMPARE(ini.GetString("Print param", "CurXDpi"), QStringLiteral("214"));
+    }
+
+    void cancelRestores()
+    {
+        window->OnConfigDlg();
+        c->spB_PrintNum->setValue(5);
+        c->cB_IDCard->click();
+        c->rB_A3->click();
+        const bool deskew = window->m_nIsDeskew != 0;
+        QCOMPARE(c->rB_Deskew->isChecked(), deskew);
+        c->rB_Deskew->click(); // not auto-exclusive: a click toggles it
+        QCOMPARE(c->rB_Deskew->isChecked(), !deskew);
+        c->pB_Cancel->click();
+        QVERIFY(!window->m_pConfigWidget->isVisible());
+        QCOMPARE(c->spB_PrintNum->value(), 1);
+        QCOMPARE(window->m_nPendingPrintNum, 1);
+        QVERIFY(!c->cB_IDCard->isChecked());
+        QVERIFY(c->rB_A4_2->isChecked());
+        QVERIFY(!c->rB_A3->isChecked());
+        QCOMPARE(c->rB_Deskew->isChecked(), deskew);
+        QCOMPARE(window->m_PrintNum, 1);
+        QCOMPARE(window->m_nPrintSize, 0);
+        QCOMPARE(window->CurXDpi, 302.0f);
+    }
+
+    void checkedA4StaysChecked()
+    {
+        c->rB_A4_2->click();
+        QVERIFY(c->rB_A4_2->isChecked());
+        QVERIFY(!c->rB_A3->isChecked());
+    }
+
+    void restoreDefaults_data()
+    {
+        QTest::addColumn<bool>("a3");
+        QTest::addColumn<float>("dpi");
+        QTest::addColumn<QSize>("a4Page");
+        QTest::addColumn<QSize>("a3Page");
+        QTest::newRow("A4 scan size") << false << 302.0f << QSize(3536, 2500) << QSize(5000, 3536);
+        QTest::newRow("A3 scan size") << true << 214.0f << QSize(2500, 1768) << QSize(3536, 2500);
+    }
+    void restoreDefaults()
+    {
+        QFETCH(bool, a3);
+        window->m_ischangeDPI = 1;
+        window->CurXDpi = window->CurYDpi = 301.5f;
+        window->A4Width = window->A3Width = 1;
+        if (a3)
+            c->rB_A3->click();
+        c->pB_Restore->click();
+        c->pB_Cancel->click(); // does not undo it
+        QCOMPARE(window->m_ischangeDPI, 0);
+        QTEST(window->CurXDpi, "dpi");
+        QTEST(window->CurYDpi, "dpi");
+        QTEST(QSize(window->A4Width, window->A4Height), "a4Page");
+        QTEST(QSize(window->A3Width, window->A3Height), "a3Page");
+    }
+
+    void helpOpensTheShippedHelp()
+    {
+        QStringList opened;
+        const auto previous = ZelvoPrint::ShellOpenHook;
+        ZelvoPrint::ShellOpenHook = [&](const QString& path) {
+            opened << path;
+            return true;
+        };
+        c->pB_Help->click();
+        ZelvoPrint::ShellOpenHook = previous;
+        QCOMPARE(opened, QStringList { folder->path() + "/ZelvoPrint.html" });
+        QVERIFY(ReadFile(opened.first()).contains("ZelvoPrint"));
+    }
+
+    void saveFolderIsChosenAtOnce()
+    {
+        ScriptedPrompts prompts;
+        const QString before = window->m_CurPrintImageSavePath;
+        prompts.answerFile(QString()); // cancelled
+        c->pB_SelectSavePath->click();
+        QCOMPARE(window->m_CurPrintImageSavePath, before);
+        prompts.answerFile(folder->path());
+        c->pB_SelectSavePath->click();
+        QCOMPARE(window->m_CurPrintImageSavePath, folder->path());
+        QCOMPARE(c->lineEdit_SavePath->text(), folder->path());
+        c->pB_Cancel->click();
+        QCOMPARE(window->m_CurPrintImageSavePath, folder->path());
+        QCOMPARE(prompts.count(Prompts::Kind::Folder), 2);
+        QCOMPARE(prompts.asked.first().title, QStringLiteral("保存路径"));
+    }
+
+    void thresholdFollowsSliderAndSpinBox()
+    {
+        window->ui.m_ThresholdSlider->setValue(60);
+        QCOMPARE(window->ui.spinBox_Threshold->value(), 60);
+        QCOMPARE(window->m_nThresholdValue, 60);
+        window->ui.spinBox_Threshold->setValue(35);
+        QCOMPARE(window->ui.m_ThresholdSlider->value(), 35);
+        QCOMPARE(window->m_nThresholdValue, 35);
+    }
+
+private:
+    std::unique_ptr<ScopedProgramFolder> folder;
+    std::unique_ptr<ZelvoPrint> window;
+    Ui_PrintConfigDlg* c = nullptr;
+};
+
+QTEST_MAIN(TestPrintConfigDlg)
+#include "tst_printconfigdlg.moc"

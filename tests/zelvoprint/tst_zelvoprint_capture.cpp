@@ -1,0 +1,137 @@
+// Capture onto page images: names, page sizes, the strip and failures.
+
+#include "PrintWindowFixture.h"
+
+#include "CaptureNaming.h"
+
+#include <QDir>
+#include <QImageReader>
+
+namespace {
+
+QString StripFile(ZelvoHandle strip, int index)
+{
+    const char16_t* name = ZelvoThumbnail_GetFileName(strip, index);
+    return name ? QString::fromUtf16(name) : QString();
+}
+
+QStringList Captures(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class TestZelvoPrintCapture : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SwitchOnSyntheticCamera(); }
+
+    void init()
+    {
+        folder = std::make_unique<ScopedProgramFolder>(ShippedFiles());
+        window = std::make_unique<ZelvoPrint>();
+        QVERIFY(WaitForFrames(*window));
+        captureFolder = window->m_CurPrintImageSavePath;
+        QCOMPARE(captureFolder, folder->path() + "/image");
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        folder.reset();
+    }
+
+    void captureSavesAPageNamedByTheTime_data()
+    {
+        QTest::addColumn<bool>("a3");
+        QTest::addColumn<bool>("original");
+        QTest::addColumn<QSize>("page");
+        QTest::newRow("A4 black and white") << false << false << QSize(3536, 2500);
+        // Chosen in the settings form and not confirmed: already in force.
+        QTest::newRow("A3 as captured") << true << true << QSize(5000, 3536);
+    }
+    void captureSavesAPageNamedByTheTime()
+    {
+        QFETCH(bool, a3);
+        QFETCH(bool, original);
+        if (a3)
+            window->configUi.rB_A3->click();
+        window->configUi.cB_Original->setChecked(original);
+        const int sounds = ZelvoTest_CaptureSoundCount();
+
+        const QDateTime before = QDateTime::currentDateTime();
+        window->ui.pB_ScanPrint->click();
+        const QDateTime after = QDateTime::currentDateTime();
+
+        const QStringList files = Captures(captureFolder);
+        QCOMPARE(files.size(), 1);
+        const QString name = files.first();
+        QVERIFY2(name == CaptureTimeStamp(before) + ".jpg" || name == CaptureTimeStamp(after) + ".jpg",
+            qPrintable(name));
+        const QString path = captureFolder + "/" + name;
+        QImageReader reader(path);
+        QTEST(reader.size(), "page");
+        QCOMPARE(QString::fromLatin1(reader.format()), QStringLiteral("jpeg"));
+        QCOMPARE(ZelvoThumbnail_GetCount(window->m_hThumbnail), 1);
+        QCOMPARE(StripFile(window->m_hThumbnail, 0), path);
+        QCOMPARE(ZelvoTest_CaptureSoundCount(), sounds + 1);
+        QCOMPARE(window->m_nIsOrignal, 0); // not committed
+    }
+
+    void captureWithinTheSameSecondKeepsTheFirst()
+    {
+        // Earlier pictures under every name the next seconds could give.
+        const QDateTime now = QDateTime::currentDateTime();
+        QStringList earlier;
+        for (int s = 0; s < 30; ++s) {
+            const QString path = captureFolder + "/" + CaptureTimeStamp(now.addSecs(s)) + ".jpg";
+            QVERIFY(WriteFile(path, "earlier picture"));
+            earlier << path;
+        }
+        window->ui.pB_ScanPrint->click();
+        window->ui.pB_ScanPrint->click();
+        QCOMPARE(ZelvoThumbnail_GetCount(window->m_hThumbnail), 2);
+        const QString first = StripFile(window->m_hThumbnail, 0);
+        const QString second = StripFile(window->m_hThumbnail, 1);
+        QVERIFY2(first.endsWith("_2.jpg"), qPrintable(first));
+        QVERIFY(second != first);
+        QVERIFY2(second.endsWith("_2.jpg") || second.endsWith("_3.jpg"), qPrintable(second));
+        for (const QString& path : earlier)
+            QCOMPARE(ReadFile(path), QByteArray("earlier picture"));
+        QCOMPARE(QImageReader(first).size(), QSize(3536, 2500));
+        QCOMPARE(QImageReader(second).size(), QSize(3536, 2500));
+    }
+
+    void captureWithoutVideoDoesNothing()
+    {
+        ScriptedPrompts prompts;
+        QVERIFY(ZelvoTest_UnplugCamera(kCameraVendor, kCameraGroupA));
+        QTRY_COMPARE(window->m_hVideo, ZelvoHandle(0));
+        window->ui.pB_ScanPrint->click();
+        QVERIFY(Captures(captureFolder).isEmpty());
+        QCOMPARE(ZelvoThumbnail_GetCount(window->m_hThumbnail), 0);
+        QVERIFY(prompts.asked.isEmpty());
+        QVERIFY(ZelvoTest_PlugCamera(kCameraVendor, kCameraGroupA));
+        QTRY_VERIFY(window->m_hVideo != 0);
+    }
+
+    void failedSaveIsReported()
+    {
+        ScriptedPrompts prompts;
+        window->m_CurPrintImageSavePath = folder->path() + "/gone";
+        window->ui.pB_ScanPrint->click();
+        QCOMPARE(ZelvoThumbnail_GetCount(window->m_hThumbnail), 0);
+        QCOMPARE(prompts.count(Prompts::Kind::Warning), 1);
+        QVERIFY(prompts.asked.first().text.contains(folder->path() + "/gone/"));
+    }
+
+private:
+    std::unique_ptr<ScopedProgramFolder> folder;
+    std::unique_ptr<ZelvoPrint> window;
+    QString captureFolder;
+};
+
+QTEST_MAIN(TestZelvoPrintCapture)
+#include "tst_zelvoprint_capture.moc"
