@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
 ./scripts/install-deps.sh
-./scripts/build.sh
+./scripts/build.sh -DZELVO_BUILD_TESTS=ON
 cd "${ZELVO_BUILD_DIR:-build}"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
 

@@ -98,8 +98,8 @@ struct Live {
         device = ZelvoGlobal_CreateDevice(ZelvoDeviceClassVideo, 0);
         // Sizes are picked by their place among the camera's, largest first.
         for (int index = 0; index < 8 && !video; ++index) {
-            const ZelvoHandle v = ZelvoDevice_CreateVideo(
-                device, index, ZelvoVideoModeUncompressed, nullptr, nullptr, nullptr, nullptr, 0, 0);
+            const ZelvoHandle v = ZelvoDevice_CreateVideo(device, index, ZelvoVideoModeUncompressed,
+                nullptr, nullptr, nullptr, nullptr, 0, 0);
             if (!v)
                 break;
             if (ZelvoVideo_GetWidth(v) == 1920 && ZelvoVideo_GetHeight(v) == 1080)

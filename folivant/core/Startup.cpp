@@ -83,8 +83,8 @@ int RunFolivant(int argc, char** argv)
     LoadStartupLanguage(LanguageCode);
 
     Folivant window;
-    // Whether a camera is connected changes nothing the user sees; that check comes with the
-    // device library.
+    // Whether a camera is connected changes nothing the user sees.
+    window.IsDeviceConnected();
     window.showMaximized();
     return app.exec();
 }

@@ -31,7 +31,14 @@ PixWidget::PixWidget(QWidget* parent, Qt::WindowFlags flags)
 PixWidget::~PixWidget()
 {
     delete ownedRecord;
-    // The name dialog belongs to the main window, which may outlive the editor.
+    // The name dialog belongs to the main window; without one it is the editor's own.
+    if (nameDialog && !nameDialog->parent())
+        delete nameDialog.data();
+}
+
+FilePropertyDlg* PixWidget::NameDialog() const
+{
+    return nameDialog.data();
 }
 
 QWidget* PixWidget::messageParent() const

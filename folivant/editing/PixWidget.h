@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -23,7 +24,7 @@ public:
     // The view that shows this editor: it places the editor and parents its message boxes.
     void SetView(CustomizeViewer* owner) { view = owner; }
     AnnotationLayerWidget* Layer() const { return layer; }
-    FilePropertyDlg* NameDialog() const { return nameDialog; }
+    FilePropertyDlg* NameDialog() const;
     const QPixmap& Picture() const { return picture; }
 
     void ReloadPicture(bool keepView);
@@ -87,7 +88,7 @@ private:
     QWidget* messageParent() const;
 
     AnnotationLayerWidget* layer = nullptr;
-    FilePropertyDlg* nameDialog = nullptr;
+    QPointer<FilePropertyDlg> nameDialog; // the main window's child, when there is one
     QPixmap picture;
     QObject* ownedRecord = nullptr;
     QString path;

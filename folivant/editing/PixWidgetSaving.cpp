@@ -95,6 +95,8 @@ bool PixWidget::SaveCurrent()
         const QString extension = dot > 0 ? name.mid(dot) : QString();
         const QString base = dot > 0 ? name.left(dot) : name;
 
+        if (!nameDialog)
+            return false;
         CenterOnScreen(nameDialog);
         nameDialog->NameEdit->setText(base);
         if (Prompts::exec(nameDialog) != 1)

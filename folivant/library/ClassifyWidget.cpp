@@ -109,8 +109,10 @@ void ClassifyWidget::GetBasicFolderSlot(const QString& basicfolder)
     BuildFolderTree(basicfolder, QString(), RootItem);
     if (CurItem)
         CurItem->setSelected(true);
-    CurFolderPath = BasicFolder + QLatin1Char('/')
-        + (CurItem ? RelativePath(CurItem) : FirstTopFolderName);
+    // An empty work root counts as missing: it must not turn into "/", the whole disk.
+    CurFolderPath = BasicFolder.isEmpty() ? QString()
+                                          : BasicFolder + QLatin1Char('/')
+            + (CurItem ? RelativePath(CurItem) : FirstTopFolderName);
     emit CurFolderChangedSignal(CurFolderPath);
 }
 
@@ -138,7 +140,8 @@ bool ClassifyWidget::BuildFolderTree(const QString& path, const QString& rel, QT
 
 void ClassifyWidget::announce()
 {
-    CurFolderPath = BasicFolder + QLatin1Char('/') + RelativePath(CurItem);
+    CurFolderPath = BasicFolder.isEmpty() ? QString()
+                                          : BasicFolder + QLatin1Char('/') + RelativePath(CurItem);
     emit CurFolderChangedSignal(CurFolderPath);
 }
 

@@ -12,6 +12,7 @@
 #include "PixListViewer.h"
 #include "ProgramState.h"
 #include "WindowBus.h"
+#include "ZelvoDllLoader.h"
 #include "Prompts.h"
 #include "TSQThread.h"
 
@@ -154,6 +155,11 @@ QList<QAction*> Folivant::drawingToolActions() const
         DrawBreakLineAction, DrawRectAction, DrawEllipseAction, DrawArrowheadAction,
         DrawTextAction, DrawArrowTextAction, DrawLineTextAction, EraserAction, EraserLineAction,
         RectSelectAction, InsertRemarkAction };
+}
+
+bool Folivant::IsDeviceConnected() const
+{
+    return ZelvoDllLoader::IsConnZelvoDevice();
 }
 
 qint64 Folivant::WindowId() const

@@ -91,6 +91,9 @@ public:
     qint64 WindowId() const;
     WindowBus::Endpoint* Bus = nullptr;
 
+    // Whether the camera library reports a connected camera (false when it cannot be loaded).
+    bool IsDeviceConnected() const;
+
     // Unchecks the four colour-mode actions without triggering them.
     void UncheckColorModeActions();
 

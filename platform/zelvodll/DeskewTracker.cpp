@@ -14,8 +14,8 @@ constexpr int GridColumns = 64, GridRows = 36;
 QByteArray gridSamples(const QImage& frame)
 {
     QByteArray samples(GridColumns * GridRows, Qt::Uninitialized);
-    const QImage image = frame.format() == QImage::Format_RGB32
-            || frame.format() == QImage::Format_ARGB32
+    const QImage image
+        = frame.format() == QImage::Format_RGB32 || frame.format() == QImage::Format_ARGB32
         ? frame
         : frame.convertToFormat(QImage::Format_RGB32);
     char* out = samples.data();

@@ -1,5 +1,7 @@
 #include "ImageFunctions.h"
 
+#include "Camera.h"
+
 #include "Codepage.h"
 #include "ProgramFolder.h"
 #include "Sauvola.h"
@@ -9,7 +11,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
 
@@ -147,12 +148,12 @@ bool writeBmp(const QImage& image, const std::string& folder, std::string* writt
 }
 
 struct UsbId {
-    unsigned vendor;
-    unsigned product;
+    quint16 vendor;
+    quint16 product;
     bool operator==(const UsbId& o) const { return vendor == o.vendor && product == o.product; }
 };
 
-bool parseHex(QString text, unsigned* value)
+bool parseHex(QString text, quint16* value)
 {
     if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
         text = text.mid(2);
@@ -160,35 +161,12 @@ bool parseHex(QString text, unsigned* value)
     const unsigned v = text.toUInt(&ok, 16);
     if (!ok || v > 0xFFFF)
         return false;
-    *value = v;
+    *value = static_cast<quint16>(v);
     return true;
 }
 
 // The camera table: one camera a line, its USB vendor and product id first (hex), then whatever
 // else the line carries. Sections, comments and lines without two ids are passed over.
-QList<UsbId> cameraTable()
-{
-    QList<UsbId> ids;
-    QFile file(ReadableProgramFile(QStringLiteral("cameras.ini")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return ids;
-    static const QRegularExpression separators(QStringLiteral("[,;\\s]+"));
-    while (!file.atEnd()) {
-        QString line = QString::fromUtf8(file.readLine(4096)).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))
-            || line.startsWith(QLatin1Char('[')))
-            continue;
-        const int eq = line.indexOf(QLatin1Char('='));
-        if (eq >= 0)
-            line = line.mid(eq + 1);
-        const QStringList parts = line.split(separators, Qt::SkipEmptyParts);
-        UsbId id {};
-        if (parts.size() >= 2 && parseHex(parts[0], &id.vendor) && parseHex(parts[1], &id.product))
-            ids.append(id);
-    }
-    return ids;
-}
-
 QList<UsbId> connectedUsbDevices()
 {
     QList<UsbId> ids;
@@ -216,11 +194,9 @@ int IsConnZelvoDevice(void)
     try {
         if (qgetenv("ZELVO_SYNTHETIC_CAMERA") == "1")
             return 1;
-        const QList<UsbId> table = cameraTable();
-        if (table.isEmpty())
-            return 0;
+        const CameraTable table = CameraTable::load();
         for (const UsbId& id : connectedUsbDevices())
-            if (table.contains(id))
+            if (table.find(id.vendor, id.product))
                 return 1;
         return 0;
     } catch (...) {

@@ -127,48 +127,43 @@ void thresholdBand(Pixels source, bool isRgb, int w, int h, int r, qint64 factor
     }
 }
 
-// Where each target pixel's centre falls in the source: the first of the two source pixels and
-// the second one's weight in 1/256.
+// Where each target pixel's centre falls in the source, in 16.16 fixed point as QImage's smooth
+// enlargement counts it: the first of the two source pixels and the second one's weight in 1/256.
 void bilinearTaps(int sourceSize, int targetSize, std::vector<int>& first, std::vector<int>& weight)
 {
     first.resize(size_t(targetSize));
     weight.resize(size_t(targetSize));
-    for (int i = 0; i < targetSize; ++i) {
-        const double at = (i + 0.5) * sourceSize / targetSize - 0.5;
-        if (at <= 0) {
-            first[i] = 0;
-            weight[i] = 0;
-        } else if (at >= sourceSize - 1) {
-            first[i] = sourceSize - 1;
-            weight[i] = 0;
-        } else {
-            first[i] = int(at);
-            weight[i] = int((at - first[i]) * 256 + 0.5);
-        }
+    qint64 at = 0x8000LL * sourceSize / targetSize - 0x8000;
+    const qint64 step = (qint64(sourceSize) << 16) / targetSize;
+    for (int i = 0; i < targetSize; ++i, at += step) {
+        const qint64 pixel = at >> 16;
+        first[i] = int(qMax<qint64>(0, pixel));
+        weight[i] = pixel < 0 || pixel >= sourceSize - 1 ? 0 : int((at >> 8) & 0xff);
     }
 }
 
-// Bilinear scaling of 8-bit channels (1: grey, 3: RGB888), for the target rows [firstRow,
-// lastRow): source rows blended vertically first, then along the row.
+// Bilinear scaling of 8-bit channels (1: grey, 3: RGB888) for the target rows [firstRow,
+// lastRow): source rows blended vertically first, then along the row, each step cut to 8 bits as
+// QImage does it.
 template <int Channels>
 void bilinearBand(Pixels source, int sw, int sh, uchar* outBits, qsizetype outBytesPerLine, int tw,
     const std::vector<int>& firstX, const std::vector<int>& weightX,
     const std::vector<int>& firstY, const std::vector<int>& weightY, int firstRow, int lastRow)
 {
-    std::vector<quint16> mixed(size_t(sw) * Channels);
+    std::vector<uchar> mixed(size_t(sw) * Channels);
     for (int y = firstRow; y < lastRow; ++y) {
         const uchar* a = source.row(firstY[y]);
         const uchar* b = source.row(qMin(firstY[y] + 1, sh - 1));
         const int wb = weightY[y], wa = 256 - wb;
         for (int i = 0; i < sw * Channels; ++i)
-            mixed[i] = quint16(a[i] * wa + b[i] * wb);
+            mixed[i] = uchar((a[i] * wa + b[i] * wb) >> 8);
         uchar* out = outBits + y * outBytesPerLine;
         for (int x = 0; x < tw; ++x) {
             const int x0 = firstX[x] * Channels;
             const int x1 = qMin(firstX[x] + 1, sw - 1) * Channels;
             const int wr = weightX[x], wl = 256 - wr;
             for (int c = 0; c < Channels; ++c)
-                *out++ = uchar((mixed[x0 + c] * wl + mixed[x1 + c] * wr + 32768) >> 16);
+                *out++ = uchar((mixed[x0 + c] * wl + mixed[x1 + c] * wr) >> 8);
         }
     }
 }
@@ -258,8 +253,8 @@ bool Resize(QImage& image, int width, int height)
     if (enlarging
         && (image.format() == QImage::Format_Grayscale8
             || image.format() == QImage::Format_RGB888)) {
-        // Bilinear in the image's own format: QImage's smooth scaling would go through 32-bit
-        // pixels both ways, and when enlarging it interpolates bilinearly all the same.
+        // QImage's smooth enlargement, bilinear with the same fixed-point steps, so the same
+        // pixels, but in the image's own format: QImage would go through 32-bit pixels both ways.
         scaled = QImage(width, height, image.format());
         if (scaled.isNull())
             return false;

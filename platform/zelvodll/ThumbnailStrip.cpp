@@ -3,16 +3,20 @@
 #include "DllObjects.h"
 #include "ImageFiles.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMenu>
+#include <QPointer>
+#include <QThreadPool>
 #include <QUrl>
 
 namespace {
 
 constexpr int PathRole = Qt::UserRole;
 constexpr int CheckRole = Qt::UserRole + 1; // the mark kept when no check boxes are shown
+constexpr int TicketRole = Qt::UserRole + 2;
 const QSize IconBox(150, 110);
 
 QImage thumbnailOf(const QString& path)
@@ -64,9 +68,8 @@ void ThumbnailStrip::addPicture(const QString& picturePath)
     auto* entry = new QListWidgetItem(QFileInfo(picturePath).fileName());
     entry->setData(PathRole, picturePath);
     entry->setToolTip(picturePath);
-    const QImage thumb = thumbnailOf(picturePath);
-    if (!thumb.isNull())
-        entry->setIcon(QIcon(QPixmap::fromImage(thumb)));
+    const quint64 ticket = ++lastTicket;
+    entry->setData(TicketRole, ticket);
     if (checkBoxes) {
         entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
         entry->setCheckState(Qt::Unchecked);
@@ -76,6 +79,34 @@ void ThumbnailStrip::addPicture(const QString& picturePath)
     }
     addItem(entry);
     scrollToItem(entry);
+
+    // Reading the picture back (a full page) would hold up the caller, who has just saved it.
+    QThreadPool::globalInstance()->start([self = QPointer<ThumbnailStrip>(this), ticket,
+                                             picturePath] {
+        const QImage thumb = thumbnailOf(picturePath);
+        if (QCoreApplication* app = QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(
+                app,
+                [self, ticket, thumb] {
+                    if (self)
+                        self->setThumbnail(ticket, thumb);
+                },
+                Qt::QueuedConnection);
+        }
+    });
+}
+
+void ThumbnailStrip::setThumbnail(quint64 ticket, const QImage& thumb)
+{
+    if (thumb.isNull())
+        return;
+    for (int i = count() - 1; i >= 0; --i) {
+        QListWidgetItem* entry = item(i);
+        if (entry->data(TicketRole).toULongLong() == ticket) {
+            entry->setIcon(QIcon(QPixmap::fromImage(thumb)));
+            return;
+        }
+    }
 }
 
 QString ThumbnailStrip::path(int index) const

@@ -4,6 +4,7 @@
 
 // The thumbnail strip: a list filling its host, one entry a picture file with its thumbnail, its
 // file name and (when asked for) a check box, and a context menu whose commands the caller picks.
+// An entry is there at once; its thumbnail is read from the file on a worker and shown when ready.
 class ThumbnailStrip : public QListWidget {
     Q_OBJECT
 public:
@@ -28,9 +29,12 @@ protected:
 private:
     void showMenu(const QPoint& position);
     QString menuText(int command) const;
+    // Gives the entry that was given the ticket its thumbnail, when it is still there.
+    void setThumbnail(quint64 ticket, const QImage& thumb);
 
     bool checkBoxes;
     bool menuEnabled = true;
     int menuCommands;
     int language = 3;
+    quint64 lastTicket = 0; // thumbnails are read on a worker; each entry waits for its ticket
 };

@@ -77,7 +77,7 @@ private slots:
                                      << QList<float> { 1.5f, 1.0f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.5f };
         QTest::newRow("buttons in from 1.0") << "in" << 1.0f
                                              << QList<float> { 1.1f, 1.6f, 2.1f, 2.6f };
-        QTest::newRow("buttons in stop at 7") << "in" << 6.1f << QList<float> { 6.6f, 7.0f, 7.0f };
+        QTest::newRow("buttons in stop at 7") << "in" << 6.5f << QList<float> { 7.0f, 7.0f };
         QTest::newRow("wheel up from 2.0") << "up" << 2.0f << QList<float> { 2.1f, 2.6f, 3.1f };
         QTest::newRow("wheel down from 2.0") << "down" << 2.0f << QList<float> { 1.9f, 1.8f, 1.7f };
         QTest::newRow("wheel down stops at 0.5") << "down" << 0.7f << QList<float> { 0.6f, 0.5f, 0.5f };

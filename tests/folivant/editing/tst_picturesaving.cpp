@@ -51,6 +51,9 @@ private slots:
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
         prompts = std::make_unique<ScriptedPrompts>();
+        // A work root of the test's own, so the folder tree lists nothing else.
+        StartPath = dir->filePath(QStringLiteral("work"));
+        QVERIFY(QDir().mkpath(StartPath));
         main = std::make_unique<MainWindowScope>();
         main->window.resize(1200, 900);
         main->window.show();

@@ -78,6 +78,8 @@ private slots:
         QCOMPARE(tree.topLevelItemCount(), 1);
         QCOMPARE(tree.RootItem->childCount(), 0);
         QCOMPARE(spy.count(), 1);
+        if (workRoot.isEmpty())
+            QCOMPARE(CurFolderPath, QString()); // never "/", the whole disk
     }
 
     void clickAnnouncesEveryTime()

@@ -21,10 +21,14 @@ private slots:
     void createImage_data();
     void createImage();
     void resizeChangesSizeOrRefuses();
+    void resizeEnlargesAsSmoothScalingDoes_data();
+    void resizeEnlargesAsSmoothScalingDoes();
     void blendCopiesAndClips();
     void blendIntoBlackWhitePageCutsAtMidGrey();
     void adaptiveThresholdKeepsMarksDropsShading();
     void adaptiveThresholdValueOrdersDarkness();
+    void adaptiveThresholdComparesWithWindowMean_data();
+    void adaptiveThresholdComparesWithWindowMean();
     void cropCutsAndClips();
     void dpiReachesTheFile();
     void saveAndReload_data();
@@ -85,6 +89,36 @@ void TestZelvoImages::resizeChangesSizeOrRefuses()
     QCOMPARE(ZelvoImage_Resize(image, 0, 100, 0), 0);
     QCOMPARE(ZelvoImage_Resize(image, 100, -1, 0), 0);
     QCOMPARE(ZelvoImage_GetWidth(image), 3114); // a failed enlargement leaves the size
+    ZelvoImage_Release(image);
+}
+
+void TestZelvoImages::resizeEnlargesAsSmoothScalingDoes_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("grey") << int(QImage::Format_Grayscale8);
+    QTest::newRow("colour") << int(QImage::Format_RGB888);
+}
+
+void TestZelvoImages::resizeEnlargesAsSmoothScalingDoes()
+{
+    // The capture's enlargement by 1.038 gives the pixels of QImage's smooth scaling (which takes
+    // its bilinear scaler from a million pixels on).
+    QFETCH(int, format);
+    QImage picture(1100, 1000, QImage::Format(format));
+    quint32 seed = 99;
+    for (int y = 0; y < picture.height(); ++y) {
+        uchar* row = picture.scanLine(y);
+        for (int i = 0; i < picture.bytesPerLine(); ++i) {
+            seed = seed * 1103515245 + 12345;
+            row[i] = ((i / 7 + y / 5) % 3) ? uchar(seed >> 24) : uchar(i * 3 + y);
+        }
+    }
+    const QSize enlarged(int(1100 * 1.038), int(1000 * 1.038));
+    const ZelvoHandle image = FromQImage(picture, dir.path());
+    QVERIFY(ZelvoImage_Resize(image, enlarged.width(), enlarged.height(), 0));
+    const QImage expected = picture.scaled(enlarged, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(Pixels(image, dir.path()), expected);
     ZelvoImage_Release(image);
 }
 
@@ -207,6 +241,67 @@ void TestZelvoImages::adaptiveThresholdValueOrdersDarkness()
     QCOMPARE(counts[0], counts[1]); // below 5 counts as 5
     QCOMPARE(counts[4], counts[5]); // above 95 counts as 95
     QVERIFY(counts[4] > counts[2]);
+}
+
+void TestZelvoImages::adaptiveThresholdComparesWithWindowMean_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("colour");
+    QTest::addColumn<int>("value");
+    QTest::newRow("one pixel") << QSize(1, 1) << true << 40;
+    QTest::newRow("smaller than the window") << QSize(17, 9) << false << 40;
+    QTest::newRow("smallest window") << QSize(160, 120) << true << 5;
+    QTest::newRow("tall and thin") << QSize(37, 700) << true << 95;
+    QTest::newRow("grey, in bands") << QSize(1500, 1420) << false << 60;
+    QTest::newRow("colour frame, in bands") << QSize(2100, 1100) << true << 40;
+}
+
+void TestZelvoImages::adaptiveThresholdComparesWithWindowMean()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, colour);
+    QFETCH(int, value);
+    // Uneven light, noise and dark strokes.
+    QImage picture(size, colour ? QImage::Format_RGB888 : QImage::Format_Grayscale8);
+    quint32 seed = 7;
+    for (int y = 0; y < size.height(); ++y) {
+        uchar* row = picture.scanLine(y);
+        for (int i = 0; i < picture.bytesPerLine(); ++i) {
+            seed = seed * 1103515245 + 12345;
+            const bool stroke = (i / 9 + y / 13) % 11 == 0;
+            row[i] = uchar((stroke ? 60 : 150) + (i + y) % 70 + (seed >> 26));
+        }
+    }
+    const ZelvoHandle image = FromQImage(picture, dir.path());
+    QVERIFY(ZelvoImage_AdaptiveThreshold(image, value));
+    const QImage out = Pixels(image, dir.path());
+    QCOMPARE(out.size(), size);
+
+    // Reference: the mean of the odd square around each pixel (an eighth of the shorter side, at
+    // least 15), clipped to the picture, from a table of sums; black when the pixel is darker than
+    // that mean by more than t = (60 - value) / 2 percent: g < mean * (100 - t) / 100.
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    const int w = size.width(), h = size.height();
+    const int r = (qMax(15, qMin(w, h) / 8) | 1) / 2;
+    std::vector<qint64> sums(size_t(w + 1) * (h + 1), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            sums[(y + 1) * (w + 1) + x + 1] = grey.constScanLine(y)[x] + sums[y * (w + 1) + x + 1]
+                + sums[(y + 1) * (w + 1) + x] - sums[y * (w + 1) + x];
+    int wrong = 0;
+    for (int y = 0; y < h; ++y) {
+        const int y0 = qMax(0, y - r), y1 = qMin(h, y + r + 1);
+        for (int x = 0; x < w; ++x) {
+            const int x0 = qMax(0, x - r), x1 = qMin(w, x + r + 1);
+            const qint64 sum = sums[y1 * (w + 1) + x1] - sums[y0 * (w + 1) + x1]
+                - sums[y1 * (w + 1) + x0] + sums[y0 * (w + 1) + x0];
+            const qint64 count = qint64(x1 - x0) * (y1 - y0);
+            const bool black = grey.constScanLine(y)[x] * count * 200 < sum * (140 + value);
+            wrong += qRed(out.pixel(x, y)) != (black ? 0 : 255);
+        }
+    }
+    QCOMPARE(wrong, 0);
+    ZelvoImage_Release(image);
 }
 
 void TestZelvoImages::cropCutsAndClips()

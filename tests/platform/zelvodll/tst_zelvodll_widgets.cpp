@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 namespace {
@@ -50,6 +51,7 @@ private slots:
     void stripMenuFollowsItemsAndLanguage_data();
     void stripMenuFollowsItemsAndLanguage();
     void stripWithoutCheckBoxesKeepsMarks();
+    void stripThumbnailsFollowTheirEntries();
     void viewPaintsDarkAndFillsItsHost();
     void viewShowsTextAndMessage();
     void viewSelectionByMouseInPictureCoordinates();
@@ -165,6 +167,38 @@ void TestZelvoWidgets::stripWithoutCheckBoxesKeepsMarks()
     QCOMPARE(ZelvoThumbnail_SetCheck(strip, 0, 1), 1);
     QCOMPARE(ZelvoThumbnail_GetCheck(strip, 0), 1);
     ZelvoThumbnail_Release(strip);
+}
+
+void TestZelvoWidgets::stripThumbnailsFollowTheirEntries()
+{
+    // Thumbnails are read on a worker after the entry is in; each lands on its own entry.
+    QWidget host;
+    host.resize(200, 600);
+    host.show();
+    const ZelvoHandle strip = ZelvoGlobal_CreateThumbnail(&host, 0, 1);
+    auto* list = qobject_cast<QListWidget*>(ZelvoTest_Widget(strip));
+    QVERIFY(list);
+    const QString wide = picture(QStringLiteral("wide.jpg"), { 400, 300 });
+    const QString tall = picture(QStringLiteral("tall.png"), { 300, 400 });
+    for (const QString& p : { wide, dir.filePath(QStringLiteral("missing.jpg")), tall, wide })
+        QCOMPARE(ZelvoThumbnail_Add(strip, U(p)), 1);
+    delete list->takeItem(3); // gone before its thumbnail is read
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(list->count(), 3);
+    const auto iconSize = [&](int row) {
+        const QList<QSize> sizes = list->item(row)->icon().availableSizes();
+        return sizes.isEmpty() ? QSize() : sizes.first();
+    };
+    QCOMPARE(iconSize(0), QSize(146, 110));
+    QCOMPARE(iconSize(1), QSize()); // unreadable: no thumbnail
+    QCOMPARE(iconSize(2), QSize(82, 110));
+
+    // Released while a thumbnail is still being read: it finds no strip and is dropped.
+    QCOMPARE(ZelvoThumbnail_Add(strip, U(tall)), 1);
+    QCOMPARE(ZelvoThumbnail_Release(strip), 1);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
 }
 
 void TestZelvoWidgets::viewPaintsDarkAndFillsItsHost()

@@ -1,0 +1,161 @@
+// Start-up of the main program, from starting its process until its main window is shown with a
+// work root of 100 folders, against a bare Qt main window started the same way.
+// Both are this same executable started under another name, so both pay the same process start
+// and linking; each reports "shown" once its main window has painted for the first time. Started
+// as "Folivant" it runs the main program's own start-up, as "BareWindow" an empty QMainWindow.
+// Usage: bench_startup [runs]
+#include "Startup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <sys/stat.h>
+
+namespace {
+
+const char* const RoleVariable = "ZELVO_BENCH_STARTUP_ROLE";
+
+// Reports the first paint of a main window, after that paint (and its flush) has finished.
+class ShownReporter : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (!reported && e->type() == QEvent::Paint) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && qobject_cast<QMainWindow*>(widget->window())) {
+                reported = true;
+                QMetaObject::invokeMethod(QCoreApplication::instance(), [] {
+                    std::fputs("shown\n", stdout);
+                    std::fflush(stdout);
+                }, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
+private:
+    bool reported = false;
+};
+
+void installShownReporter()
+{
+    // Runs inside the application's constructor, of the started programs only.
+    if (!qEnvironmentVariableIsEmpty(RoleVariable))
+        QCoreApplication::instance()->installEventFilter(new ShownReporter);
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+// Starts the program under the given name and times it until it says its window is shown.
+double timeStart(const QString& program, const QProcessEnvironment& env, const QString& workRoot,
+    const QString& errorLog)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setStandardErrorFile(errorLog);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, { QStringLiteral("0||") + workRoot });
+    double ms = -1;
+    while (process.waitForReadyRead(30000)) {
+        if (process.readAll().contains("shown")) {
+            ms = timer.nsecsElapsed() / 1e6;
+            break;
+        }
+    }
+    process.kill();
+    process.waitForFinished();
+    return ms;
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installShownReporter)
+
+int main(int argc, char** argv)
+{
+    const QByteArray role = qgetenv(RoleVariable);
+    if (role == "folivant")
+        return RunFolivant(argc, argv);
+    if (role == "bare") {
+        QApplication app(argc, argv);
+        QMainWindow window;
+        window.showMaximized();
+        return app.exec();
+    }
+
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("program"));
+    const QString exe = dir.filePath(QStringLiteral("exe"));
+    const QString work = dir.filePath(QStringLiteral("work"));
+    const QString runtime = dir.filePath(QStringLiteral("run"));
+    for (const QString& folder : { program, exe, work, runtime })
+        QDir().mkpath(folder);
+    ::chmod(QFile::encodeName(runtime).constData(), 0700);
+    for (int i = 1; i <= 100; ++i)
+        QDir().mkpath(work + QStringLiteral("/Folder%1").arg(i, 3, 10, QLatin1Char('0')));
+
+    // The files the program reads beside itself, from the build's program folder.
+    QString shipped = qEnvironmentVariable("FOLIVANT_PROGRAM_FOLDER");
+    if (shipped.isEmpty())
+        shipped = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
+    for (const QString& name : { QStringLiteral("lang.xml"), QStringLiteral("Language.ini"), QStringLiteral("libzelvoDll.so") })
+        if (!QFile::copy(shipped + QLatin1Char('/') + name, program + QLatin1Char('/') + name))
+            std::fprintf(stderr, "note: no %s in %s\n", qPrintable(name), qPrintable(shipped));
+
+    const QString folivant = exe + QStringLiteral("/Folivant");
+    const QString bare = exe + QStringLiteral("/BareWindow");
+    QFile::link(QCoreApplication::applicationFilePath(), folivant);
+    QFile::link(QCoreApplication::applicationFilePath(), bare);
+
+    // Both on the offscreen platform, on a private bus, registry and runtime folder.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("ZELVO_BUS_FOLDER"), dir.filePath(QStringLiteral("bus")));
+    env.insert(QStringLiteral("ZELVO_REGISTRY_FILE"), dir.filePath(QStringLiteral("registry.ini")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.insert(QStringLiteral("FOLIVANT_PROGRAM_FOLDER"), program);
+    QProcessEnvironment folivantEnv = env;
+    folivantEnv.insert(QString::fromLatin1(RoleVariable), QStringLiteral("folivant"));
+    QProcessEnvironment bareEnv = env;
+    bareEnv.insert(QString::fromLatin1(RoleVariable), QStringLiteral("bare"));
+    const QString errorLog = dir.filePath(QStringLiteral("stderr.log"));
+
+    QList<double> folivantTimes, bareTimes;
+    for (int r = 0; r < runs + 1; ++r) { // the first of each warms the caches and writes first-start files
+        const double b = timeStart(bare, bareEnv, work, errorLog);
+        const double f = timeStart(folivant, folivantEnv, work, errorLog);
+        if (b < 0 || f < 0) {
+            QFile log(errorLog);
+            log.open(QIODevice::ReadOnly);
+            std::fprintf(stderr, "a program did not show its window (bare %.1f, Folivant %.1f):\n%s\n", b, f,
+                log.readAll().right(2000).constData());
+            return 2;
+        }
+        if (r > 0) {
+            bareTimes << b;
+            folivantTimes << f;
+        }
+    }
+    const double best = *std::min_element(folivantTimes.begin(), folivantTimes.end());
+    const double bestBare = *std::min_element(bareTimes.begin(), bareTimes.end());
+    const double ratio = best / bestBare;
+    std::printf("start-up until shown, work root of 100 folders: Folivant fastest %.1f ms (median %.1f); "
+                "bare main window fastest %.1f ms (median %.1f); ratio %.2f  goal < 2  %s\n",
+        best, median(folivantTimes), bestBare, median(bareTimes), ratio, ratio < 2 ? "PASS" : "FAIL");
+    return ratio < 2 ? 0 : 1;
+}
