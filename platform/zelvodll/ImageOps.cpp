@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -12,29 +14,50 @@ namespace ImageOps {
 
 namespace {
 
-// Work on one thread below this many pixels; the caller's thread takes a band itself.
+// A build of the hottest loop for processors with AVX2 beside the plain one, chosen at load time:
+// the grey of RGB888 pixels only vectorises with AVX2's byte shuffles.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define ZELVO_WITH_AVX2 __attribute__((target_clones("avx2", "default")))
+#endif
+#endif
+#ifndef ZELVO_WITH_AVX2
+#define ZELVO_WITH_AVX2
+#endif
+
+// One band per this many pixels, at most MaxBands; the caller's thread works one of them.
 constexpr qint64 PixelsPerBand = 1 << 20;
 constexpr int MaxBands = 4;
 
 // Runs work(first, last) over the rows [0, rows) in a few bands at once. The workers get raw
-// pixel pointers, never QImage calls that could detach.
-void inBands(int rows, qint64 pixels, const std::function<void(int, int)>& work)
+// pixel pointers, never QImage calls that could detach. False when a band ran out of memory.
+bool inBands(int rows, qint64 pixels, const std::function<void(int, int)>& work)
 {
     const int bands = int(qBound<qint64>(1, pixels / PixelsPerBand,
         qMin<qint64>(qMin(MaxBands, QThread::idealThreadCount()), rows)));
-    std::vector<std::thread> helpers;
-    for (int band = 1; band < bands; ++band) {
-        const int first = int(qint64(rows) * band / bands);
-        const int last = int(qint64(rows) * (band + 1) / bands);
+    std::atomic<bool> done { true };
+    const auto band = [&](int first, int last) {
         try {
-            helpers.emplace_back(work, first, last);
+            work(first, last);
+        } catch (const std::bad_alloc&) {
+            done = false;
+        }
+    };
+    std::vector<std::thread> helpers;
+    helpers.reserve(size_t(bands));
+    for (int b = 1; b < bands; ++b) {
+        const int first = int(qint64(rows) * b / bands);
+        const int last = int(qint64(rows) * (b + 1) / bands);
+        try {
+            helpers.emplace_back(band, first, last);
         } catch (const std::system_error&) {
-            work(first, last); // no thread to be had: do it here
+            band(first, last); // no thread to be had: do it here
         }
     }
-    work(0, int(qint64(rows) / bands));
+    band(0, int(qint64(rows) / bands));
     for (std::thread& helper : helpers)
         helper.join();
+    return done;
 }
 
 // The grey QImage gives an RGB888 pixel (qGray).
@@ -84,7 +107,7 @@ struct Pixels {
 // column sums over its rows, updated by the row that enters and the one that leaves, and along
 // each row a running sum of those columns, so the cost per pixel does not grow with the window.
 // RGB888 rows are made grey as they enter and kept only while in the window.
-void thresholdBand(Pixels source, bool isRgb, int w, int h, int r, qint64 factor, uchar* outBits,
+ZELVO_WITH_AVX2 void thresholdBand(Pixels source, bool isRgb, int w, int h, int r, qint64 factor, uchar* outBits,
     qsizetype outBytesPerLine, int firstRow, int lastRow)
 {
     const int ringRows = qMin(h, 2 * r + 2);
@@ -169,7 +192,7 @@ void bilinearBand(Pixels source, int sw, int sh, uchar* outBits, qsizetype outBy
 }
 
 // Bilinear scaling of a Grayscale8 or RGB888 picture into target (same format, allocated).
-void scaleBilinear(const QImage& source, QImage& target)
+bool scaleBilinear(const QImage& source, QImage& target)
 {
     const int sw = source.width(), sh = source.height();
     const int tw = target.width(), th = target.height();
@@ -180,7 +203,7 @@ void scaleBilinear(const QImage& source, QImage& target)
     uchar* outBits = target.bits();
     const qsizetype outBytesPerLine = target.bytesPerLine();
     const bool isRgb = source.format() == QImage::Format_RGB888;
-    inBands(th, qint64(tw) * th * (isRgb ? 3 : 1), [&](int first, int last) {
+    return inBands(th, qint64(tw) * th * (isRgb ? 3 : 1), [&](int first, int last) {
         if (isRgb)
             bilinearBand<3>(from, sw, sh, outBits, outBytesPerLine, tw, firstX, weightX, firstY,
                 weightY, first, last);
@@ -258,7 +281,8 @@ bool Resize(QImage& image, int width, int height)
         scaled = QImage(width, height, image.format());
         if (scaled.isNull())
             return false;
-        scaleBilinear(image, scaled);
+        if (!scaleBilinear(image, scaled))
+            return false;
     } else {
         scaled = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (scaled.isNull())
@@ -358,10 +382,10 @@ QImage AdaptiveThreshold(const QImage& image, int value)
     const qsizetype outBytesPerLine = out.bytesPerLine();
     // t percent in fixed point: black when g * 200 * count < sum * (200 - 2t), 2t = 60 - value.
     const qint64 factor = 200 - (60 - value);
-    inBands(h, qint64(w) * h, [&](int first, int last) {
+    const bool done = inBands(h, qint64(w) * h, [&](int first, int last) {
         thresholdBand(source, isRgb, w, h, r, factor, outBits, outBytesPerLine, first, last);
     });
-    return out;
+    return done ? out : QImage();
 }
 
 bool Crop(QImage& image, const QRect& rect)

@@ -81,19 +81,19 @@ void ThumbnailStrip::addPicture(const QString& picturePath)
     scrollToItem(entry);
 
     // Reading the picture back (a full page) would hold up the caller, who has just saved it.
-    QThreadPool::globalInstance()->start([self = QPointer<ThumbnailStrip>(this), ticket,
-                                             picturePath] {
-        const QImage thumb = thumbnailOf(picturePath);
-        if (QCoreApplication* app = QCoreApplication::instance()) {
-            QMetaObject::invokeMethod(
-                app,
-                [self, ticket, thumb] {
-                    if (self)
-                        self->setThumbnail(ticket, thumb);
-                },
-                Qt::QueuedConnection);
-        }
-    });
+    QThreadPool::globalInstance()->start(
+        [self = QPointer<ThumbnailStrip>(this), ticket, picturePath] {
+            const QImage thumb = thumbnailOf(picturePath);
+            if (QCoreApplication* app = QCoreApplication::instance()) {
+                QMetaObject::invokeMethod(
+                    app,
+                    [self, ticket, thumb] {
+                        if (self)
+                            self->setThumbnail(ticket, thumb);
+                    },
+                    Qt::QueuedConnection);
+            }
+        });
 }
 
 void ThumbnailStrip::setThumbnail(quint64 ticket, const QImage& thumb)

@@ -116,8 +116,9 @@ void TestZelvoImages::resizeEnlargesAsSmoothScalingDoes()
     const QSize enlarged(int(1100 * 1.038), int(1000 * 1.038));
     const ZelvoHandle image = FromQImage(picture, dir.path());
     QVERIFY(ZelvoImage_Resize(image, enlarged.width(), enlarged.height(), 0));
-    const QImage expected = picture.scaled(enlarged, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                .convertToFormat(QImage::Format_RGB32);
+    const QImage expected
+        = picture.scaled(enlarged, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+              .convertToFormat(QImage::Format_RGB32);
     QCOMPARE(Pixels(image, dir.path()), expected);
     ZelvoImage_Release(image);
 }
