@@ -172,7 +172,7 @@ void UpdateSideFilePaths(const QString& folder)
     const QDir dir(folder);
     const QFileInfoList entries
         = dir.entryInfoList({ QStringLiteral("*.") + QLatin1String(SideFileSuffix) },
-            QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Time);
+            QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::NoSort);
     for (const QFileInfo& entry : entries) {
         // A link could lead out of the tree or round in a circle; neither is ours to rewrite.
         if (entry.isSymLink())
@@ -183,7 +183,7 @@ void UpdateSideFilePaths(const QString& folder)
         } else if (entry.isFile()) {
             PicDataItem item;
             // Rewriting a record that did not read whole would destroy what is left of it.
-            if (!ReadPicDataItemFile(path, item))
+            if (!ReadPicDataItemFile(path, item) || item.SideFilePath == path)
                 continue;
             item.SideFilePath = path;
             WritePicDataItemFile(path, item);

@@ -83,8 +83,8 @@ int RunFolivant(int argc, char** argv)
     LoadStartupLanguage(LanguageCode);
 
     Folivant window;
-    // Whether a camera is connected changes nothing the user sees.
-    window.IsDeviceConnected();
     window.showMaximized();
+    // Whether a camera is connected changes nothing the user sees, so it need not delay the window.
+    window.IsDeviceConnected();
     return app.exec();
 }
