@@ -69,15 +69,15 @@ void TestPictureListing::listing()
     QFETCH(QStringList, files);
     QFETCH(QStringList, expected);
     QTemporaryDir dir;
-    for (const QString& spec : files) {
-        if (spec.startsWith("dir:")) {
-            QVERIFY(QDir(dir.path()).mkdir(spec.mid(4)));
-        } else if (spec.startsWith("link:")) {
-            const QStringList parts = spec.mid(5).split('>');
+    for (const QString& entry : files) {
+        if (entry.startsWith("dir:")) {
+            QVERIFY(QDir(dir.path()).mkdir(entry.mid(4)));
+        } else if (entry.startsWith("link:")) {
+            const QStringList parts = entry.mid(5).split('>');
             QVERIFY(QFile::link(dir.filePath(parts[0]), dir.filePath(parts[1])));
         } else {
-            const int at = spec.lastIndexOf('@');
-            QVERIFY(MakeFile(dir.filePath(spec.left(at)), spec.mid(at + 1).toLongLong(),
+            const int at = entry.lastIndexOf('@');
+            QVERIFY(MakeFile(dir.filePath(entry.left(at)), entry.mid(at + 1).toLongLong(),
                 "this is not a picture"));
         }
     }
