@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 build=${ZELVO_BUILD_DIR:-build}
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_NOHASHDIR=1
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
 cmake --build "$build" -j"$(nproc)"
