@@ -21,6 +21,13 @@ static bool isWritableFolder(const QString& folder)
 
 QString WritableFolder()
 {
+    // Tests keep what the programs write out of the shared program folder of the build.
+    const QByteArray overridden = qgetenv("FOLIVANT_WRITABLE_FOLDER");
+    if (!overridden.isEmpty()) {
+        const QString folder = QDir::cleanPath(QString::fromLocal8Bit(overridden));
+        QDir().mkpath(folder);
+        return folder;
+    }
     const QString program = ProgramFolder();
     if (isWritableFolder(program))
         return program;

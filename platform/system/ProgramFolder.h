@@ -8,7 +8,8 @@
 QString ProgramFolder();
 
 // Where the programs write the files they keep beside themselves: the program folder when it is
-// writable, else the per-user data folder. Returned without a trailing separator; created on demand.
+// writable, else the per-user data folder (FOLIVANT_WRITABLE_FOLDER overrides it).
+// Returned without a trailing separator; created on demand.
 QString WritableFolder();
 
 // A file that ships in the program folder and may also be written: the writable copy when one

@@ -9,16 +9,19 @@ QString TestDataPath(const QString& relative)
 
 ScopedProgramFolder::ScopedProgramFolder(const QStringList& shippedFiles)
     : previous(qgetenv("FOLIVANT_PROGRAM_FOLDER"))
+    , previousWritable(qgetenv("FOLIVANT_WRITABLE_FOLDER"))
 {
     const QString shipped = QString::fromLocal8Bit(previous);
     for (const QString& name : shippedFiles)
         QFile::copy(shipped + QLatin1Char('/') + name, file(name));
     qputenv("FOLIVANT_PROGRAM_FOLDER", dir.path().toLocal8Bit());
+    qputenv("FOLIVANT_WRITABLE_FOLDER", dir.path().toLocal8Bit());
 }
 
 ScopedProgramFolder::~ScopedProgramFolder()
 {
     qputenv("FOLIVANT_PROGRAM_FOLDER", previous);
+    qputenv("FOLIVANT_WRITABLE_FOLDER", previousWritable);
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes)

@@ -7,8 +7,9 @@
 // Path of a file under tests/data.
 QString TestDataPath(const QString& relative);
 
-// A private program folder for a test: FOLIVANT_PROGRAM_FOLDER points at it while the object
-// lives, and the shipped files named are copied in from the build's program folder.
+// A private program folder for a test: FOLIVANT_PROGRAM_FOLDER and FOLIVANT_WRITABLE_FOLDER point
+// at it while the object lives, and the shipped files named are copied in from the build's
+// program folder.
 class ScopedProgramFolder {
 public:
     explicit ScopedProgramFolder(const QStringList& shippedFiles = {});
@@ -19,6 +20,7 @@ public:
 private:
     QTemporaryDir dir;
     QByteArray previous;
+    QByteArray previousWritable;
 };
 
 bool WriteFile(const QString& path, const QByteArray& bytes);
