@@ -108,14 +108,8 @@ ZelvoPrint::ZelvoPrint(QWidget* parent)
     ui.label_kongbai->hide();
 
     // Without a calibration the A4 scan size's presets apply, whatever scan size is stored.
-    if (m_ischangeDPI == 0) {
-        CurXDpi = float(DefaultA4DPI);
-        CurYDpi = float(DefaultA4DPI);
-        A4Width = m_A4HA4WidthDef;
-        A4Height = m_A4HA4HeightDef;
-        A3Width = m_A4HA3WidthDef;
-        A3Height = m_A4HA3HeightDef;
-    }
+    if (m_ischangeDPI == 0)
+        UseDefaultPageSizes(false);
 
     CreateSettingsWindow();
     ApplyButtonStyles();

@@ -75,6 +75,7 @@ public:
     void CloseVideo();
     void SetupExposureControls();
     void ReapplyDeskew();
+    void UseDefaultPageSizes(bool a3Scan);
 
     // Capture and page composition.
     QString NewCapturePath() const;

@@ -198,21 +198,7 @@ void ZelvoPrint::OnCancel()
 void ZelvoPrint::OnRestore()
 {
     m_ischangeDPI = 0;
-    if (configUi.rB_A3->isChecked()) {
-        CurXDpi = float(DefaultA3DPI);
-        CurYDpi = float(DefaultA3DPI);
-        A4Width = m_A3HA4WidthDef;
-        A4Height = m_A3HA4HeightDef;
-        A3Width = m_A3HA3WidthDef;
-        A3Height = m_A3HA3HeightDef;
-    } else {
-        CurXDpi = float(DefaultA4DPI);
-        CurYDpi = float(DefaultA4DPI);
-        A4Width = m_A4HA4WidthDef;
-        A4Height = m_A4HA4HeightDef;
-        A3Width = m_A4HA3WidthDef;
-        A3Height = m_A4HA3HeightDef;
-    }
+    UseDefaultPageSizes(configUi.rB_A3->isChecked());
 }
 
 void ZelvoPrint::OnHelp()

@@ -106,27 +106,25 @@ void ZelvoPrint::ReapplyDeskew()
 void ZelvoPrint::OnScanSizeA4()
 {
     configUi.rB_A3->setChecked(false);
-    if (m_ischangeDPI != 0)
-        return;
-    CurXDpi = float(DefaultA4DPI);
-    CurYDpi = float(DefaultA4DPI);
-    A4Width = m_A4HA4WidthDef;
-    A4Height = m_A4HA4HeightDef;
-    A3Width = m_A4HA3WidthDef;
-    A3Height = m_A4HA3HeightDef;
+    if (m_ischangeDPI == 0)
+        UseDefaultPageSizes(false);
 }
 
 void ZelvoPrint::OnScanSizeA3()
 {
     configUi.rB_A4_2->setChecked(false);
-    if (m_ischangeDPI != 0)
-        return;
-    CurXDpi = float(DefaultA3DPI);
-    CurYDpi = float(DefaultA3DPI);
-    A4Width = m_A3HA4WidthDef;
-    A4Height = m_A3HA4HeightDef;
-    A3Width = m_A3HA3WidthDef;
-    A3Height = m_A3HA3HeightDef;
+    if (m_ischangeDPI == 0)
+        UseDefaultPageSizes(true);
+}
+
+// The uncalibrated presets of a scan size: its resolution and its A4 and A3 page sizes.
+void ZelvoPrint::UseDefaultPageSizes(bool a3Scan)
+{
+    CurXDpi = CurYDpi = float(a3Scan ? DefaultA3DPI : DefaultA4DPI);
+    A4Width = a3Scan ? m_A3HA4WidthDef : m_A4HA4WidthDef;
+    A4Height = a3Scan ? m_A3HA4HeightDef : m_A4HA4HeightDef;
+    A3Width = a3Scan ? m_A3HA3WidthDef : m_A4HA3WidthDef;
+    A3Height = a3Scan ? m_A3HA3HeightDef : m_A4HA3HeightDef;
 }
 
 void ZelvoPrint::OnCbA3()
