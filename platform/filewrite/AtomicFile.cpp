@@ -5,7 +5,6 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,8 +35,7 @@ void syncFolder(const QString& folder)
 
 WriteResult WriteResult::fromErrno(int errorNumber, const QString& what)
 {
-    const QString detail
-        = what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errorNumber));
+    const QString detail = what + QStringLiteral(": ") + qt_error_string(errorNumber);
     switch (errorNumber) {
     case ENOSPC:
     case EDQUOT:
@@ -115,8 +113,12 @@ bool AtomicFile::open()
         }
     }
     struct stat old;
-    if (::stat(native(target).constData(), &old) == 0 && S_ISREG(old.st_mode))
+    if (::stat(native(target).constData(), &old) == 0 && S_ISREG(old.st_mode)) {
+        // Owner first, as a change of owner clears set-id bits. Only the superuser may give a
+        // file away; for anyone else the new file stays the writer's own.
+        [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);
         ::fchmod(fd, old.st_mode & 07777);
+    }
     pos = end = 0;
     return true;
 }

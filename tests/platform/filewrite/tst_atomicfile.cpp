@@ -59,6 +59,10 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("a.ini"));
         QVERIFY(WriteFile(path, "old"));
         QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
+        // The superuser saving another user's file leaves it that user's.
+        const bool asRoot = ::geteuid() == 0;
+        if (asRoot)
+            QVERIFY(::chown(QFile::encodeName(path).constData(), 1234, 1234) == 0);
         const QString link = dir.filePath(QStringLiteral("link.ini"));
         QVERIFY(QFile::link(path, link));
 
@@ -68,6 +72,8 @@ private slots:
         struct stat st;
         QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
         QCOMPARE(st.st_mode & 07777, mode_t(0640));
+        if (asRoot)
+            QCOMPARE(st.st_uid, uid_t(1234));
         QCOMPARE(entries(dir.path()),
             (QStringList { QStringLiteral("a.ini"), QStringLiteral("link.ini") }));
     }
