@@ -35,5 +35,5 @@ bool WriteMultiPageTiff(const QString& path, const QList<QPixmap>& pages)
             return false;
         images.append(image);
     }
-    return Imaging::WriteMultiPageTiff(path, images);
+    return Imaging::WriteMultiPageTiff(path, images).ok();
 }

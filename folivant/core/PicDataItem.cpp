@@ -1,11 +1,12 @@
 #include "PicDataItem.h"
 
+#include "AtomicFile.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
 
 namespace {
 
@@ -152,16 +153,14 @@ bool ReadPicDataItemFile(const QString& path, PicDataItem& item)
 
 bool WritePicDataItemFile(const QString& path, const PicDataItem& item)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream stream(&file);
-    WritePicDataItem(stream, item);
-    if (!streamOk(stream)) {
-        file.cancelWriting();
-        return false;
+    QByteArray bytes;
+    {
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        WritePicDataItem(stream, item);
+        if (!streamOk(stream))
+            return false;
     }
-    return file.commit();
+    return WriteFileAtomically(path, bytes).ok();
 }
 
 void UpdateSideFilePaths(const QString& folder)

@@ -2,39 +2,38 @@
 
 #include "Imaging.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 
-bool WritePictureFile(const QImage& image, const QString& target, const QString& pagesFrom,
-    QString* error)
+WriteResult WritePictureFile(const QImage& image, const QString& target, const QString& pagesFrom)
 {
-    auto fail = [error](const QString& text) {
-        if (error)
-            *error = text;
-        return false;
-    };
     if (image.isNull())
-        return fail(QStringLiteral("no picture"));
+        return WriteResult::failed(WriteFailure::Failed, QStringLiteral("no picture"));
     if (target.isEmpty())
-        return fail(QStringLiteral("no file name"));
+        return WriteResult::failed(WriteFailure::Failed, QStringLiteral("no file name"));
     const QByteArray format = QFileInfo(target).suffix().toLower().toLatin1();
     if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format))
-        return fail(QStringLiteral("no writer for \"%1\"").arg(QString::fromLatin1(format)));
+        return WriteResult::failed(WriteFailure::UnsupportedFormat,
+            QStringLiteral("no writer for \"%1\"").arg(QString::fromLatin1(format)));
 
     if ((format == "tif" || format == "tiff") && !pagesFrom.isEmpty()
         && Imaging::TiffPageCount(pagesFrom) > 1)
-        return Imaging::WriteTiffReplacingPage(pagesFrom, 0, image, target, error);
+        return Imaging::WriteTiffReplacingPage(pagesFrom, 0, image, target);
 
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    QImageWriter writer(&file, format);
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return fail(writer.errorString());
-    }
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    // Qt's writers let short writes pass, so they write into memory and the file gets the bytes
+    // through the checked writer.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (format == "jpg" || format == "jpeg")
+        writer.setQuality(EditedJpegQuality);
+    if (!writer.write(image))
+        return WriteResult::failed(writer.error() == QImageWriter::UnsupportedFormatError
+                ? WriteFailure::UnsupportedFormat
+                : WriteFailure::Failed,
+            writer.errorString());
+    buffer.close();
+    return WriteFileAtomically(target, bytes);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AtomicFile.h"
+
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
@@ -50,10 +52,11 @@ public:
     bool SaveChangedImage(const QString& target);
     bool SaveOverOwnFile();
     static QString FormatForExtension(const QString& path);
-    // Writes the picture as every save does, without a question or a message; false when nothing
-    // was written. The shapes are burnt into the shown picture itself (a large picture is never
-    // held twice), so it shows them until the next ReloadPicture, which every save runs.
-    bool WriteEditedPicture(const QString& target);
+    // Writes the picture as every save does, without a question or a message; a failure (nothing
+    // written, the old file as it was) says why. The shapes are burnt into the shown picture itself
+    // (a large picture is never held twice), so it shows them until the next ReloadPicture, which
+    // every save runs.
+    WriteResult WriteEditedPicture(const QString& target);
 
     // The colour modes as the editor applies them to a picture read from path.
     static void InvertImage(QImage& image);

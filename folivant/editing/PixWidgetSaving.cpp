@@ -15,6 +15,7 @@
 #include "PreVideoDlg.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "WriteFailureText.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -33,10 +34,10 @@ QString captureFolder()
 
 } // namespace
 
-bool PixWidget::WriteEditedPicture(const QString& target)
+WriteResult PixWidget::WriteEditedPicture(const QString& target)
 {
     if (target.isEmpty() || picture.isNull())
-        return false;
+        return WriteResult::failed(WriteFailure::Failed, QStringLiteral("nothing to write"));
     layer->ClearSelection();
     if (layer->HasShapes()) {
         QPainter painter(&picture);
@@ -118,9 +119,10 @@ bool PixWidget::SaveCurrent()
         return false;
     }
 
-    if (!WriteEditedPicture(target)) {
+    if (const WriteResult written = WriteEditedPicture(target); !written) {
         restoreAfterFailedSave();
-        Prompts::information(messageParent(), text("STRING_CUOWU"), text("STRING_WENJIAN_BAOCUN_SHIBAI"));
+        Prompts::information(messageParent(), text("STRING_CUOWU"),
+            WithWriteFailure(text("STRING_WENJIAN_BAOCUN_SHIBAI"), written));
         return false;
     }
     Prompts::information(messageParent(), text("STRING_TISHI"), text("STRING_BAOCUN_WANCHENG"));
@@ -142,9 +144,10 @@ bool PixWidget::SaveToFile(const QString& target)
 {
     if (target.isEmpty())
         return false;
-    if (!WriteEditedPicture(target)) {
+    if (const WriteResult written = WriteEditedPicture(target); !written) {
         restoreAfterFailedSave();
-        Prompts::information(messageParent(), tr("error"), tr("The file save failed！"));
+        Prompts::information(
+            messageParent(), tr("error"), WithWriteFailure(tr("The file save failed！"), written));
         return false;
     }
     Prompts::information(messageParent(), fullText("STRING_TISHI"), fullText("STRING_BAOCUN_WANCHENG"));

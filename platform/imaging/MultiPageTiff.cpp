@@ -1,30 +1,11 @@
 #include "Imaging.h"
+#include "TiffOutput.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
-
-#include <tiffio.h>
-
-#include <cstdio>
-#include <memory>
-#include <unistd.h>
 
 namespace Imaging {
 
 namespace {
-
-    struct TiffCloser {
-        void operator()(TIFF* tiff) const { TIFFClose(tiff); }
-    };
-    using TiffHandle = std::unique_ptr<TIFF, TiffCloser>;
-
-    void setError(QString* error, const QString& text)
-    {
-        if (error)
-            *error = text;
-    }
 
     bool writePage(TIFF* tiff, const QImage& source, int pageIndex, int pageCount)
     {
@@ -57,78 +38,35 @@ namespace {
         return TIFFWriteDirectory(tiff) == 1;
     }
 
-    // Gives a finished temporary file the target's name and the permissions a new file would get
-    // (or the old file's).
-    bool replaceTarget(QTemporaryFile& temp, const QString& path)
-    {
-        const QFileInfo old(path);
-        const QFileDevice::Permissions permissions = old.exists() ? old.permissions()
-                                                                  : QFileDevice::ReadOwner
-                | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-        temp.setPermissions(permissions);
-        if (::rename(
-                QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(path).constData())
-            != 0)
-            return false;
-        temp.setAutoRemove(false);
-        return true;
-    }
-
 } // namespace
 
-bool WriteMultiPageTiff(const QString& path, const QList<QImage>& pages, QString* error)
+WriteResult WriteMultiPageTiff(const QString& path, const QList<QImage>& pages)
 {
-    if (pages.isEmpty()) {
-        QSaveFile empty(path);
-        if (!empty.open(QIODevice::WriteOnly) || !empty.commit()) {
-            setError(error, empty.errorString());
-            return false;
-        }
-        return true;
-    }
     for (const QImage& page : pages) {
-        if (page.isNull()) {
-            setError(error, QStringLiteral("empty page image"));
-            return false;
+        if (page.isNull())
+            return WriteResult::failed(WriteFailure::Failed, QStringLiteral("empty page image"));
+    }
+    AtomicFile file(path);
+    if (!pages.isEmpty() && file.open()) {
+        TiffHandle tiff = OpenTiffOn(file, QFile::encodeName(path).constData());
+        if (!tiff)
+            file.fail(WriteResult::failed(
+                WriteFailure::Failed, QStringLiteral("cannot start the TIFF file")));
+        for (int i = 0; tiff && i < pages.size(); ++i) {
+            if (!writePage(tiff.get(), pages.at(i), i, int(pages.size()))) {
+                file.fail(WriteResult::failed(
+                    WriteFailure::Failed, QStringLiteral("cannot write page %1").arg(i + 1)));
+                break;
+            }
         }
+        // A full disk often shows only when the last data and directory go out; the file has
+        // seen that write fail even where libtiff does not say so.
+        if (tiff && TIFFFlush(tiff.get()) != 1)
+            file.fail(WriteResult::failed(
+                WriteFailure::Failed, QStringLiteral("cannot finish the TIFF file")));
     }
-
-    const QFileInfo target(path);
-    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-        + QStringLiteral(".XXXXXX"));
-    if (!temp.open()) {
-        setError(error, temp.errorString());
-        return false;
-    }
-    // libtiff closes the descriptor it gets, so it gets a copy of ours.
-    const int fd = ::dup(temp.handle());
-    if (fd < 0) {
-        setError(error, QStringLiteral("cannot duplicate the file handle"));
-        return false;
-    }
-    TiffHandle tiff(TIFFFdOpen(fd, QFile::encodeName(temp.fileName()).constData(), "w"));
-    if (!tiff) {
-        ::close(fd);
-        setError(error, QStringLiteral("cannot start the TIFF file"));
-        return false;
-    }
-    for (int i = 0; i < pages.size(); ++i) {
-        if (!writePage(tiff.get(), pages.at(i), i, int(pages.size()))) {
-            setError(error, QStringLiteral("cannot write page %1").arg(i + 1));
-            return false;
-        }
-    }
-    // A full disk shows up when the last data and directory go out.
-    if (TIFFFlush(tiff.get()) != 1) {
-        setError(error, QStringLiteral("cannot finish the TIFF file"));
-        return false;
-    }
-    tiff.reset();
-    if (!replaceTarget(temp, path)) {
-        setError(error, QStringLiteral("cannot replace %1").arg(path));
-        return false;
-    }
-    return true;
+    // An empty list gives an empty file.
+    return pages.isEmpty() ? WriteFileAtomically(path, QByteArray()) : file.commit();
 }
 
 } // namespace Imaging

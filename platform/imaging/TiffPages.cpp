@@ -1,22 +1,14 @@
 #include "Imaging.h"
+#include "TiffOutput.h"
 
 #include <QFile>
 #include <QImageReader>
-#include <QSaveFile>
 
-#include <tiffio.h>
-
-#include <memory>
-#include <unistd.h>
+#include <cstring>
 
 namespace Imaging {
 
 namespace {
-
-struct TiffCloser {
-    void operator()(TIFF* tiff) const { TIFFClose(tiff); }
-};
-using TiffHandle = std::unique_ptr<TIFF, TiffCloser>;
 
 // One page, losslessly: bilevel pages as CCITT G4, grey, RGB and RGBA pages deflated.
 bool writeLosslessPage(TIFF* tiff, const QImage& source, int pageIndex, int pageCount)
@@ -84,50 +76,45 @@ int TiffPageCount(const QString& path)
     return qMax(1, reader.imageCount());
 }
 
-bool WriteTiffReplacingPage(const QString& source, int pageIndex, const QImage& page,
-    const QString& target, QString* error)
+WriteResult WriteTiffReplacingPage(
+    const QString& source, int pageIndex, const QImage& page, const QString& target)
 {
-    auto fail = [error](const QString& text) {
-        if (error)
-            *error = text;
-        return false;
-    };
     if (page.isNull())
-        return fail(QStringLiteral("empty page image"));
+        return WriteResult::failed(WriteFailure::Failed, QStringLiteral("empty page image"));
     const int count = qMax(TiffPageCount(source), pageIndex + 1);
     QImageReader reader(source, "tiff");
 
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    // libtiff closes the descriptor it gets, so it gets a copy of the save file's own.
-    const int fd = ::dup(file.handle());
-    if (fd < 0)
-        return fail(QStringLiteral("cannot duplicate the file handle"));
-    TiffHandle tiff(TIFFFdOpen(fd, QFile::encodeName(target).constData(), "w"));
-    if (!tiff) {
-        ::close(fd);
-        return fail(QStringLiteral("cannot start the TIFF file"));
-    }
-    for (int i = 0; i < count; ++i) {
-        QImage image = page;
-        if (i != pageIndex) {
-            // A page that cannot be read fails the whole write: the old file keeps every page.
-            if (!reader.jumpToImage(i))
-                return fail(QStringLiteral("cannot reach page %1").arg(i + 1));
-            image = reader.read();
-            if (image.isNull())
-                return fail(QStringLiteral("cannot read page %1: %2").arg(i + 1).arg(reader.errorString()));
+    AtomicFile file(target);
+    if (file.open()) {
+        TiffHandle tiff = OpenTiffOn(file, QFile::encodeName(target).constData());
+        auto fail = [&file](const QString& text) {
+            file.fail(WriteResult::failed(WriteFailure::Failed, text));
+            return false;
+        };
+        bool ok = tiff || fail(QStringLiteral("cannot start the TIFF file"));
+        for (int i = 0; ok && i < count; ++i) {
+            QImage image = page;
+            if (i != pageIndex) {
+                // A page that cannot be read fails the whole write: the old file keeps every page.
+                if (!reader.jumpToImage(i)) {
+                    ok = fail(QStringLiteral("cannot reach page %1").arg(i + 1));
+                    break;
+                }
+                image = reader.read();
+                if (image.isNull()) {
+                    ok = fail(QStringLiteral("cannot read page %1: %2")
+                                  .arg(i + 1)
+                                  .arg(reader.errorString()));
+                    break;
+                }
+            }
+            if (!writeLosslessPage(tiff.get(), image, i, count))
+                ok = fail(QStringLiteral("cannot write page %1").arg(i + 1));
         }
-        if (!writeLosslessPage(tiff.get(), image, i, count))
-            return fail(QStringLiteral("cannot write page %1").arg(i + 1));
+        if (ok && TIFFFlush(tiff.get()) != 1)
+            fail(QStringLiteral("cannot finish the TIFF file"));
     }
-    if (TIFFFlush(tiff.get()) != 1)
-        return fail(QStringLiteral("cannot finish the TIFF file"));
-    tiff.reset();
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    return file.commit();
 }
 
 } // namespace Imaging

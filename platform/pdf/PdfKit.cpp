@@ -1,11 +1,12 @@
 #include "PdfKit.h"
 
+#include "AtomicFile.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QMap>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <hpdf.h>
 
@@ -60,7 +61,7 @@ double imageDpi(int dotsPerMeter)
 struct PdfKit::Private {
     HPDF_Doc doc = nullptr;
     HPDF_Page page = nullptr;
-    std::unique_ptr<QSaveFile> output;
+    std::unique_ptr<AtomicFile> output;
     QMap<int, LoadedImage> images;
     int nextImage = 1;
     HPDF_PDFVer version = HPDF_VER_14;
@@ -93,8 +94,7 @@ struct PdfKit::Private {
         doc = nullptr;
         page = nullptr;
         images.clear();
-        if (output)
-            output->cancelWriting();
+        // Dropping the unfinished file leaves the target as it was.
         output.reset();
     }
 
@@ -197,14 +197,13 @@ int PdfKit::openFile(const QString& path)
         d->error = QStringLiteral("No output file");
         return -1;
     }
-    auto out = std::make_unique<QSaveFile>(path);
-    if (!out->open(QIODevice::WriteOnly)) {
-        d->error = out->errorString();
+    auto out = std::make_unique<AtomicFile>(path);
+    if (!out->open()) {
+        d->error = out->result().detail;
         return -1;
     }
     d->doc = HPDF_New(&Private::onError, d.get());
     if (!d->doc) {
-        out->cancelWriting();
         d->error = QStringLiteral("Out of memory");
         return -1;
     }
@@ -334,8 +333,7 @@ bool PdfKit::close()
             HPDF_UINT32 size = HPDF_UINT32(chunk.size());
             const HPDF_STATUS status
                 = HPDF_ReadFromStream(d->doc, reinterpret_cast<HPDF_BYTE*>(chunk.data()), &size);
-            if (size > 0 && d->output->write(chunk.constData(), size) != qint64(size)) {
-                d->error = d->output->errorString();
+            if (size > 0 && !d->output->write(chunk.constData(), size)) {
                 ok = false;
                 break;
             }
@@ -347,12 +345,14 @@ bool PdfKit::close()
             }
         }
     }
-    if (ok && !d->output->commit()) {
-        d->error = d->output->errorString();
+    if (!ok)
+        d->output->fail(WriteResult::failed(WriteFailure::Failed, d->error));
+    // libharu's own file writing never checks its last flush; this write checks every count.
+    const WriteResult written = d->output->commit();
+    if (!written.ok()) {
+        d->error = written.detail;
         ok = false;
     }
-    if (ok)
-        d->output.reset();
     d->drop();
     return ok;
 }

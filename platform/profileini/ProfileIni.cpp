@@ -1,7 +1,6 @@
 #include "ProfileIni.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <limits>
 
@@ -111,17 +110,12 @@ bool ProfileIni::load(const QString& path)
     return true;
 }
 
-bool ProfileIni::save(const QString& path) const
+bool ProfileIni::save(const QString& path, WriteResult* result) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    const WriteResult written = WriteFileAtomically(path, toBytes());
+    if (result)
+        *result = written;
+    return written.ok();
 }
 
 int ProfileIni::findSection(const QString& section) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AtomicFile.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -20,8 +22,9 @@ public:
     // Reads the file. A missing file gives an empty profile and true; an unreadable or oversized
     // one gives an empty profile and false.
     bool load(const QString& path);
-    // Writes the profile to the file through a temporary file and a rename.
-    bool save(const QString& path) const;
+    // Writes the profile to the file through a temporary file and a rename; false (and why, when
+    // asked) leaves the old file as it was.
+    bool save(const QString& path, WriteResult* result = nullptr) const;
 
     void parse(const QByteArray& bytes);
     QByteArray toBytes() const;

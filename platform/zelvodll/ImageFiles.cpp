@@ -1,5 +1,8 @@
 #include "ImageFiles.h"
 
+#include "AtomicFile.h"
+#include "JpegWriter.h"
+
 #include "PdfImageReader.h"
 #include "PdfKit.h"
 #include "RasterCodecs.h"
@@ -9,7 +12,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 namespace ImageFiles {
@@ -24,22 +26,18 @@ void setError(QString* error, const QString& text)
 
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        setError(error, file.errorString());
-        return false;
-    }
-    return true;
+    const WriteResult written = WriteFileAtomically(path, bytes);
+    if (!written.ok())
+        setError(error, written.detail);
+    return written.ok();
 }
 
-QByteArray encodeWithQt(const QImage& image, const QByteArray& format, int quality, QString* error)
+QByteArray encodeWithQt(const QImage& image, const QByteArray& format, QString* error)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
-    if (format == "jpeg")
-        writer.setQuality(quality);
     if (!writer.write(image)) {
         setError(error, writer.errorString());
         return {};
@@ -125,10 +123,19 @@ bool Save(const QImage& image, ImageOps::Kind kind, const QString& path, int qua
             setError(error, QStringLiteral("Unknown picture format: .%1").arg(suffix));
             return false;
         }
+        if (format == "jpeg") {
+            AtomicFile file(path);
+            if (file.open())
+                WriteJpeg(image, quality, file);
+            const WriteResult written = file.commit();
+            if (!written)
+                setError(error, written.detail);
+            return written.ok();
+        }
         QImage out = image;
-        if (twoLevel && format != "jpeg")
+        if (twoLevel)
             out = image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
-        bytes = encodeWithQt(out, format, quality, error);
+        bytes = encodeWithQt(out, format, error);
     }
     if (bytes.isEmpty()) {
         if (error && error->isEmpty())

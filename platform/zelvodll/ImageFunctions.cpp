@@ -1,11 +1,13 @@
 #include "ImageFunctions.h"
 
+#include "AtomicFile.h"
 #include "Camera.h"
 
 #include "Codepage.h"
 #include "ProgramFolder.h"
 #include "Sauvola.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -129,16 +131,13 @@ bool writeBmp(const QImage& image, const std::string& folder, std::string* writt
     const int fd = mkstemps(name.data(), 4);
     if (fd < 0)
         return false;
-    QFile file;
-    bool ok = file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
-    if (ok) {
-        QImageWriter writer(&file, "bmp");
-        ok = writer.write(image);
-        file.close();
-        ok = ok && file.error() == QFileDevice::NoError;
-    } else {
-        ::close(fd);
-    }
+    ::close(fd);
+    // The name is ours now; the picture replaces the empty file whole or not at all.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const bool ok = QImageWriter(&buffer, "bmp").write(image)
+        && WriteFileAtomically(QString::fromStdString(name), bytes).ok();
     if (!ok) {
         std::remove(name.c_str());
         return false;

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "PicDataItem.h"
 #include "TestUtil.h"
 
@@ -335,6 +336,28 @@ private slots:
         PicDataItem item;
         QVERIFY(ReadPicDataItemFile(tree + "/real.zelvodata", item));
         QCOMPARE(item.SideFilePath, tree + "/real.zelvodata");
+    }
+
+    // Listing a folder on a full disk: each cut of the rewrite leaves the stale record whole.
+    void updateOnAFullDiskKeepsTheRecords()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.zelvodata");
+        const QByteArray old = record("/old/a.zelvodata");
+        QVERIFY(WriteFile(path, old));
+        const QString walker = QCoreApplication::applicationDirPath() + "/saveprobe";
+        const qint64 size = record(path).size();
+        for (const qint64 limit : LimitsBelow(size)) {
+            const LimitedRun run = RunWithFileSizeLimit(walker, { "walk", dir.path() }, limit);
+            QVERIFY2(run.finished, run.all().constData());
+            QCOMPARE(ReadFile(path), old);
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                QStringList { "a.zelvodata" });
+        }
+        QVERIFY(RunWithFileSizeLimit(walker, { "walk", dir.path() }, size).finished);
+        PicDataItem item;
+        QVERIFY(ReadPicDataItemFile(path, item));
+        QCOMPARE(item.SideFilePath, path);
     }
 
     void updateOnMissingFolderDoesNothing()

@@ -237,7 +237,9 @@ private slots:
             failureText = QStringLiteral("The file save failed！");
         }
         QVERIFY(!saved);
-        QCOMPARE(prompts->asked.last().text, failureText);
+        // The failure, and below it why.
+        QVERIFY2(prompts->asked.last().text.startsWith(failureText + QLatin1Char('\n')),
+            qPrintable(prompts->asked.last().text));
         QCOMPARE(ReadFile(own), before);
         QVERIFY(view->HasShapes());
         QVERIFY(view->Editor()->IsReverseOn());

@@ -75,8 +75,8 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("pages.tif");
         const QList<QImage> pages { colourPage(31, 17), greyPage(8, 40), colourPage(300, 2) };
-        QString error;
-        QVERIFY2(Imaging::WriteMultiPageTiff(path, pages, &error), qPrintable(error));
+        const WriteResult written = Imaging::WriteMultiPageTiff(path, pages);
+        QVERIFY2(written, qPrintable(written.detail));
 
         const QList<Page> back = readPages(path);
         QCOMPARE(back.size(), 3);
@@ -125,9 +125,9 @@ private slots:
         QList<QImage> pages { colourPage(4, 4) };
         if (nullPage)
             pages.append(QImage());
-        QString error;
-        QVERIFY(!Imaging::WriteMultiPageTiff(path, pages, &error));
-        QVERIFY(!error.isEmpty());
+        const WriteResult written = Imaging::WriteMultiPageTiff(path, pages);
+        QVERIFY(!written);
+        QVERIFY(!written.detail.isEmpty());
         if (QFileInfo(path).isFile())
             QCOMPARE(ReadFile(path), QByteArray("old contents"));
         // No temporary file is left behind.

@@ -1,0 +1,169 @@
+#include "JpegWriter.h"
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
+
+namespace {
+
+constexpr size_t OutputBlock = 64 * 1024;
+
+struct ErrorManager {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void onError(j_common_ptr cinfo)
+{
+    auto* errors = reinterpret_cast<ErrorManager*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, errors->message);
+    std::longjmp(errors->jump, 1);
+}
+
+void onMessage(j_common_ptr, int) { }
+
+struct Destination {
+    jpeg_destination_mgr pub;
+    AtomicFile* file;
+    JOCTET buffer[OutputBlock];
+};
+
+void initDestination(j_compress_ptr cinfo)
+{
+    auto* dest = reinterpret_cast<Destination*>(cinfo->dest);
+    dest->pub.next_output_byte = dest->buffer;
+    dest->pub.free_in_buffer = OutputBlock;
+}
+
+boolean emptyBuffer(j_compress_ptr cinfo)
+{
+    auto* dest = reinterpret_cast<Destination*>(cinfo->dest);
+    // A failed write ends the encoding at once; the file keeps the reason.
+    if (!dest->file->write(reinterpret_cast<const char*>(dest->buffer), qint64(OutputBlock)))
+        ERREXIT(cinfo, JERR_FILE_WRITE);
+    dest->pub.next_output_byte = dest->buffer;
+    dest->pub.free_in_buffer = OutputBlock;
+    return TRUE;
+}
+
+void termDestination(j_compress_ptr cinfo)
+{
+    auto* dest = reinterpret_cast<Destination*>(cinfo->dest);
+    const qint64 used = qint64(OutputBlock - dest->pub.free_in_buffer);
+    if (used > 0 && !dest->file->write(reinterpret_cast<const char*>(dest->buffer), used))
+        ERREXIT(cinfo, JERR_FILE_WRITE);
+}
+
+// The colour space libjpeg-turbo reads the image's rows in, with no conversion of ours.
+bool inputSpace(QImage::Format format, J_COLOR_SPACE* space, int* components)
+{
+    switch (format) {
+    case QImage::Format_Grayscale8:
+        *space = JCS_GRAYSCALE;
+        *components = 1;
+        return true;
+    case QImage::Format_RGB888:
+        *space = JCS_RGB;
+        *components = 3;
+        return true;
+    case QImage::Format_BGR888:
+        *space = JCS_EXT_BGR;
+        *components = 3;
+        return true;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+        *space = JCS_EXT_BGRX;
+        *components = 4;
+        return true;
+#endif
+    case QImage::Format_RGBX8888:
+    case QImage::Format_RGBA8888:
+        *space = JCS_EXT_RGBX;
+        *components = 4;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Only plain data lives here: the jump back from libjpeg's error handler skips destructors.
+bool encode(const QImage& image, J_COLOR_SPACE space, int components, int quality,
+    Destination* dest, char* message)
+{
+    jpeg_compress_struct cinfo;
+    ErrorManager errors;
+    cinfo.err = jpeg_std_error(&errors.pub);
+    errors.pub.error_exit = onError;
+    errors.pub.emit_message = onMessage;
+    errors.message[0] = '\0';
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_compress(&cinfo);
+        std::snprintf(message, JMSG_LENGTH_MAX, "%s", errors.message);
+        return false;
+    }
+    jpeg_create_compress(&cinfo);
+    dest->pub.init_destination = initDestination;
+    dest->pub.empty_output_buffer = emptyBuffer;
+    dest->pub.term_destination = termDestination;
+    cinfo.dest = &dest->pub;
+
+    cinfo.image_width = JDIMENSION(image.width());
+    cinfo.image_height = JDIMENSION(image.height());
+    cinfo.input_components = components;
+    cinfo.in_color_space = space;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0) {
+        cinfo.density_unit = 1;
+        cinfo.X_density = UINT16(qBound(1, qRound(image.dotsPerMeterX() * 0.0254), 65535));
+        cinfo.Y_density = UINT16(qBound(1, qRound(image.dotsPerMeterY() * 0.0254), 65535));
+    }
+    jpeg_start_compress(&cinfo, TRUE);
+    const uchar* first = image.constBits();
+    const qsizetype stride = image.bytesPerLine();
+    JSAMPROW rows[16];
+    while (cinfo.next_scanline < cinfo.image_height) {
+        const JDIMENSION count = qMin<JDIMENSION>(16, cinfo.image_height - cinfo.next_scanline);
+        for (JDIMENSION i = 0; i < count; ++i)
+            // libjpeg takes rows as writable but only reads them.
+            rows[i] = const_cast<JSAMPROW>(first + qsizetype(cinfo.next_scanline + i) * stride);
+        jpeg_write_scanlines(&cinfo, rows, count);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    return true;
+}
+
+} // namespace
+
+bool WriteJpeg(const QImage& source, int quality, AtomicFile& file, QString* error)
+{
+    J_COLOR_SPACE space = JCS_RGB;
+    int components = 3;
+    // The usual pictures go in as they are; anything else is converted first.
+    const QImage image = inputSpace(source.format(), &space, &components)
+        ? source
+        : source.convertToFormat(
+            source.isGrayscale() ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    if (image.isNull() || !inputSpace(image.format(), &space, &components)) {
+        if (error)
+            *error = QStringLiteral("The picture cannot be encoded");
+        return false;
+    }
+    Destination dest {};
+    dest.file = &file;
+    char message[JMSG_LENGTH_MAX] = {};
+    if (encode(image, space, components, qBound(1, quality, 100), &dest, message))
+        return true;
+    const QString reason
+        = file.result().ok() ? QString::fromLocal8Bit(message) : file.result().detail;
+    file.fail(WriteResult::failed(WriteFailure::Failed, reason));
+    if (error)
+        *error = reason;
+    return false;
+}
