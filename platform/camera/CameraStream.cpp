@@ -8,6 +8,7 @@
 #include <gst/app/gstappsrc.h>
 #include <gst/video/video.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -299,7 +300,7 @@ struct CameraStream::Private {
     {
         using clock = std::chrono::steady_clock;
         const auto period = std::chrono::microseconds(1000000 / fps);
-        auto next = clock::now() + std::chrono::milliseconds(startDelayMs);
+        const auto firstFrame = clock::now() + std::chrono::milliseconds(startDelayMs);
         const QImage page
             = SyntheticCamera::drawPage(pageSize, skew).convertToFormat(QImage::Format_RGB888);
         if (page.isNull()) {
@@ -309,6 +310,7 @@ struct CameraStream::Private {
             g_error_free(e);
             return;
         }
+        auto next = std::max(firstFrame, clock::now());
         while (true) {
             {
                 std::unique_lock<std::mutex> lock(mutex);
