@@ -165,29 +165,33 @@ ZELVO_WITH_AVX2 void thresholdBand(Pixels source, bool isRgb, int w, int h, int 
     }
 }
 
-// The picture's fine noise, as the median of |g(x + 2) - g(x)| over every fourth row: camera
-// noise, paper grain and compression blur, which a blank page shows everywhere and text only
-// interrupts. Pixels two apart, because a camera's noise is smeared over its neighbours.
+// The picture's fine noise, as the median of |g(x + 2) - g(x)| along some rows (every fourth, or
+// 128 rows spread over the picture when it is taller): camera noise, paper grain and compression
+// blur, which a blank page shows everywhere and text only interrupts. Pixels two apart, because a
+// camera's noise is smeared over its neighbours.
 int medianNoiseStep(Pixels source, bool isRgb, int w, int h)
 {
     if (w < 3)
         return 0;
+    const int rowStep = qMax(4, h / 128);
     std::vector<uchar> grey(isRgb ? size_t(w) : 0);
-    qint64 histogram[256] = {};
+    // Four histograms taken in turn, so that equal neighbouring steps do not wait on each other.
+    std::vector<quint32> histograms(4 * 256, 0);
     qint64 n = 0;
-    for (int y = 0; y < h; y += 4) {
+    for (int y = 0; y < h; y += rowStep) {
         const uchar* row = source.row(y);
         if (isRgb) {
             greyOfRgbRow(row, grey.data(), w);
             row = grey.data();
         }
         for (int x = 0; x + 2 < w; ++x)
-            ++histogram[std::abs(int(row[x + 2]) - int(row[x]))];
+            ++histograms[size_t((x & 3) * 256 + std::abs(int(row[x + 2]) - int(row[x])))];
         n += w - 2;
     }
     qint64 seen = 0;
     for (int d = 0; d < 256; ++d) {
-        seen += histogram[d];
+        seen += qint64(histograms[size_t(d)]) + histograms[size_t(256 + d)]
+            + histograms[size_t(512 + d)] + histograms[size_t(768 + d)];
         if (2 * seen >= n)
             return d;
     }

@@ -418,12 +418,13 @@ void TestZelvoImages::adaptiveThresholdComparesWithWindowMean()
     // least 15), clipped to the picture, from a table of sums; black when the pixel is darker than
     // that mean by more than t (in tenths of a percent: 120 + 5 * (30 - value) up to 30, then
     // 150 - value), and by more than three times the noise: the median step between pixels two
-    // apart along every fourth row, divided by 0.954, in 1/256 grey levels.
+    // apart along every fourth row (every h / 128th when taller), divided by 0.954, in 1/256 grey
+    // levels.
     const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
     const int w = size.width(), h = size.height();
     const qint64 perMille = value <= 30 ? 120 + 5 * (30 - value) : 150 - value;
     QList<int> steps;
-    for (int y = 0; y < h; y += 4)
+    for (int y = 0; y < h; y += qMax(4, h / 128))
         for (int x = 0; x + 2 < w; ++x)
             steps << std::abs(grey.constScanLine(y)[x + 2] - grey.constScanLine(y)[x]);
     std::sort(steps.begin(), steps.end());
