@@ -10,13 +10,11 @@
 #include <mutex>
 #include <vector>
 
-// Copies rows of `stride` bytes (padded) into a tightly packed image of 4-byte pixels.
-QImage RepackRows(const uchar* data, int width, int height, int stride);
-
-// Repacks a stream's frames into buffers that are used again once every QImage sharing them is
-// gone, so a running stream neither allocates nor faults in a new 20 MB picture per frame. A frame
-// handed out keeps its buffer for as long as anyone holds it: its pixels never change under its
-// holders. Frames may outlive the pool. repack() may run on any one thread at a time.
+// Repacks a stream's frames, rows of `stride` bytes (padded) of 4-byte pixels, into tightly packed
+// images whose buffers are used again once every QImage sharing them is gone, so a running stream
+// neither allocates nor faults in a new 20 MB picture per frame. A frame handed out keeps its
+// buffer for as long as anyone holds it: its pixels never change under its holders. Frames may
+// outlive the pool. repack() may run on any one thread at a time.
 class FramePool {
 public:
     explicit FramePool(int spareBuffers = 3);
@@ -26,7 +24,6 @@ public:
 
     QImage repack(const uchar* data, int width, int height, int stride); // Format_RGB32
     int allocatedCount() const { return allocated; } // buffers allocated since construction
-    int spareCount() const; // buffers waiting to be used again
 
     struct Shared;
 

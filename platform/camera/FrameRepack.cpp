@@ -24,17 +24,6 @@ bool validRows(const uchar* data, int width, int height, int stride)
 
 } // namespace
 
-QImage RepackRows(const uchar* data, int width, int height, int stride)
-{
-    if (!validRows(data, width, height, stride))
-        return QImage();
-    QImage image(width, height, QImage::Format_RGB32);
-    if (image.isNull())
-        return image;
-    copyRows(image.bits(), data, width, height, stride);
-    return image;
-}
-
 // What the pool and the frames it handed out share: spare buffers of the current size. It lives
 // until the pool and every frame are gone.
 struct FramePool::Shared {
@@ -126,10 +115,4 @@ QImage FramePool::repack(const uchar* data, int width, int height, int stride)
         return QImage();
     }
     return image;
-}
-
-int FramePool::spareCount() const
-{
-    std::lock_guard<std::mutex> lock(shared->mutex);
-    return int(shared->spare.size());
 }

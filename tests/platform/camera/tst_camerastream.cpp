@@ -337,14 +337,15 @@ private slots:
                 px[2] = 200; // red
                 px[3] = 255;
             }
+        FramePool pool;
         const QImage image
-            = RepackRows(reinterpret_cast<const uchar*>(data.constData()), width, height, stride);
+            = pool.repack(reinterpret_cast<const uchar*>(data.constData()), width, height, stride);
         QCOMPARE(image.size(), QSize(width, height));
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 QCOMPARE(image.pixel(x, y), qRgb(200, y, x));
-        QVERIFY(RepackRows(
-            reinterpret_cast<const uchar*>(data.constData()), width, height, width * 4 - 1)
+        QVERIFY(pool.repack(reinterpret_cast<const uchar*>(data.constData()), width, height,
+                        width * 4 - 1)
                     .isNull());
     }
 
