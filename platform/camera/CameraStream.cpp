@@ -58,7 +58,7 @@ struct CameraStream::Private {
     int startLimitMs = kDefaultStartLimitMs;
 
     mutable std::mutex mutex; // guards what the streaming thread shares with the others
-    std::condition_variable changed;
+    std::condition_variable changed; // wakes the synthetic pusher
     QImage latest;
     QSize size;
     quint64 count = 0;
@@ -111,18 +111,15 @@ struct CameraStream::Private {
 
     void onStartTimeout()
     {
-        bool reported = false;
+        const QString message = QStringLiteral("The camera sent no picture within %1 seconds.")
+                                    .arg(startLimitMs / 1000.0);
         {
             std::lock_guard<std::mutex> lock(mutex);
-            if (count > 0)
-                return;
-            reported = !error.isEmpty();
-            if (!reported)
-                error = QStringLiteral("The camera sent no picture.");
+            if (count > 0 || !error.isEmpty())
+                return; // started after all, or its failure is on its way
+            error = message;
         }
-        if (!reported)
-            fail(QStringLiteral("The camera sent no picture within %1 seconds.")
-                     .arg(startLimitMs / 1000.0));
+        fail(message);
     }
 
     void deliver(const QImage& image)
@@ -137,10 +134,8 @@ struct CameraStream::Private {
                 size = image.size();
             call = callback;
         }
-        if (first) {
-            changed.notify_all();
+        if (first)
             post(false, QString());
-        }
         if (call)
             call(image);
     }
@@ -192,10 +187,8 @@ struct CameraStream::Private {
                     report = true;
                 }
             }
-            if (report) {
-                self->changed.notify_all();
+            if (report)
                 self->post(true, text);
-            }
         }
         gst_message_unref(message);
         return GST_BUS_DROP;
