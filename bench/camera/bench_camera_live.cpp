@@ -1,6 +1,7 @@
 // Live path of the camera layer at 1920 x 1080: frames in from the synthetic camera through the
 // real conversion pipeline, handed to the GUI thread one at a time and drawn into a view-sized
-// picture. Reports frames per second, frames superseded in the hand-over and CPU time per frame.
+// picture. Reports how long open() holds the calling thread and when the first frame arrives,
+// frames per second, frames superseded in the hand-over and CPU time per frame.
 //
 //   ZELVO_SYNTHETIC_CAMERA is set here; run pinned, e.g. taskset -c 0,1 bench_camera_live [seconds]
 
@@ -89,10 +90,18 @@ int main(int argc, char** argv)
     });
 
     QString error;
+    bool started = false;
+    QObject::connect(&stream, &CameraStream::started, [&] { started = true; });
+    QElapsedTimer opening;
+    opening.start();
     if (!stream.open(camera, size, &error)) {
         std::fprintf(stderr, "open failed: %s\n", qPrintable(error));
         return 2;
     }
+    const double openMs = opening.nsecsElapsed() / 1e6;
+    while (!started && opening.elapsed() < 10000)
+        app.processEvents(QEventLoop::AllEvents, 5);
+    const double firstFrameMs = opening.nsecsElapsed() / 1e6;
     // Settle, then measure.
     QElapsedTimer settle;
     settle.start();
@@ -113,13 +122,17 @@ int main(int argc, char** argv)
 
     const double fpsIn = framesIn / wall, fpsShown = framesShown / wall;
     std::printf("size            %dx%d\n", size.width(), size.height());
+    // The GUI thread is free again once open() returns; the camera starts on its own.
+    std::printf("open returns    after %.1f ms\n", openMs);
+    std::printf("first frame     after %.1f ms\n", firstFrameMs);
     std::printf("frames in       %.1f fps\n", fpsIn);
     std::printf("frames shown    %.1f fps\n", fpsShown);
     // The sink holds one frame and the hand-over slot one: a late GUI thread loses old frames.
     std::printf("superseded      %d frame(s) before they were shown\n", slot.replaced);
     std::printf("cpu per frame   %.2f ms (%.0f%% of one core)\n",
         framesIn > 0 ? cpu * 1000 / framesIn : 0.0, cpu / wall * 100);
-    const bool ok = fpsShown >= 25;
-    std::printf("%s: sustains 25 fps with at most one frame waiting\n", ok ? "PASS" : "FAIL");
+    const bool ok = fpsShown >= 25 && openMs < 50;
+    std::printf("%s: sustains 25 fps with at most one frame waiting; open() returns within 50 ms\n",
+        ok ? "PASS" : "FAIL");
     return ok ? 0 : 1;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// What both live benchmarks of the device library share: the synthetic camera's video at
-// 1920 x 1080 shown in the library's live view, offscreen, driven through the library's own
-// interface as the print tool drives it.
+// What both live benchmarks of the device library share: the synthetic camera's video (1920 x 1080
+// unless asked otherwise) shown in the library's live view, offscreen, driven through the library's
+// own interface as the print tool drives it.
 
 #include "ZelvoDll.h"
 #include "ZelvoDllTesting.h"
@@ -86,7 +86,7 @@ struct Live {
     }
 
     // Opens the camera at 1920 x 1080 and shows it; false (with a message) when it cannot.
-    bool start()
+    bool start(QSize size = QSize(1920, 1080))
     {
         host.resize(960, 540); // a live view as large as the print tool's
         host.show();
@@ -96,23 +96,35 @@ struct Live {
             return false;
         }
         device = ZelvoGlobal_CreateDevice(ZelvoDeviceClassVideo, 0);
-        // Sizes are picked by their place among the camera's, largest first.
+        ZelvoTest_Widget(view)->installEventFilter(&painted);
+        return open(size);
+    }
+
+    // Closes the video shown, if any, and opens the camera again at the size. Sizes are picked by
+    // their place among the camera's, largest first; the first open that gives the size is kept.
+    bool open(QSize size)
+    {
+        if (video) {
+            ZelvoView_SelectVideo(view, 0, nullptr, nullptr);
+            ZelvoVideo_Release(video);
+            video = 0;
+        }
         for (int index = 0; index < 8 && !video; ++index) {
             const ZelvoHandle v = ZelvoDevice_CreateVideo(device, index, ZelvoVideoModeUncompressed,
                 nullptr, nullptr, nullptr, nullptr, 0, 0);
             if (!v)
                 break;
-            if (ZelvoVideo_GetWidth(v) == 1920 && ZelvoVideo_GetHeight(v) == 1080)
+            if (ZelvoVideo_GetWidth(v) == size.width() && ZelvoVideo_GetHeight(v) == size.height())
                 video = v;
             else
                 ZelvoVideo_Release(v);
         }
         if (!video) {
-            std::fprintf(stderr, "the camera does not offer 1920 x 1080\n");
+            std::fprintf(
+                stderr, "the camera does not offer %d x %d\n", size.width(), size.height());
             return false;
         }
         ZelvoView_SelectVideo(view, video, nullptr, nullptr);
-        ZelvoTest_Widget(view)->installEventFilter(&painted);
         return true;
     }
 

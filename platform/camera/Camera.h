@@ -77,6 +77,14 @@ private:
 // Live video of one camera: v4l2src (or the synthetic source) -> conversion -> appsink holding the
 // latest frame only. Frames are QImage::Format_RGB32, top-down, tightly packed, of the size open()
 // chose.
+//
+// Opening never waits for the camera: open() checks what it can at once and starts the stream;
+// started() follows when the first frame arrives, or failed() when the camera refuses, is lost or
+// sends nothing within startLimit().
+//
+// Frames are shared, never rewritten: a frame handed out (latestFrame(), the frame callback) keeps
+// its pixels for as long as anyone holds a copy. Frame buffers are used again once every copy is
+// gone, so a consumer that keeps only the frames it shows lets the stream run without allocating.
 class CameraStream : public QObject {
     Q_OBJECT
 public:
@@ -90,13 +98,18 @@ public:
     // it). Set it before open().
     void setFrameCallback(FrameCallback callback);
 
-    // Starts the camera at the given picture size; an empty size takes the largest one offered.
-    // A size the camera does not offer fails. Waits until the first frame has arrived or the
-    // camera has refused (a busy device, a refused format), at most 4 seconds; started() is
-    // emitted afterwards, through the event loop.
+    // How long a camera may take to send its first frame (default 5 seconds). Set before open().
+    void setStartLimit(int milliseconds);
+    int startLimit() const;
+
+    // Starts the camera at the given picture size; an empty size takes the largest one offered,
+    // and returns at once. False, with a message and no signal, when the stream cannot start at
+    // all: no camera, a size it does not offer, a device that cannot be opened. Otherwise the
+    // outcome arrives through the event loop: started() with the first frame, or failed(). A
+    // stream that fails before its first frame has closed itself when failed() is emitted.
     bool open(const CameraInfo& camera, QSize size = QSize(), QString* error = nullptr);
-    void close(); // no frame callback runs after it returns
-    bool isOpen() const;
+    void close(); // no frame callback runs and no signal of this run arrives after it returns
+    bool isOpen() const; // from open() until close() or a failure before the first frame
     CameraInfo camera() const;
     QSize frameSize() const; // the size asked for at open()
 
@@ -105,7 +118,8 @@ public:
 
 signals:
     void started(); // the first frame has arrived
-    void failed(const QString& message); // the device was lost or refused to stream
+    // The camera refused to stream, sent nothing in time, or was lost; at most once per open().
+    void failed(const QString& message);
 
 private:
     struct Private;
@@ -144,7 +158,9 @@ private:
 // The test and demo camera, switched on by the environment variable ZELVO_SYNTHETIC_CAMERA=1.
 // It draws a white document page with text-like marks on a dark background, turned clockwise on
 // the screen by ZELVO_SYNTHETIC_SKEW degrees (read when a stream opens), and sends it through the
-// same conversion path as a real camera, at 30 frames a second (15 at 2048 x 1536 and above).
+// same conversion path as a real camera, at 30 frames a second (15 at 2048 x 1536 and above). Its
+// first frame comes ZELVO_SYNTHETIC_START_MS milliseconds after the stream opens (default 0), as a
+// real camera takes its time to start.
 // Sizes: 2592 x 1944, 2048 x 1536, 1920 x 1080, 1600 x 1200, 1280 x 720, 640 x 480.
 // With the variable set, the default camera is plugged from the start; Plug() and Unplug() report
 // arrival and removal to every running monitor like real hot-plug, and a stream of an unplugged

@@ -4,10 +4,33 @@
 
 #include "Camera.h"
 
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
 
-// Copies rows of `stride` bytes (padded) into a tightly packed image of 4-byte pixels.
-QImage RepackRows(const uchar* data, int width, int height, int stride);
+// Repacks a stream's frames, rows of `stride` bytes (padded) of 4-byte pixels, into tightly packed
+// images whose buffers are used again once every QImage sharing them is gone, so a running stream
+// neither allocates nor faults in a new 20 MB picture per frame. A frame handed out keeps its
+// buffer for as long as anyone holds it: its pixels never change under its holders. Frames may
+// outlive the pool. repack() may run on any one thread at a time.
+class FramePool {
+public:
+    explicit FramePool(int spareBuffers = 3);
+    ~FramePool();
+    FramePool(const FramePool&) = delete;
+    FramePool& operator=(const FramePool&) = delete;
+
+    QImage repack(const uchar* data, int width, int height, int stride); // Format_RGB32
+    int allocatedCount() const { return allocated; } // buffers allocated since construction
+
+    struct Shared;
+
+private:
+    std::shared_ptr<Shared> shared;
+    std::atomic<int> allocated { 0 };
+};
 
 // Picture formats of a caps description as GStreamer writes it ("image/jpeg, width=...; ...").
 QList<CameraFormat> FormatsFromCapsText(const QString& caps);
@@ -28,6 +51,7 @@ void removeListener(const void* key);
 bool isPlugged(const QString& id);
 CameraInfo makeInfo(quint16 vendorId, quint16 productId);
 double skewFromEnvironment();
+int startDelayFromEnvironment(); // milliseconds before the first frame, 0 when not set
 }
 
 namespace SyntheticControls {

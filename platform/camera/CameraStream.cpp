@@ -2,11 +2,13 @@
 #include "CameraPrivate.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include <gst/app/gstappsink.h>
 #include <gst/app/gstappsrc.h>
 #include <gst/video/video.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -15,8 +17,9 @@
 
 namespace {
 
-// How long open() waits for the first frame before it leaves the camera to start on its own.
-constexpr auto kFirstFrameWait = std::chrono::seconds(4);
+// How long a camera may take to send its first frame before its stream counts as failed. Real
+// cameras take up to about a second at their largest size.
+constexpr int kDefaultStartLimitMs = 5000;
 
 GstElement* makeElement(const char* factory, QString* error)
 {
@@ -50,9 +53,12 @@ struct CameraStream::Private {
     GstElement* pipeline = nullptr;
     GstElement* appsrc = nullptr; // synthetic camera only
     std::atomic<int> generation { 0 };
+    FramePool frames; // streaming thread
+    QTimer startTimer; // GUI side: the first frame's deadline
+    int startLimitMs = kDefaultStartLimitMs;
 
     mutable std::mutex mutex; // guards what the streaming thread shares with the others
-    std::condition_variable changed;
+    std::condition_variable changed; // wakes the synthetic pusher
     QImage latest;
     QSize size;
     quint64 count = 0;
@@ -62,7 +68,9 @@ struct CameraStream::Private {
     // Synthetic source.
     std::thread pusher;
     bool stopPusher = false; // under mutex
-    QImage page;
+    QSize pageSize;
+    double skew = 0;
+    int startDelayMs = 0;
     int fps = 30;
 
     void post(bool isError, const QString& message)
@@ -75,11 +83,43 @@ struct CameraStream::Private {
                 if (!target || target->d->generation != run)
                     return;
                 if (isError)
-                    emit target->failed(message);
-                else
+                    target->d->fail(message);
+                else {
+                    target->d->startTimer.stop();
                     emit target->started();
+                }
             },
             Qt::QueuedConnection);
+    }
+
+    // GUI side. A stream that never delivered closes itself, so the device is free again and
+    // isOpen() tells the truth; a stream lost later stays until its owner closes it.
+    void fail(const QString& message)
+    {
+        startTimer.stop();
+        bool delivered = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            delivered = count > 0;
+        }
+        if (!delivered) {
+            teardown();
+            camera = CameraInfo();
+        }
+        emit q->failed(message);
+    }
+
+    void onStartTimeout()
+    {
+        const QString message = QStringLiteral("The camera sent no picture within %1 seconds.")
+                                    .arg(startLimitMs / 1000.0);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (count > 0 || !error.isEmpty())
+                return; // started after all, or its failure is on its way
+            error = message;
+        }
+        fail(message);
     }
 
     void deliver(const QImage& image)
@@ -94,10 +134,8 @@ struct CameraStream::Private {
                 size = image.size();
             call = callback;
         }
-        if (first) {
-            changed.notify_all();
+        if (first)
             post(false, QString());
-        }
         if (call)
             call(image);
     }
@@ -115,7 +153,8 @@ struct CameraStream::Private {
             GstVideoFrame frame;
             // Maps through the buffer's video meta, so padded rows come with their real stride.
             if (gst_video_frame_map(&frame, &info, buffer, GST_MAP_READ)) {
-                image = RepackRows(static_cast<const uchar*>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 0)),
+                image = static_cast<Private*>(data)->frames.repack(
+                    static_cast<const uchar*>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 0)),
                     GST_VIDEO_FRAME_WIDTH(&frame), GST_VIDEO_FRAME_HEIGHT(&frame),
                     GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 0));
                 gst_video_frame_unmap(&frame);
@@ -148,10 +187,8 @@ struct CameraStream::Private {
                     report = true;
                 }
             }
-            if (report) {
-                self->changed.notify_all();
+            if (report)
                 self->post(true, text);
-            }
         }
         gst_message_unref(message);
         return GST_BUS_DROP;
@@ -234,13 +271,11 @@ struct CameraStream::Private {
             return false;
         const CameraFormat format = PickFormat(camera, chosen);
         fps = qBound(1, int(format.maxFps + 0.5), 60);
-        page = SyntheticCamera::drawPage(chosen, SyntheticRegistry::skewFromEnvironment())
-                   .convertToFormat(QImage::Format_RGB888);
-        if (page.isNull()) {
-            gst_object_unref(source);
-            *err = QStringLiteral("Not enough memory for the picture.");
-            return false;
-        }
+        // The page is drawn on the pusher thread: drawing 5 MP takes a while, as a real camera's
+        // start does, and must not hold up the caller.
+        pageSize = chosen;
+        skew = SyntheticRegistry::skewFromEnvironment();
+        startDelayMs = SyntheticRegistry::startDelayFromEnvironment();
         GstCaps* caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "RGB", "width",
             G_TYPE_INT, chosen.width(), "height", G_TYPE_INT, chosen.height(), "framerate",
             GST_TYPE_FRACTION, fps, 1, nullptr);
@@ -258,7 +293,17 @@ struct CameraStream::Private {
     {
         using clock = std::chrono::steady_clock;
         const auto period = std::chrono::microseconds(1000000 / fps);
-        auto next = clock::now();
+        const auto firstFrame = clock::now() + std::chrono::milliseconds(startDelayMs);
+        const QImage page
+            = SyntheticCamera::drawPage(pageSize, skew).convertToFormat(QImage::Format_RGB888);
+        if (page.isNull()) {
+            GError* e = g_error_new_literal(GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_FAILED,
+                "Not enough memory for the picture.");
+            gst_element_post_message(appsrc, gst_message_new_error(GST_OBJECT(appsrc), e, nullptr));
+            g_error_free(e);
+            return;
+        }
+        auto next = std::max(firstFrame, clock::now());
         while (true) {
             {
                 std::unique_lock<std::mutex> lock(mutex);
@@ -294,6 +339,7 @@ struct CameraStream::Private {
     void teardown()
     {
         ++generation; // queued reports of this run are dropped
+        startTimer.stop();
         if (pusher.joinable()) {
             {
                 std::lock_guard<std::mutex> lock(mutex);
@@ -311,7 +357,6 @@ struct CameraStream::Private {
         }
         pipeline = nullptr;
         appsrc = nullptr;
-        page = QImage();
         std::lock_guard<std::mutex> lock(mutex);
         latest = QImage();
         size = QSize();
@@ -326,6 +371,8 @@ CameraStream::CameraStream(QObject* parent)
     , d(new Private)
 {
     d->q = this;
+    d->startTimer.setSingleShot(true);
+    connect(&d->startTimer, &QTimer::timeout, this, [this] { d->onStartTimeout(); });
 }
 
 CameraStream::~CameraStream() { close(); }
@@ -386,16 +433,15 @@ bool CameraStream::open(const CameraInfo& camera, QSize size, QString* error)
     if (camera.isSynthetic)
         d->pusher = std::thread([p = d.get()] { p->pushFrames(); });
 
-    // Most failures (busy device, refused format) show only once the camera negotiates.
-    std::unique_lock<std::mutex> lock(d->mutex);
-    d->changed.wait_for(
-        lock, kFirstFrameWait, [this] { return d->count > 0 || !d->error.isEmpty(); });
-    err = d->count == 0 ? d->error : QString();
-    lock.unlock();
-    if (!err.isEmpty())
-        return fail(err);
+    // Most failures (busy device, refused format) show only once the camera negotiates, on the
+    // streaming thread: they arrive as failed(), as does a camera that stays silent.
+    d->startTimer.start(d->startLimitMs);
     return true;
 }
+
+void CameraStream::setStartLimit(int milliseconds) { d->startLimitMs = qMax(1, milliseconds); }
+
+int CameraStream::startLimit() const { return d->startLimitMs; }
 
 void CameraStream::close()
 {

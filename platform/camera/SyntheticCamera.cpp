@@ -108,6 +108,13 @@ double skewFromEnvironment()
     return ok && qAbs(skew) <= 45 ? skew : 0;
 }
 
+int startDelayFromEnvironment()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("ZELVO_SYNTHETIC_START_MS", &ok);
+    return ok ? qBound(0, ms, 3600 * 1000) : 0;
+}
+
 } // namespace SyntheticRegistry
 
 bool SyntheticCamera::isEnabled()

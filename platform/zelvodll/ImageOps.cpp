@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <new>
 #include <system_error>
@@ -67,17 +68,31 @@ void greyOfRgbRow(const uchar* rgb, uchar* grey, int width)
         grey[x] = uchar((rgb[0] * 11 + rgb[1] * 16 + rgb[2] * 5) / 32);
 }
 
+// How far below its window's mean a pixel must lie to turn black.
+struct Margin {
+    qint64 factor; // black only when g < mean * factor / 1000
+    qint64 noise; // and when g < mean - noise / 256
+};
+
+// A pixel of the adaptive threshold: sum is the grey sum over the count pixels of its window.
+inline uchar thresholdPixel(uchar grey, qint64 sum, qint64 count, Margin m)
+{
+    const bool darker = qint64(grey) * 1000 * count < sum * m.factor;
+    const bool beyondNoise = (qint64(grey) * 256 + m.noise) * count < sum * 256;
+    return darker && beyondNoise ? 0 : 255;
+}
+
 // One row of the adaptive threshold. column[] holds the grey sums over the window's rows (rows of
 // them); the window reaches r pixels to each side, clipped at the picture's edges.
-void thresholdRow(const uchar* grey, const quint32* column, uchar* out, int w, int r, qint64 rows,
-    qint64 factor)
+void thresholdRow(
+    const uchar* grey, const quint32* column, uchar* out, int w, int r, qint64 rows, Margin margin)
 {
     qint64 sum = 0;
     for (int x = 0; x < qMin(w, r + 1); ++x)
         sum += column[x];
     const auto clipped = [&](int x) {
         const qint64 count = qint64(qMin(w, x + r + 1) - qMax(0, x - r)) * rows;
-        out[x] = qint64(grey[x]) * 200 * count < sum * factor ? 0 : 255;
+        out[x] = thresholdPixel(grey[x], sum, count, margin);
         if (x + r + 1 < w)
             sum += column[x + r + 1];
         if (x - r >= 0)
@@ -87,9 +102,9 @@ void thresholdRow(const uchar* grey, const quint32* column, uchar* out, int w, i
     for (; x < qMin(w, r); ++x)
         clipped(x);
     // Where the whole window lies inside the row.
-    const qint64 full = 200 * qint64(2 * r + 1) * rows;
+    const qint64 full = qint64(2 * r + 1) * rows;
     for (; x < w - r - 1; ++x) {
-        out[x] = qint64(grey[x]) * full < sum * factor ? 0 : 255;
+        out[x] = thresholdPixel(grey[x], sum, full, margin);
         sum += column[x + r + 1];
         sum -= column[x - r];
     }
@@ -107,8 +122,8 @@ struct Pixels {
 // column sums over its rows, updated by the row that enters and the one that leaves, and along
 // each row a running sum of those columns, so the cost per pixel does not grow with the window.
 // RGB888 rows are made grey as they enter and kept only while in the window.
-ZELVO_WITH_AVX2 void thresholdBand(Pixels source, bool isRgb, int w, int h, int r, qint64 factor, uchar* outBits,
-    qsizetype outBytesPerLine, int firstRow, int lastRow)
+ZELVO_WITH_AVX2 void thresholdBand(Pixels source, bool isRgb, int w, int h, int r, Margin margin,
+    uchar* outBits, qsizetype outBytesPerLine, int firstRow, int lastRow)
 {
     const int ringRows = qMin(h, 2 * r + 2);
     std::vector<uchar> ring(isRgb ? size_t(ringRows) * size_t(w) : 0);
@@ -128,7 +143,7 @@ ZELVO_WITH_AVX2 void thresholdBand(Pixels source, bool isRgb, int w, int h, int 
     }
     for (int y = firstRow; y < lastRow; ++y) {
         const qint64 rows = qMin(h, y + r + 1) - qMax(0, y - r);
-        thresholdRow(greyRow(y), column.data(), outBits + y * outBytesPerLine, w, r, rows, factor);
+        thresholdRow(greyRow(y), column.data(), outBits + y * outBytesPerLine, w, r, rows, margin);
         if (y + 1 == lastRow)
             break;
         const bool leaves = y - r >= 0;
@@ -148,6 +163,39 @@ ZELVO_WITH_AVX2 void thresholdBand(Pixels source, bool isRgb, int w, int h, int 
                 column[x] += in[x];
         }
     }
+}
+
+// The picture's fine noise, as the median of |g(x + 2) - g(x)| along some rows (every fourth, or
+// 128 rows spread over the picture when it is taller): camera noise, paper grain and compression
+// blur, which a blank page shows everywhere and text only interrupts. Pixels two apart, because a
+// camera's noise is smeared over its neighbours.
+int medianNoiseStep(Pixels source, bool isRgb, int w, int h)
+{
+    if (w < 3)
+        return 0;
+    const int rowStep = qMax(4, h / 128);
+    std::vector<uchar> grey(isRgb ? size_t(w) : 0);
+    // Four histograms taken in turn, so that equal neighbouring steps do not wait on each other.
+    std::vector<quint32> histograms(4 * 256, 0);
+    qint64 n = 0;
+    for (int y = 0; y < h; y += rowStep) {
+        const uchar* row = source.row(y);
+        if (isRgb) {
+            greyOfRgbRow(row, grey.data(), w);
+            row = grey.data();
+        }
+        for (int x = 0; x + 2 < w; ++x)
+            ++histograms[size_t((x & 3) * 256 + std::abs(int(row[x + 2]) - int(row[x])))];
+        n += w - 2;
+    }
+    qint64 seen = 0;
+    for (int d = 0; d < 256; ++d) {
+        seen += qint64(histograms[size_t(d)]) + histograms[size_t(256 + d)]
+            + histograms[size_t(512 + d)] + histograms[size_t(768 + d)];
+        if (2 * seen >= n)
+            return d;
+    }
+    return 255;
 }
 
 // Where each target pixel's centre falls in the source, in 16.16 fixed point as QImage's smooth
@@ -355,11 +403,16 @@ void Blend(QImage& target, Kind targetKind, const QRect& targetRect, const QImag
     target = back;
 }
 
+int ThresholdPerMille(int value)
+{
+    value = qBound(5, value, 95);
+    return value <= 30 ? 120 + 5 * (30 - value) : 150 - value;
+}
+
 QImage AdaptiveThreshold(const QImage& image, int value)
 {
     if (image.isNull())
         return {};
-    value = qBound(5, value, 95);
     // Frames come as RGB888 and are made grey a row at a time; other formats are converted whole.
     const bool isRgb = image.format() == QImage::Format_RGB888;
     const QImage grey = isRgb || image.format() == QImage::Format_Grayscale8
@@ -380,10 +433,12 @@ QImage AdaptiveThreshold(const QImage& image, int value)
     const Pixels source { grey.constBits(), grey.bytesPerLine() };
     uchar* outBits = out.bits();
     const qsizetype outBytesPerLine = out.bytesPerLine();
-    // t percent in fixed point: black when g * 200 * count < sum * (200 - 2t), 2t = 60 - value.
-    const qint64 factor = 200 - (60 - value);
+    // The step of noise at the median is 0.954 standard deviations of the noise (for pixels it
+    // does not link); the margin is three of them, in 1/256 grey levels.
+    const Margin margin { 1000 - ThresholdPerMille(value),
+        (qint64(medianNoiseStep(source, isRgb, w, h)) * 3 * 256 * 1000 + 477) / 954 };
     const bool done = inBands(h, qint64(w) * h, [&](int first, int last) {
-        thresholdBand(source, isRgb, w, h, r, factor, outBits, outBytesPerLine, first, last);
+        thresholdBand(source, isRgb, w, h, r, margin, outBits, outBytesPerLine, first, last);
     });
     return done ? out : QImage();
 }

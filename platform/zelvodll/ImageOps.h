@@ -31,11 +31,16 @@ void Blend(QImage& target, Kind targetKind, const QRect& targetRect, const QImag
 
 // Local (adaptive) threshold. Each pixel is compared with the mean grey of the square around it,
 // whose side is an eighth of the shorter image side (at least 15 pixels): it turns black when it
-// is darker than that mean by more than t percent, t = (60 - value) / 2. value is clamped to
-// 5..95: 40 (t = 10 %) keeps text and drops the paper's shading; higher values turn more of the
-// picture black, down to t = -17.5 % at 95; lower values keep only strong marks (t = 27.5 % at 5).
-// Gives a Grayscale8 image of 0 and 255 with the source's resolution.
+// is darker than that mean by more than t, and by more than three times the picture's noise
+// (estimated from its fine detail), so blank paper stays white whatever the value and however
+// grainy the camera. t falls as value rises (value clamped to 5..95): 24.5 % at 5, 12 % at 30,
+// 11 % at 40 (it keeps text and drops the paper's shading), 5.5 % at 95; it drops by 0.5 % a step
+// up to 30 and by 0.1 % a step above, so the upper two thirds of the range keep the strokes that
+// the middle finds. Higher values thus never give less black: they thicken strokes and catch
+// fainter marks. Gives a Grayscale8 image of 0 and 255 with the source's resolution.
 QImage AdaptiveThreshold(const QImage& image, int value);
+// t of the adaptive threshold for a value, in tenths of a percent.
+int ThresholdPerMille(int value);
 
 // Cuts the image to the rectangle, clipped to the image. False (image unchanged) when nothing of
 // the rectangle lies inside.

@@ -62,3 +62,8 @@ ZELVO_API int ZelvoTest_UnplugCamera(unsigned short vendorId, unsigned short pro
 {
     return SyntheticCamera::Unplug(vendorId, productId) ? 1 : 0;
 }
+
+ZELVO_API void ZelvoTest_SetVideoStartLimit(int milliseconds)
+{
+    VideoObject::setStartLimit(milliseconds);
+}

@@ -12,37 +12,43 @@ VideoObject::VideoObject(std::shared_ptr<DeviceObject> dev, ZelvoVideoCallback c
 
 VideoObject::~VideoObject() { close(); }
 
+namespace {
+int startLimitMs = 0; // 0: the camera layer's own
+}
+
+void VideoObject::setStartLimit(int milliseconds) { startLimitMs = qMax(0, milliseconds); }
+
 bool VideoObject::open(QSize size, QString* error)
 {
     stream = std::make_unique<CameraStream>();
     stream->setFrameCallback([this](const QImage& f) { onFrame(f); });
-    // "Ready" and "lost" come through the event loop, never inside the call that opened the
-    // video, so a caller's callback never runs before it has its handle.
+    if (startLimitMs > 0)
+        stream->setStartLimit(startLimitMs);
+    // The stream opens without waiting for the camera; "ready" and "lost" come through the event
+    // loop, never inside the call that opened the video, so a caller's callback never runs before
+    // it has its handle. They are queued once more so that a callback may release the video (and
+    // with it the stream that signalled).
     connect(stream.get(), &CameraStream::started, this, [this] {
-        if (callback && stream) {
-            const ZelvoHandle self = firstHandle;
-            QMetaObject::invokeMethod(
-                this,
-                [this, self] {
-                    if (callback && isOpen())
-                        callback(self, ZelvoVideoReady, callbackUser);
-                },
-                Qt::QueuedConnection);
-        }
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (callback && isOpen())
+                    callback(firstHandle, ZelvoVideoReady, callbackUser);
+            },
+            Qt::QueuedConnection);
     });
     connect(stream.get(), &CameraStream::failed, this, [this](const QString&) {
-        // A lost camera may fail in several places at once; the caller hears it once.
-        if (lostCallback && stream && !lostReported) {
-            lostReported = true;
-            const ZelvoHandle self = firstHandle;
-            QMetaObject::invokeMethod(
-                this,
-                [this, self] {
-                    if (lostCallback && handleCount > 0)
-                        lostCallback(self, lostUser);
-                },
-                Qt::QueuedConnection);
-        }
+        // A camera that sends nothing is reported as lost, never as ready; and only once.
+        if (!lostCallback || lostReported)
+            return;
+        lostReported = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (lostCallback && handleCount > 0)
+                    lostCallback(firstHandle, lostUser);
+            },
+            Qt::QueuedConnection);
     });
     if (!stream->open(device->camera, size, error)) {
         stream.reset();

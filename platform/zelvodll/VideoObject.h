@@ -18,7 +18,10 @@ public:
         void* callbackUser, ZelvoVideoLostCallback lostCallback, void* lostUser);
     ~VideoObject() override;
 
+    // Starts the camera without waiting for it; "video ready" follows with the first frame, or the
+    // lost callback when the camera refuses or stays silent.
     bool open(QSize size, QString* error);
+    static void setStartLimit(int milliseconds); // for tests; 0: the camera layer's default
     void close(); // the stream stops; the last frame is dropped
     void lastHandleReleased() override { close(); }
     bool isOpen() const;

@@ -44,7 +44,8 @@ typedef void (*ZelvoDeviceCallback)(int deviceClass, int index, int event, void*
 // Video callback: event 1, video ready (the first frame has arrived).
 enum { ZelvoVideoReady = 1 };
 typedef void (*ZelvoVideoCallback)(ZelvoHandle video, int event, void* user);
-// Second video callback: the camera stopped delivering (it was unplugged or failed).
+// Second video callback: the camera stopped delivering (it was unplugged or failed), or never
+// started (it refused to stream or sent no frame in time).
 typedef void (*ZelvoVideoLostCallback)(ZelvoHandle video, void* user);
 
 // View callback: (view, 1, video, 1) when the view starts showing frames of a newly selected
@@ -139,8 +140,10 @@ ZELVO_API char16_t* ZelvoDevice_GetFriendlyName(ZelvoHandle device);
 ZELVO_API int ZelvoDevice_GetSubtype(ZelvoHandle device);
 // Opens the camera's live video. sizeIndex picks the picture size among those of the mode, largest
 // first (0: the largest). mode 1 prefers uncompressed sizes, 2 compressed ones; a camera without
-// sizes of that kind uses all of its sizes. reserved values: anything. The video callback gets
-// "video ready" once the first frame has arrived; the second callback hears when the camera stops.
+// sizes of that kind uses all of its sizes. reserved values: anything. Returns without waiting for
+// the camera. The video callback gets "video ready" once the first frame has arrived; the second
+// callback hears when the camera stops, refuses to stream or sends no frame within 5 seconds (such
+// a video is never reported ready).
 ZELVO_API ZelvoHandle ZelvoDevice_CreateVideo(ZelvoHandle device, int sizeIndex, int mode,
     ZelvoVideoCallback callback, void* callbackUser, ZelvoVideoLostCallback lostCallback,
     void* lostUser, int reserved1, int reserved2);

@@ -30,3 +30,6 @@ ZELVO_API int ZelvoTest_VideoFrameCounts(ZelvoHandle video, unsigned long long* 
 // camera's hot-plug would. False when it is switched off or already in that state.
 ZELVO_API int ZelvoTest_PlugCamera(unsigned short vendorId, unsigned short productId);
 ZELVO_API int ZelvoTest_UnplugCamera(unsigned short vendorId, unsigned short productId);
+// How long a video's camera may take to send its first frame before the video is reported lost
+// (milliseconds); 0 restores the default. Applies to videos created afterwards.
+ZELVO_API void ZelvoTest_SetVideoStartLimit(int milliseconds);

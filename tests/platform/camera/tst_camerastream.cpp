@@ -1,9 +1,11 @@
 #include "Camera.h"
 #include "CameraPrivate.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <cmath>
@@ -60,7 +62,11 @@ private slots:
         QVERIFY(syntheticCamera().isValid());
     }
 
-    void cleanup() { qunsetenv("ZELVO_SYNTHETIC_SKEW"); }
+    void cleanup()
+    {
+        qunsetenv("ZELVO_SYNTHETIC_SKEW");
+        qunsetenv("ZELVO_SYNTHETIC_START_MS");
+    }
 
     void deliversFramesOfTheChosenSize_data()
     {
@@ -109,6 +115,89 @@ private slots:
         const int after = callbacks;
         QTest::qWait(80);
         QCOMPARE(int(callbacks), after); // nothing runs after close()
+    }
+
+    void openingLeavesTheEventLoopRunning()
+    {
+        {
+            CameraStream warm; // the first open loads GStreamer's plugins
+            QVERIFY(warm.open(syntheticCamera(), QSize(640, 480)));
+        }
+        // A camera that needs a second for its first frame at its largest size, as real ones do.
+        qputenv("ZELVO_SYNTHETIC_START_MS", "1000");
+        QElapsedTimer clock;
+        qint64 last = 0, longestGap = 0;
+        int ticks = 0;
+        QTimer timer;
+        timer.setInterval(10);
+        connect(&timer, &QTimer::timeout, [&] {
+            const qint64 now = clock.elapsed();
+            longestGap = qMax(longestGap, now - last);
+            last = now;
+            ++ticks;
+        });
+        clock.start();
+        timer.start();
+        QTest::qWait(50);
+
+        CameraStream stream;
+        QSignalSpy started(&stream, &CameraStream::started);
+        QSignalSpy failed(&stream, &CameraStream::failed);
+        const qint64 openedAt = clock.elapsed();
+        QVERIFY(stream.open(syntheticCamera(), QSize(2592, 1944)));
+        QVERIFY(stream.isOpen());
+        QCOMPARE(stream.frameCount(), quint64(0)); // returned before the camera sent anything
+        const int ticksAtOpen = ticks;
+        QVERIFY(started.wait(5000));
+        const qint64 startedAt = clock.elapsed();
+        QTest::qWait(30);
+        timer.stop();
+
+        QVERIFY(startedAt - openedAt >= 900);
+        QVERIFY2(ticks - ticksAtOpen >= 20, qPrintable(QString::number(ticks - ticksAtOpen)));
+        QVERIFY2(
+            longestGap < 300, qPrintable(QStringLiteral("%1 ms without a tick").arg(longestGap)));
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(stream.latestFrame().size(), QSize(2592, 1944));
+    }
+
+    void silentCameraFailsInsteadOfOpening()
+    {
+        qputenv("ZELVO_SYNTHETIC_START_MS", "60000");
+        CameraStream stream;
+        stream.setStartLimit(300);
+        QSignalSpy started(&stream, &CameraStream::started);
+        QSignalSpy failed(&stream, &CameraStream::failed);
+        QVERIFY(stream.open(syntheticCamera(), QSize(640, 480)));
+        QVERIFY(failed.wait(3000));
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(!failed.first().first().toString().isEmpty());
+        // Closed by itself, so the device is free and nobody takes it for a running video.
+        QVERIFY(!stream.isOpen());
+        QVERIFY(!stream.camera().isValid());
+        QTest::qWait(100);
+        QCOMPARE(started.count(), 0);
+        QCOMPARE(failed.count(), 1);
+
+        // A camera that does send opens again on the same stream.
+        qunsetenv("ZELVO_SYNTHETIC_START_MS");
+        QVERIFY(stream.open(syntheticCamera(), QSize(640, 480)));
+        QVERIFY(started.wait(3000));
+        QCOMPARE(failed.count(), 1);
+    }
+
+    void closeBeforeTheFirstFrameReportsNothing()
+    {
+        qputenv("ZELVO_SYNTHETIC_START_MS", "200");
+        CameraStream stream;
+        stream.setStartLimit(100);
+        QSignalSpy started(&stream, &CameraStream::started);
+        QSignalSpy failed(&stream, &CameraStream::failed);
+        QVERIFY(stream.open(syntheticCamera(), QSize(640, 480)));
+        stream.close();
+        QTest::qWait(400);
+        QCOMPARE(started.count() + failed.count(), 0);
     }
 
     void refusesSizesTheCameraDoesNotOffer()
@@ -248,14 +337,66 @@ private slots:
                 px[2] = 200; // red
                 px[3] = 255;
             }
+        FramePool pool;
         const QImage image
-            = RepackRows(reinterpret_cast<const uchar*>(data.constData()), width, height, stride);
+            = pool.repack(reinterpret_cast<const uchar*>(data.constData()), width, height, stride);
         QCOMPARE(image.size(), QSize(width, height));
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 QCOMPARE(image.pixel(x, y), qRgb(200, y, x));
-        QVERIFY(RepackRows(
-            reinterpret_cast<const uchar*>(data.constData()), width, height, width * 4 - 1)
+        QVERIFY(pool.repack(reinterpret_cast<const uchar*>(data.constData()), width, height,
+                        width * 4 - 1)
+                    .isNull());
+    }
+
+    void poolReusesBuffersAndNeverChangesAHeldFrame()
+    {
+        const int width = 64, height = 48, stride = width * 4 + 16;
+        QByteArray data(stride * height, 0);
+        auto fill = [&](uchar value) { data.fill(char(value)); };
+        auto frameOf = [&](FramePool& pool) {
+            return pool.repack(
+                reinterpret_cast<const uchar*>(data.constData()), width, height, stride);
+        };
+
+        FramePool pool(2);
+        // A stream whose consumer keeps only the newest frame: two buffers take turns.
+        QImage shown;
+        for (int i = 0; i < 50; ++i) {
+            fill(uchar(i));
+            shown = frameOf(pool);
+            QCOMPARE(shown.size(), QSize(width, height));
+            QCOMPARE(shown.format(), QImage::Format_RGB32);
+            QCOMPARE(qBlue(shown.pixel(5, 5)), i);
+        }
+        QVERIFY2(pool.allocatedCount() <= 2, qPrintable(QString::number(pool.allocatedCount())));
+
+        // A frame someone keeps is never written again, however many frames follow.
+        fill(200);
+        const QImage kept = frameOf(pool);
+        const QImage copyOfKept = kept.copy();
+        QImage alsoKept = kept; // a second holder of the same pixels
+        for (int i = 0; i < 20; ++i) {
+            fill(uchar(i));
+            shown = frameOf(pool);
+        }
+        QCOMPARE(kept, copyOfKept);
+        QCOMPARE(alsoKept, copyOfKept);
+        QVERIFY(pool.allocatedCount() <= 3);
+
+        // Another size replaces the spare buffers; frames may outlive their pool.
+        QImage survivor;
+        {
+            FramePool small(2);
+            survivor = small.repack(reinterpret_cast<const uchar*>(data.constData()), 8, 8, stride);
+            QImage other
+                = small.repack(reinterpret_cast<const uchar*>(data.constData()), 16, 4, stride);
+            QCOMPARE(other.size(), QSize(16, 4));
+        }
+        QCOMPARE(survivor.size(), QSize(8, 8));
+        QCOMPARE(qBlue(survivor.pixel(7, 7)), 19);
+        QVERIFY(pool.repack(nullptr, width, height, stride).isNull());
+        QVERIFY(pool.repack(reinterpret_cast<const uchar*>(data.constData()), width, height, 10)
                     .isNull());
     }
 };

@@ -64,6 +64,7 @@ private slots:
     void deviceDescribesTheCamera();
     void plugAndUnplugAreReported();
     void videoDeliversFramesOfTheChosenSize();
+    void silentCameraIsReportedLostNeverReady();
     void viewSelectionIsInFrameCoordinates();
     void deskewStraightensASkewedPage();
     void unplugStopsTheVideo();
@@ -189,6 +190,27 @@ void TestZelvoDevices::videoDeliversFramesOfTheChosenSize()
     QCOMPARE(ZelvoVideo_Release(video), 1);
     QCOMPARE(ZelvoDevice_Release(device), 1);
     QCOMPARE(ZelvoTest_LiveHandleCount(), handlesAtStart);
+}
+
+void TestZelvoDevices::silentCameraIsReportedLostNeverReady()
+{
+    qputenv("ZELVO_SYNTHETIC_START_MS", "60000"); // plugged, but never sends a frame
+    ZelvoTest_SetVideoStartLimit(300);
+    const ZelvoHandle device = ZelvoGlobal_CreateDevice(1, 0);
+    readyCount = 0;
+    lostCount = 0;
+    const ZelvoHandle video = openVideo(device, QSize(2592, 1944));
+    QVERIFY(video);
+    QCOMPARE(lostCount, 0); // never inside the create call
+    QTRY_COMPARE(lostCount, 1);
+    QTest::qWait(100);
+    QCOMPARE(readyCount, 0);
+    QCOMPARE(lostCount, 1);
+    QVERIFY(!ZelvoVideo_CreateImage(video, 0, 0)); // no frame to take
+    QCOMPARE(ZelvoVideo_Release(video), 1);
+    QCOMPARE(ZelvoDevice_Release(device), 1);
+    ZelvoTest_SetVideoStartLimit(0);
+    qunsetenv("ZELVO_SYNTHETIC_START_MS");
 }
 
 void TestZelvoDevices::viewSelectionIsInFrameCoordinates()

@@ -5,11 +5,16 @@
 #include "ZelvoDllTesting.h"
 #include "ZelvoTestHelpers.h"
 
+#include <QBitArray>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 class TestZelvoImages : public QObject {
     Q_OBJECT
@@ -26,7 +31,7 @@ private slots:
     void blendCopiesAndClips();
     void blendIntoBlackWhitePageCutsAtMidGrey();
     void adaptiveThresholdKeepsMarksDropsShading();
-    void adaptiveThresholdValueOrdersDarkness();
+    void adaptiveThresholdEveryValueGivesAUsablePage();
     void adaptiveThresholdComparesWithWindowMean_data();
     void adaptiveThresholdComparesWithWindowMean();
     void cropCutsAndClips();
@@ -213,35 +218,166 @@ void TestZelvoImages::adaptiveThresholdKeepsMarksDropsShading()
     ZelvoImage_Release(image);
 }
 
-void TestZelvoImages::adaptiveThresholdValueOrdersDarkness()
+namespace {
+
+// Paper under a document camera: lit unevenly (darker towards the left and the bottom), with the
+// camera's noise (sigma grey levels in each channel, smeared over neighbouring pixels as a
+// camera's demosaicing does). ink, when given, is drawn on the paper before the noise, blurred as
+// a camera lens does.
+QImage cameraPage(double sigma, const QImage& ink = QImage())
 {
-    // Paper with a soft noise: higher values turn more of it black; the range is clamped.
-    QImage noisy(200, 200, QImage::Format_Grayscale8);
-    quint32 seed = 12345;
-    for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 200; ++x) {
-            seed = seed * 1103515245 + 12345;
-            noisy.scanLine(y)[x] = uchar(160 + (seed >> 16) % 60);
+    const int w = 800, h = 600;
+    QImage page(w, h, QImage::Format_RGB888);
+    for (int y = 0; y < h; ++y) {
+        uchar* row = page.scanLine(y);
+        for (int x = 0; x < w; ++x) {
+            const int light = 160 + 60 * x / w + 20 * (h - y) / h;
+            row[3 * x] = uchar(light);
+            row[3 * x + 1] = uchar(light);
+            row[3 * x + 2] = uchar(light - 12); // a warm lamp
         }
-    int previous = -1;
-    const int values[] = { -20, 5, 40, 60, 95, 200 };
-    QList<int> counts;
-    for (int value : values) {
-        const ZelvoHandle image = FromQImage(noisy, dir.path());
-        QVERIFY(ZelvoImage_AdaptiveThreshold(image, value));
-        const QImage out = Pixels(image, dir.path());
-        int black = 0;
-        for (int y = 0; y < 200; ++y)
-            for (int x = 0; x < 200; ++x)
-                black += qRed(out.pixel(x, y)) == 0;
-        QVERIFY2(black >= previous, qPrintable(QString::number(value)));
-        previous = black;
-        counts << black;
-        ZelvoImage_Release(image);
     }
-    QCOMPARE(counts[0], counts[1]); // below 5 counts as 5
-    QCOMPARE(counts[4], counts[5]); // above 95 counts as 95
-    QVERIFY(counts[4] > counts[2]);
+    if (!ink.isNull()) {
+        QPainter painter(&page);
+        painter.drawImage(0, 0, ink);
+        painter.end();
+        const QImage sharp = page.copy();
+        for (int y = 1; y < h - 1; ++y)
+            for (int i = 3; i < 3 * (w - 1); ++i) {
+                const auto at
+                    = [&](int dy, int di) { return int(sharp.constScanLine(y + dy)[i + di]); };
+                page.scanLine(y)[i]
+                    = uchar((4 * at(0, 0) + 2 * (at(0, -3) + at(0, 3) + at(-1, 0) + at(1, 0))
+                                + at(-1, -3) + at(-1, 3) + at(1, -3) + at(1, 3))
+                        / 16);
+            }
+    }
+    QRandomGenerator random(42);
+    std::vector<double> noise(size_t(3 * w));
+    for (int y = 0; y < h; ++y) {
+        for (double& n : noise) // Box-Muller
+            n = sigma * std::sqrt(-2 * std::log(1 - random.generateDouble()))
+                * std::cos(2 * M_PI * random.generateDouble());
+        uchar* row = page.scanLine(y);
+        for (int i = 0; i < 3 * w; ++i) {
+            const double left = i >= 3 ? noise[size_t(i - 3)] : 0;
+            const double right = i + 3 < 3 * w ? noise[size_t(i + 3)] : 0;
+            const double smeared = (left + 2 * noise[size_t(i)] + right) / 2.45; // keeps sigma
+            row[i] = uchar(qBound(0, int(std::lround(row[i] + smeared)), 255));
+        }
+    }
+    return page;
+}
+
+// Lines of letter-like strokes in dark ink, 2.5 pixels wide, on a transparent sheet.
+QImage inkOfText()
+{
+    QImage ink(800, 600, QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::transparent);
+    QPainter painter(&ink);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(45, 42, 50), 2.5, Qt::SolidLine, Qt::RoundCap));
+    QRandomGenerator random(7);
+    for (int line = 0; line < 16; ++line) {
+        const double y = 50 + line * 32;
+        for (double x = 60; x < 740; x += 15) {
+            if (random.bounded(6) == 0)
+                continue; // a gap between words
+            switch (random.bounded(4)) {
+            case 0:
+                painter.drawLine(QPointF(x + 3, y), QPointF(x + 3, y + 16));
+                break;
+            case 1:
+                painter.drawEllipse(QRectF(x, y + 5, 10, 11));
+                break;
+            case 2:
+                painter.drawLine(QPointF(x, y + 16), QPointF(x + 10, y + 4));
+                break;
+            default:
+                painter.drawArc(QRectF(x, y + 4, 11, 12), 30 * 16, 300 * 16);
+                break;
+            }
+        }
+    }
+    painter.end();
+    return ink;
+}
+
+QBitArray blackPixels(const QImage& picture)
+{
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    QBitArray black(grey.width() * grey.height());
+    for (int y = 0; y < grey.height(); ++y)
+        for (int x = 0; x < grey.width(); ++x)
+            black.setBit(y * grey.width() + x, grey.constScanLine(y)[x] == 0);
+    return black;
+}
+
+} // namespace
+
+void TestZelvoImages::adaptiveThresholdEveryValueGivesAUsablePage()
+{
+    // Every value of the slider gives a page: blank paper stays white, text stays text, and a
+    // higher value never gives less black.
+    const QImage blank = cameraPage(4);
+    const QImage grainy = cameraPage(9);
+    const QImage ink = inkOfText();
+    const QImage text = cameraPage(4, ink);
+    // Each page written once, read afresh for every value; results read back through BMP, which
+    // is lossless and quick.
+    QHash<const QImage*, QString> files;
+    for (const QImage* page : { &blank, &grainy, &text }) {
+        files[page] = dir.filePath(QStringLiteral("page%1.png").arg(files.size()));
+        QVERIFY(page->save(files[page]));
+    }
+    const QString result = dir.filePath(QStringLiteral("black.bmp"));
+    const auto threshold = [&](const QImage& picture, int value) {
+        const ZelvoHandle image = ZelvoGlobal_CreateImageFromFile(U(files[&picture]), 0);
+        const bool done = image && ZelvoImage_AdaptiveThreshold(image, value)
+            && ZelvoImage_Save(image, U(result), 0);
+        ZelvoImage_Release(image);
+        return blackPixels(done ? QImage(result) : QImage());
+    };
+    const auto percent = [](qsizetype part, qsizetype whole) { return 100.0 * part / whole; };
+    const qsizetype pixels = qsizetype(text.width()) * text.height();
+
+    // Where the ink covers a pixel at least half: what a reader calls the strokes.
+    QBitArray strokes { int(pixels) };
+    for (int y = 0; y < ink.height(); ++y)
+        for (int x = 0; x < ink.width(); ++x)
+            strokes.setBit(y * ink.width() + x, qAlpha(ink.pixel(x, y)) >= 128);
+    const QBitArray at50 = threshold(text, 50);
+    QVERIFY(at50.count(true) > 0);
+    const double found = percent((at50 & strokes).count(true), strokes.count(true));
+    QVERIFY2(found >= 90, qPrintable(QStringLiteral("%1 % of the strokes at 50").arg(found)));
+
+    qInfo("value  blank %%  grainy %%  text %%  strokes of 50 kept %%");
+    QBitArray previousText;
+    qsizetype previousBlank = 0, previousGrainy = 0;
+    for (int value = 5; value <= 95; value += 5) {
+        const QBitArray blankBlack = threshold(blank, value);
+        const QBitArray grainyBlack = threshold(grainy, value);
+        const QBitArray textBlack = threshold(text, value);
+        const double kept = percent((textBlack & at50).count(true), at50.count(true));
+        qInfo("%5d  %7.3f  %8.3f  %6.2f  %6.2f", value, percent(blankBlack.count(true), pixels),
+            percent(grainyBlack.count(true), pixels), percent(textBlack.count(true), pixels), kept);
+        const QByteArray at = QByteArray::number(value);
+        QVERIFY2(percent(blankBlack.count(true), pixels) < 1, at);
+        QVERIFY2(percent(grainyBlack.count(true), pixels) < 1, at);
+        if (value >= 30)
+            QVERIFY2(kept >= 90, at);
+        // Monotonic: every pixel black at a value stays black at higher ones.
+        QVERIFY2(blankBlack.count(true) >= previousBlank, at);
+        QVERIFY2(grainyBlack.count(true) >= previousGrainy, at);
+        if (!previousText.isEmpty())
+            QVERIFY2((previousText & ~textBlack).count(true) == 0, at);
+        previousBlank = blankBlack.count(true);
+        previousGrainy = grainyBlack.count(true);
+        previousText = textBlack;
+    }
+    // Values outside the slider's range count as its ends.
+    QCOMPARE(threshold(text, -20), threshold(text, 5));
+    QCOMPARE(threshold(text, 200), threshold(text, 95));
 }
 
 void TestZelvoImages::adaptiveThresholdComparesWithWindowMean_data()
@@ -280,9 +416,20 @@ void TestZelvoImages::adaptiveThresholdComparesWithWindowMean()
 
     // Reference: the mean of the odd square around each pixel (an eighth of the shorter side, at
     // least 15), clipped to the picture, from a table of sums; black when the pixel is darker than
-    // that mean by more than t = (60 - value) / 2 percent: g < mean * (100 - t) / 100.
+    // that mean by more than t (in tenths of a percent: 120 + 5 * (30 - value) up to 30, then
+    // 150 - value), and by more than three times the noise: the median step between pixels two
+    // apart along every fourth row (every h / 128th when taller), divided by 0.954, in 1/256 grey
+    // levels.
     const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
     const int w = size.width(), h = size.height();
+    const qint64 perMille = value <= 30 ? 120 + 5 * (30 - value) : 150 - value;
+    QList<int> steps;
+    for (int y = 0; y < h; y += qMax(4, h / 128))
+        for (int x = 0; x + 2 < w; ++x)
+            steps << std::abs(grey.constScanLine(y)[x + 2] - grey.constScanLine(y)[x]);
+    std::sort(steps.begin(), steps.end());
+    const qint64 medianStep = steps.isEmpty() ? 0 : steps[(steps.size() - 1) / 2];
+    const qint64 noise = (medianStep * 3 * 256 * 1000 + 477) / 954;
     const int r = (qMax(15, qMin(w, h) / 8) | 1) / 2;
     std::vector<qint64> sums(size_t(w + 1) * (h + 1), 0);
     for (int y = 0; y < h; ++y)
@@ -297,7 +444,9 @@ void TestZelvoImages::adaptiveThresholdComparesWithWindowMean()
             const qint64 sum = sums[y1 * (w + 1) + x1] - sums[y0 * (w + 1) + x1]
                 - sums[y1 * (w + 1) + x0] + sums[y0 * (w + 1) + x0];
             const qint64 count = qint64(x1 - x0) * (y1 - y0);
-            const bool black = grey.constScanLine(y)[x] * count * 200 < sum * (140 + value);
+            const qint64 g = grey.constScanLine(y)[x];
+            const bool black = g * 1000 * count < sum * (1000 - perMille)
+                && (g * 256 + noise) * count < sum * 256;
             wrong += qRed(out.pixel(x, y)) != (black ? 0 : 255);
         }
     }
