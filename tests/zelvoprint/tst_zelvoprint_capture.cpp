@@ -3,6 +3,7 @@
 #include "PrintWindowFixture.h"
 
 #include "CaptureNaming.h"
+#include "ProfileIni.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -125,6 +126,27 @@ private slots:
         QCOMPARE(ZelvoThumbnail_GetCount(window->m_hThumbnail), 0);
         QCOMPARE(prompts.count(Prompts::Kind::Warning), 1);
         QVERIFY(prompts.asked.first().text.contains(folder->path() + "/gone/"));
+    }
+
+    void emptyCaptureFolderMeansTheDefaultFolder()
+    {
+        window.reset(); // writes its settings file
+        ProfileIni ini;
+        QVERIFY(ini.load(ConfigPath(*folder)));
+        QVERIFY(ini.WriteString("Print param", "m_CurPrintImageSavePath", ""));
+        QVERIFY(ini.save(ConfigPath(*folder)));
+        QVERIFY(QDir(captureFolder).removeRecursively()); // the window makes it again
+        window = std::make_unique<ZelvoPrint>();
+        QVERIFY(WaitForFrames(*window));
+        QCOMPARE(window->m_CurPrintImageSavePath, captureFolder);
+        QCOMPARE(window->configUi.lineEdit_SavePath->text(), captureFolder);
+        window->ui.pB_ScanPrint->click();
+        QCOMPARE(ZelvoThumbnail_GetCount(window->m_hThumbnail), 1);
+        const QString page = StripFile(window->m_hThumbnail, 0);
+        if (QFileInfo(page).absolutePath() == "/")
+            QFile::remove(page);
+        QCOMPARE(QFileInfo(page).absolutePath(), captureFolder);
+        QCOMPARE(Captures(captureFolder).size(), 1);
     }
 
 private:
