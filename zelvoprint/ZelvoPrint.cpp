@@ -11,9 +11,10 @@
 
 ZelvoPrint* PrintWindowPtr = nullptr;
 
-std::function<bool(const QString&)> ZelvoPrint::ShellOpenHook = [](const QString& path) {
-    return ShellOpen::Open(path);
-};
+std::function<void(const QString&, QObject*, std::function<void()>)> ZelvoPrint::ShellOpenHook
+    = [](const QString& path, QObject* context, std::function<void()> failed) {
+          ShellOpen::Open(path, context, std::move(failed));
+      };
 
 namespace {
 

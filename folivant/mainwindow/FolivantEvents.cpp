@@ -51,9 +51,13 @@ void Folivant::HandleCaptureReport(const WindowBus::Message& message)
     }
     if (!message.hasStruct)
         return;
-    if (message.dwData == 0 && message.bytes.isEmpty()) {
+    if (message.dwData == 0 && message.bytes.isEmpty() && message.nullData) {
         if (FolderPanel)
             FolderPanel->ToolWidget->Tree->refreshWorkPathSlot();
+        return;
+    }
+    if (message.bytes.size() % 2 != 0) {
+        std::fprintf(stderr, "Folivant: dropped a capture report with an odd byte count\n");
         return;
     }
     if (CaptureProgramWindow == 0)

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QObject;
+
 // Starting companion programs and opening files and folders with the desktop.
 namespace ProcessLauncher {
 
@@ -18,4 +22,8 @@ bool StartCompanion(const QString& programName, const QStringList& arguments = {
 namespace ShellOpen {
 // Opens a file or folder with the desktop's default program.
 bool Open(const QString& path);
+// Opens it the same way and calls failed later, on the context's thread, when nothing could show
+// it: no opener was found or started, or the desktop's opener ended with a failure (no program
+// for such files on this system).
+void Open(const QString& path, QObject* context, std::function<void()> failed);
 } // namespace ShellOpen

@@ -213,16 +213,32 @@ private slots:
         const int before = list(window)->Count();
         WindowBus::Message m;
         m.dwData = 5;
+        const QString path = workRoot.filePath("fixture.png");
+        const QByteArray utf16(reinterpret_cast<const char*>(path.utf16()), path.size() * 2);
+        m.bytes = utf16 + 'x'; // an odd byte count: not UTF-16, whatever its first bytes say
+        window.winEvent(m);
+        QCOMPARE(window.CaptureProgramWindow, qint64(0));
         const char16_t broken[] = { u'/', u't', u'm', u'p', 0xD800, u'x' };
         m.bytes = QByteArray(reinterpret_cast<const char*>(broken), sizeof broken);
         window.winEvent(m);
-        m.bytes = QByteArray(3, 'x'); // an odd byte count
-        window.winEvent(m);
         QCOMPARE(list(window)->Count(), before);
-        const QString path = workRoot.filePath("fixture.png");
-        m.bytes = QByteArray(reinterpret_cast<const char*>(path.utf16()), path.size() * 2);
+        m.bytes = utf16;
         window.winEvent(m);
         QCOMPARE(list(window)->Count(), before + 1);
+    }
+
+    void onlyTheAllZeroReportRebuildsTheTree()
+    {
+        Folivant window;
+        QSignalSpy rebuilt(window.FolderPanel, &ClassifyView::CurFolderChangedSignal);
+        WindowBus::Message empty; // no bytes, but a data pointer
+        window.winEvent(empty);
+        QCOMPARE(rebuilt.count(), 0);
+        WindowBus::Message allZero;
+        allZero.nullData = true;
+        window.winEvent(allZero);
+        QCOMPARE(rebuilt.count(), 1);
+        QCOMPARE(window.CaptureProgramWindow, qint64(0));
     }
 
     void closeEndsTheRecorderAndWritesTheWorkRoot()
