@@ -15,6 +15,7 @@ constexpr QEvent::Type FreeComposeDoneEvent = QEvent::Type(1006);   // free-comp
 constexpr QEvent::Type RemoveEmptyPageEvent = QEvent::Type(1007);   // free-compose canvas: empty page
 constexpr QEvent::Type ComposeFailedEvent = QEvent::Type(1008);     // a compose worker failed to write
 constexpr QEvent::Type DeleteMovedFilesEvent = QEvent::Type(1009);  // list: delete the files just moved
+constexpr QEvent::Type ProgressEvent = QEvent::Type(1010);          // a long job finished a step
 } // namespace CustomEvents
 
 // 1009 with the exact source paths that a drop copied completely; the list deletes only those.
@@ -26,4 +27,18 @@ public:
     {
     }
     QStringList Paths;
+};
+
+// 1010: a long job has finished Done of its Total steps; the owner shows it in its wait window
+// (InfoDlg::SetCount), whose Cancel the job checks before its next step.
+class ProgressEvent : public QEvent {
+public:
+    ProgressEvent(int done, int total)
+        : QEvent(CustomEvents::ProgressEvent)
+        , Done(done)
+        , Total(total)
+    {
+    }
+    int Done;
+    int Total;
 };

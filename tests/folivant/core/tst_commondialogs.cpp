@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -133,6 +134,37 @@ private slots:
         QCOMPARE(wait.TextLabel->geometry(), QRect(20, 0, 160, 35));
         QCOMPARE(wait.PictureLabel->geometry(), QRect(30, 42, 140, 21));
         QCOMPARE(wait.TextLabel->text(), QString("Working"));
+    }
+
+    void waitWindowCountAndCancel()
+    {
+        InfoDlg wait("Printing");
+        QVERIFY(!wait.CountBar);
+        QVERIFY(!wait.CancelButton);
+
+        wait.SetCount(3, 20);
+        QCOMPARE(wait.CountBar->value(), 3);
+        QCOMPARE(wait.CountBar->maximum(), 20);
+        QCOMPARE(wait.CountBar->text(), QString("3 / 20"));
+        wait.SetCancelButton(true);
+        QCOMPARE(wait.CancelButton->text(), LanguageText("STRING_QUXIAO"));
+        QCOMPARE(wait.height(), 70 + 26 + 32);
+        // The original picture and text stay where they were.
+        QCOMPARE(wait.PictureLabel->geometry(), QRect(30, 42, 140, 21));
+
+        QSignalSpy cancelled(&wait, &InfoDlg::cancelRequested);
+        QVERIFY(!wait.IsCancelled());
+        wait.CancelButton->click();
+        QVERIFY(wait.IsCancelled());
+        QCOMPARE(cancelled.count(), 1);
+        QVERIFY(!wait.CancelButton->isEnabled()); // one cancel per job
+
+        // The next job starts uncancelled; without extras the window is its plain size again.
+        wait.SetCancelButton(true);
+        QVERIFY(!wait.IsCancelled());
+        wait.SetCancelButton(false);
+        wait.SetCount(0, 0);
+        QCOMPARE(wait.size(), QSize(200, 70));
     }
 };
 
