@@ -75,8 +75,9 @@ bool DrawPicturePages(
 PrintResult PrintPictureFiles(
     QPrinter* printer, const QStringList& files, const PrintProgress& progress)
 {
-    const QString target
-        = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
+    // A job into a file (PDF, or the printer's own format) is written beside it first.
+    const QString target = printer->outputFileName();
+    const QPrinter::OutputFormat format = printer->outputFormat();
     QString part;
     if (!target.isEmpty()) {
         part = temporaryNameBeside(target);
@@ -86,6 +87,7 @@ PrintResult PrintPictureFiles(
         if (part.isEmpty())
             return result;
         printer->setOutputFileName(target);
+        printer->setOutputFormat(format);
         if (result == PrintResult::Printed && !isCompletePdf(part))
             result = PrintResult::Failed;
         if (result == PrintResult::Printed
