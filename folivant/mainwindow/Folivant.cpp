@@ -23,6 +23,7 @@
 #include <QStatusBar>
 #include <QDockWidget>
 #include <QEvent>
+#include <QPrinter>
 #include <QProgressDialog>
 
 Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)

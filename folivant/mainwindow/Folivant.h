@@ -3,10 +3,10 @@
 #include <QColor>
 #include <QList>
 #include <QMainWindow>
-#include <QPrinter>
 #include <QString>
 
 #include <initializer_list>
+#include <memory>
 
 class QAction;
 class QDockWidget;
@@ -24,6 +24,7 @@ class RemarkWidget;
 class TSQThread;
 class InfoDlg;
 class QMenu;
+class QPrinter;
 class QLabel;
 class QSlider;
 class QToolBar;
@@ -163,8 +164,10 @@ public:
     QMenu* ViewMenu = nullptr;
     QMenu* HelpMenu = nullptr;
 
-    // The printer of every print and preview, so the print dialog's choices carry over.
-    QPrinter Printer { QPrinter::ScreenResolution };
+    // The printer of every print and preview, so the print dialog's choices carry over. Made on
+    // first use: making a printer asks the print system and would slow every start.
+    std::unique_ptr<QPrinter> Printer;
+    QPrinter* GetPrinter();
 
     // The slider and the value label of the most recent opacity dialog.
     QSlider* OpacitySlider = nullptr;

@@ -22,6 +22,13 @@
 
 static QString text(const char* key) { return LanguageText(QString::fromLatin1(key)); }
 
+QPrinter* Folivant::GetPrinter()
+{
+    if (!Printer)
+        Printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+    return Printer.get();
+}
+
 void Folivant::saveSlot()
 {
     if (CentralView->GetCurItemPath().isEmpty() || FileListPanel->FirstList->Count() == 0) {
@@ -91,12 +98,13 @@ void Folivant::printSlot()
         return;
     }
     // Without any printer the job goes into a PDF file, which the dialog offers to change.
-    if (Printer.outputFileName().isEmpty() && QPrinterInfo::availablePrinters().isEmpty())
-        Printer.setOutputFileName(QDir(CurFolderPath).filePath(QStringLiteral("print.pdf")));
-    QPrintDialog dialog(&Printer, this);
+    QPrinter* printer = GetPrinter();
+    if (printer->outputFileName().isEmpty() && QPrinterInfo::availablePrinters().isEmpty())
+        printer->setOutputFileName(QDir(CurFolderPath).filePath(QStringLiteral("print.pdf")));
+    QPrintDialog dialog(printer, this);
     if (Prompts::exec(&dialog) != QDialog::Accepted)
         return;
-    printFiles(&Printer, files, true);
+    printFiles(printer, files, true);
 }
 
 void Folivant::printPreviewSlot()
@@ -105,7 +113,7 @@ void Folivant::printPreviewSlot()
         showNoPictureBox();
         return;
     }
-    QPrintPreviewDialog dialog(&Printer, this);
+    QPrintPreviewDialog dialog(GetPrinter(), this);
     dialog.setWindowTitle(text("STRING_DAYING_YULAN"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &Folivant::printPreview);
     Prompts::exec(&dialog);

@@ -153,7 +153,7 @@ private slots:
         Folivant w;
         select(w, folder.path(), { "1-wide.jpg", "2-small.png", "3-square.png" });
         const QString pdf = folder.filePath("out.pdf");
-        w.Printer.setOutputFileName(pdf);
+        w.GetPrinter()->setOutputFileName(pdf);
         QPrinter* offered = nullptr;
         prompts.answerDialog([&](QDialog* d) {
             offered = static_cast<QPrintDialog*>(d)->printer();
@@ -162,7 +162,7 @@ private slots:
             return int(QDialog::Accepted);
         });
         w.PrintAction->trigger();
-        QCOMPARE(offered, &w.Printer);
+        QCOMPARE(offered, w.GetPrinter());
         QCOMPARE(pdfPages(pdf), 3);
         const QList<PdfImage> images = pdfImages(pdf);
         QCOMPARE(images.size(), 3);
@@ -182,7 +182,7 @@ private slots:
             QDir(folder.path()).entryList({ "*.part.pdf" }, QDir::Files | QDir::Hidden).size(), 0);
 
         // The choices carry over.
-        w.Printer.setPageOrientation(QPageLayout::Landscape);
+        w.GetPrinter()->setPageOrientation(QPageLayout::Landscape);
         QPageLayout::Orientation offeredOrientation = QPageLayout::Portrait;
         prompts.answerDialog([&](QDialog* d) {
             offeredOrientation
@@ -210,7 +210,7 @@ private slots:
                 "6-good.png" });
         QVERIFY(QFile::remove(folder.filePath("5-vanished.png")));
         const QString pdf = folder.filePath("out.pdf");
-        w.Printer.setOutputFileName(pdf);
+        w.GetPrinter()->setOutputFileName(pdf);
         prompts.answerDialog(QDialog::Accepted);
         w.printSlot();
         QCOMPARE(pdfPages(pdf), 6);
@@ -228,7 +228,7 @@ private slots:
         ScriptedPrompts prompts;
         Folivant w;
         select(w, folder.path(), { "a.png" });
-        w.Printer.setOutputFileName(folder.filePath("missing-folder/out.pdf"));
+        w.GetPrinter()->setOutputFileName(folder.filePath("missing-folder/out.pdf"));
         prompts.answerDialog(QDialog::Accepted);
         w.printSlot();
         QCOMPARE(prompts.count(Prompts::Kind::Warning), 1);
@@ -247,7 +247,7 @@ private slots:
         ScriptedPrompts prompts;
         Folivant w;
         select(w, folder.path(), { "1.png", "2.png", "3.png" });
-        w.Printer.setOutputFileName(pdf);
+        w.GetPrinter()->setOutputFileName(pdf);
         QList<int> counts;
         prompts.answerDialog([&](QDialog*) {
             // The user presses Cancel while the first page is drawn.
@@ -259,7 +259,7 @@ private slots:
             return int(QDialog::Accepted);
         });
         w.printSlot();
-        QCOMPARE(w.Printer.outputFileName(), pdf);
+        QCOMPARE(w.GetPrinter()->outputFileName(), pdf);
         QCOMPARE(counts, (QList<int> { 1, 3 }));
         QCOMPARE(ReadFile(pdf), QByteArray("an older file"));
         QCOMPARE(
@@ -281,7 +281,7 @@ private slots:
         Folivant w;
         select(w, folder.path(), { "1.png", "2.png" });
         const int before = w.FileListPanel->FirstList->Count();
-        w.Printer.setOutputFileName(folder.filePath("out.pdf"));
+        w.GetPrinter()->setOutputFileName(folder.filePath("out.pdf"));
         int duringJob = -1;
         prompts.answerDialog([&](QDialog*) {
             QTimer::singleShot(0, &w, [&] {
@@ -325,9 +325,9 @@ private slots:
         ScriptedPrompts prompts;
         Folivant w;
         select(w, folder.path(), { "1.jpg", "2.png" });
-        w.Printer.setPrinterName(queue);
-        QCOMPARE(w.Printer.outputFormat(), QPrinter::NativeFormat);
-        w.Printer.setDocName(token);
+        w.GetPrinter()->setPrinterName(queue);
+        QCOMPARE(w.GetPrinter()->outputFormat(), QPrinter::NativeFormat);
+        w.GetPrinter()->setDocName(token);
         prompts.answerDialog(QDialog::Accepted);
         w.printSlot();
         QCOMPARE(prompts.count(Prompts::Kind::Warning), 0);
