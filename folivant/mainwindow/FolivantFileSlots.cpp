@@ -2,6 +2,7 @@
 #include "Folivant.h"
 
 #include "CVxListView.h"
+#include "CenterOnScreen.h"
 #include "CustomizeViewer.h"
 #include "Imaging.h"
 #include "InfoDlg.h"
@@ -71,6 +72,7 @@ void Folivant::printFiles(QPrinter* printer, const QStringList& files, bool show
     if (showProgress) {
         WaitDialog->SetCount(0, int(files.size()));
         WaitDialog->SetCancelButton(true);
+        CenterOnScreen(WaitDialog);
         WaitDialog->show();
     }
     auto progress = [this, showProgress](int done, int total) {

@@ -140,6 +140,18 @@ private slots:
             QCOMPARE(prompts.asked.first().text,
                 LanguageText("STRING_DANGQIAN_MEIYOU_KECAOZUO_WENJIAN"));
         }
+        // Save and save-as also need a list that holds pictures, even with a picture shown.
+        Folivant shown;
+        QTemporaryDir elsewhere;
+        savePicture(elsewhere.filePath("shown.png"), QSize(20, 20), Qt::red);
+        shown.CentralView->SetCurItemData2(elsewhere.filePath("shown.png"));
+        for (QAction* a : { shown.SaveAction, shown.SaveAsAction }) {
+            prompts.clear();
+            a->trigger();
+            QCOMPARE(prompts.asked.size(), 1);
+            QCOMPARE(prompts.asked.first().text,
+                LanguageText("STRING_DANGQIAN_MEIYOU_KECAOZUO_WENJIAN"));
+        }
     }
 
     void printsToAPdfFile()
