@@ -17,6 +17,9 @@ struct ModalScope {
 };
 } // namespace
 
+ModalLoopScope::ModalLoopScope() { ++modalDepth; }
+ModalLoopScope::~ModalLoopScope() { --modalDepth; }
+
 void setHandler(Handler* h) { currentHandler = h; }
 Handler* handler() { return currentHandler; }
 

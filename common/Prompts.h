@@ -27,6 +27,16 @@ struct Handler {
 // How many prompts are open right now (a modal loop runs inside each).
 int ModalDepth();
 
+// Counts as an open prompt while it lives: a long job that pumps events under its wait window
+// is a modal loop too, and what waits for prompts to close waits for it.
+class ModalLoopScope {
+public:
+    ModalLoopScope();
+    ~ModalLoopScope();
+    ModalLoopScope(const ModalLoopScope&) = delete;
+    ModalLoopScope& operator=(const ModalLoopScope&) = delete;
+};
+
 // Installs a handler (nullptr goes back to the real dialogs). The caller keeps ownership.
 void setHandler(Handler* handler);
 Handler* handler();

@@ -13,6 +13,7 @@ packages=(
   libudev-dev fonts-noto-cjk xdg-utils
   poppler-utils
   libjpeg-dev libjpeg-turbo-progs
+  cups printer-driver-cups-pdf
 )
 
 missing=()

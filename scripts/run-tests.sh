@@ -5,6 +5,7 @@ cd "$(dirname "$0")/.."
 root="$PWD"
 ./scripts/install-deps.sh
 ./scripts/build.sh -DZELVO_BUILD_TESTS=ON
+./scripts/start-cups.sh
 cd "${ZELVO_BUILD_DIR:-build}"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
 

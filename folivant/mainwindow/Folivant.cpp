@@ -23,6 +23,7 @@
 #include <QStatusBar>
 #include <QDockWidget>
 #include <QEvent>
+#include <QPrinter>
 #include <QProgressDialog>
 
 Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
@@ -82,7 +83,9 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
     FontDialog = new QFontDialog(this);
     FontDialog->hide();
 
+    createActions();
     statusBar()->showMessage(tr("完毕"));
+    createToolBars();
 
     connect(FolderPanel, &ClassifyView::CurFolderChangedSignal, FileListPanel->FirstList,
         &CVxListView::SetFileFolder);
@@ -149,14 +152,6 @@ bool Folivant::event(QEvent* e)
     return QMainWindow::event(e);
 }
 
-QList<QAction*> Folivant::drawingToolActions() const
-{
-    return { DrawHighlightAction, PencilAction, FlashLineAction, DrawLineAction,
-        DrawBreakLineAction, DrawRectAction, DrawEllipseAction, DrawArrowheadAction,
-        DrawTextAction, DrawArrowTextAction, DrawLineTextAction, EraserAction, EraserLineAction,
-        RectSelectAction, InsertRemarkAction };
-}
-
 bool Folivant::IsDeviceConnected() const
 {
     return ZelvoDllLoader::IsConnZelvoDevice();
@@ -165,13 +160,6 @@ bool Folivant::IsDeviceConnected() const
 qint64 Folivant::WindowId() const
 {
     return Bus ? Bus->id() : 0;
-}
-
-void Folivant::UncheckColorModeActions()
-{
-    for (QAction* a : { GrayAction, ThresholdAction, ReverseAction, AdaptiveThresholdAction })
-        if (a)
-            a->setChecked(false);
 }
 
 // Before another picture is shown, the edits of the picture the view actually shows are offered
@@ -196,40 +184,6 @@ void Folivant::clickPixItem2(const int& index)
     CentralView->SetCurItemData(index == -1 ? nullptr : FileListPanel->SecondList->GetItemData(index));
 }
 void Folivant::curPixChangedSlot() { }
-
-void Folivant::normalSlot()
-{
-    if (CentralView)
-        CentralView->SetToolType(14);
-    const bool wasMoveMode = MoveModeOn;
-    if (MoveAction)
-        MoveAction->trigger();
-    else
-        movePicSlot();
-    if (NormalAction)
-        NormalAction->setChecked(wasMoveMode);
-    for (QAction* a : drawingToolActions())
-        if (a)
-            a->setChecked(false);
-}
-
-void Folivant::movePicSlot()
-{
-    MoveModeOn = !MoveModeOn;
-    if (MoveAction) {
-        MoveAction->setChecked(MoveModeOn);
-        MoveAction->setIcon(QIcon(MoveModeOn ? QStringLiteral(":/Folivant/picture/movehand.png")
-                                             : QStringLiteral(":/Folivant/picture/movehandNot.png")));
-    }
-    if (MoveModeOn) {
-        for (QAction* a : drawingToolActions())
-            if (a)
-                a->setChecked(false);
-        if (CentralView)
-            CentralView->SetToolType(14);
-    }
-    emit CheckMoveStateSignal(MoveModeOn);
-}
 
 void Folivant::SetStep2(int step)
 {

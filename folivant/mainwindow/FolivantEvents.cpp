@@ -136,8 +136,7 @@ void Folivant::closeEvent(QCloseEvent* e)
 
 QMenu* Folivant::createPopupMenu()
 {
-    // The dock toggles come with the actions; in the running program the menu stays empty.
-    return new QMenu(this);
+    return buildPopupMenu();
 }
 
 // Delete removes the selected annotation shapes wherever the focus is in the window.
