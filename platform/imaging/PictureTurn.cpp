@@ -2,13 +2,14 @@
 
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
+#include <QBuffer>
 
 namespace Imaging {
 
 namespace {
 
-    // The one place a turned picture is written back.
+    // The one place a turned picture is written back: encoded in memory, then replaced as a whole
+    // through the checked writer, so a full disk never leaves half a picture.
     bool writeInFormat(
         const QImage& image, const QString& path, const QByteArray& format, QString* error)
     {
@@ -17,22 +18,24 @@ namespace {
                 *error = text;
             return false;
         };
-        if (format == "tiff")
-            return WriteTiffReplacingPage(path, 0, image, path, error);
-        if (!QImageWriter::supportedImageFormats().contains(format))
-            return fail(QStringLiteral("no writer for \"%1\"").arg(QString::fromLatin1(format)));
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return fail(file.errorString());
-        QImageWriter writer(&file, format);
-        if (format == "jpeg")
-            writer.setQuality(95);
-        if (!writer.write(image)) {
-            file.cancelWriting();
-            return fail(writer.errorString());
+        WriteResult result;
+        if (format == "tiff") {
+            result = WriteTiffReplacingPage(path, 0, image, path);
+        } else {
+            if (!QImageWriter::supportedImageFormats().contains(format))
+                return fail(QStringLiteral("no writer for \"%1\"").arg(QString::fromLatin1(format)));
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter writer(&buffer, format);
+            if (format == "jpeg")
+                writer.setQuality(95);
+            if (!writer.write(image))
+                return fail(writer.errorString());
+            result = WriteFileAtomically(path, bytes);
         }
-        if (!file.commit())
-            return fail(file.errorString());
+        if (!result.ok())
+            return fail(result.detail);
         return true;
     }
 
