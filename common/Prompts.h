@@ -27,6 +27,15 @@ struct Handler {
 // How many prompts are open right now (a modal loop runs inside each).
 int ModalDepth();
 
+// Counts as an open prompt while it lives: for a wait that runs a modal loop of its own.
+class ModalScope {
+public:
+    ModalScope();
+    ~ModalScope();
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+};
+
 // Installs a handler (nullptr goes back to the real dialogs). The caller keeps ownership.
 void setHandler(Handler* handler);
 Handler* handler();
@@ -51,8 +60,10 @@ QString getOpenFileName(QWidget* parent, const QString& caption = QString(),
     const QString& dir = QString(), const QString& filter = QString());
 QStringList getOpenFileNames(QWidget* parent, const QString& caption = QString(),
     const QString& dir = QString(), const QString& filter = QString());
+// selectedFilter (when given) receives the filter the user chose; under a handler, the first.
 QString getSaveFileName(QWidget* parent, const QString& caption = QString(),
-    const QString& dir = QString(), const QString& filter = QString());
+    const QString& dir = QString(), const QString& filter = QString(),
+    QString* selectedFilter = nullptr);
 QString getExistingDirectory(QWidget* parent, const QString& caption = QString(),
     const QString& dir = QString());
 

@@ -280,27 +280,33 @@ Status Engine::writePdf(const QStringList& pictures, const QString& pdfPath, Fai
             *failure = { Error::PdfFailed, QString() };
         return Status::Failed;
     }
-    tesseract::TessPDFRenderer renderer(nativePath(base).constData(), d->api->GetDatapath(), false);
-    if (!renderer.happy() || !renderer.BeginDocument("")) {
+    // The renderer embeds a font of its own that lies beside the language data.
+    const QString font = QString::fromLocal8Bit(d->api->GetDatapath()) + QStringLiteral("/pdf.ttf");
+    if (!QFileInfo(font).isFile()) {
         if (failure)
-            *failure = { Error::PdfFailed, QString() };
+            *failure = { Error::PdfFailed, font };
         return Status::Failed;
     }
-    tesseract::TessBaseAPI* api = d->api.get();
-    const Status status = d->run(pictures, failure, [&](const QString&) {
-        if (renderer.AddImage(api))
-            return true;
+    auto outputFailed = [&] {
         if (failure)
-            *failure = { Error::PdfFailed, QString() };
-        return false;
+            *failure = { Error::OutputFailed, pdfPath };
+        return Status::Failed;
+    };
+    tesseract::TessPDFRenderer renderer(nativePath(base).constData(), d->api->GetDatapath(), false);
+    if (!renderer.happy() || !renderer.BeginDocument(""))
+        return outputFailed();
+    tesseract::TessBaseAPI* api = d->api.get();
+    bool written = true;
+    const Status status = d->run(pictures, failure, [&](const QString&) {
+        written = renderer.AddImage(api);
+        return written;
     });
+    if (!written)
+        return outputFailed();
     if (status != Status::Ok)
         return status;
-    if (!renderer.EndDocument() || !renderer.happy()) {
-        if (failure)
-            *failure = { Error::PdfFailed, QString() };
-        return Status::Failed;
-    }
+    if (!renderer.EndDocument() || !renderer.happy())
+        return outputFailed();
     return Status::Ok;
 }
 

@@ -21,7 +21,8 @@ enum class Error {
     NoEngine, // the language data cannot be loaded
     PictureUnreadable, // missing, not a picture, or broken
     PictureTooLarge, // more pixels than a picture may have
-    PdfFailed, // the PDF could not be rendered (no font beside the data, no space)
+    PdfFailed, // the PDF renderer cannot start (no font beside the language data)
+    OutputFailed, // writing the PDF failed (no space, file too large)
 };
 
 struct Failure {
