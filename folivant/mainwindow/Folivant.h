@@ -97,6 +97,11 @@ public:
     // Unchecks the four colour-mode actions without triggering them.
     void UncheckColorModeActions();
 
+    // Text recognition (FolivantOcr.cpp): one picture file into a result file the user names;
+    // the progress of a run, from its worker.
+    void OcrPictureFile(QString path);
+    void ReportOcrStep(int step);
+
 signals:
     void CheckMoveStateSignal(bool on);
     void OCRStepSignal(int step);
@@ -112,6 +117,7 @@ public slots:
     void ShowProgramCtrl(bool show);
     void pdfExpSlot();
     void ocrSlot();
+    void ocrAdvanceSlot();
 
     // The window's native-message handler: capture reports and window messages from the bus.
     void winEvent(const WindowBus::Message& message);
