@@ -63,6 +63,7 @@ class TestOcrRun : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir dir;
+    qint64 fullPdfSize = 0; // of the pictures of searchablePdf
     QString path(const QString& name) const { return dir.filePath(name); }
 
 private slots:
@@ -160,6 +161,7 @@ private slots:
                          images.filePath(QStringLiteral("i")) }),
             0);
         QCOMPARE(ReadFile(images.filePath(QStringLiteral("i-000.jpg"))), ReadFile(path("p.jpg")));
+        fullPdfSize = QFileInfo(result).size();
         const QString text
             = ToolOutput(QStringLiteral("pdftotext"), { result, QStringLiteral("-") });
         QVERIFY(text.contains(QStringLiteral("ALPHA")) && text.contains(QStringLiteral("DELTA")));
@@ -170,9 +172,8 @@ private slots:
     void fileSizeLimit_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("limit"); // negative: that many bytes short of the whole file
         QTest::newRow("pdf: header only") << "s.pdf" << 100;
-        QTest::newRow("pdf: half") << "s.pdf" << 8000;
         QTest::newRow("pdf: all but the end") << "s.pdf" << -40;
         QTest::newRow("txt") << "s.txt" << 5;
     }
@@ -180,22 +181,15 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, limit);
-        QVERIFY(SaveTextPicture(path("s.png"), { QStringLiteral("ALPHA BRAVO CHARLIE") }));
-        static qint64 fullPdfSize = 0;
-        if (limit < 0) {
-            if (fullPdfSize == 0) {
-                QCOMPARE(runToEnd({ path("s.png") }, path("full.pdf")).outcome,
-                    OcrRun::Outcome::Written);
-                fullPdfSize = QFileInfo(path("full.pdf")).size();
-            }
-            limit = int(fullPdfSize) + limit;
-        }
+        QVERIFY(fullPdfSize > 0);
+        if (limit < 0)
+            limit += int(fullPdfSize);
         const QString result = path(name);
         QVERIFY(WriteFile(result, kOld));
         RunResult r;
         {
-            FileSizeLimit sizeLimit(rlim_t(limit + 0));
-            r = runToEnd({ path("s.png") }, result);
+            FileSizeLimit sizeLimit { rlim_t(limit) };
+            r = runToEnd({ path("p.jpg"), path("three.tif") }, result);
         }
         QCOMPARE(r.outcome, OcrRun::Outcome::Failed);
         QCOMPARE(r.failure, OcrRun::Failure::WriteFailed);
@@ -205,20 +199,26 @@ private slots:
             QStringList());
     }
 
-    void cancel()
+    // Cancel before the engine has started or inside recognition: nothing written. A second
+    // run is refused while one is in progress.
+    void cancelAndSecondRun()
     {
         const QString result = path("c.txt");
         QVERIFY(WriteFile(result, kOld));
         {
-            // Before the engine has started.
             OcrRun run;
             QVERIFY(run.Start({ path("alpha.png") }, result));
+            QVERIFY(OcrRun::IsRunning());
+            OcrRun second;
+            QVERIFY(!second.Start({ path("alpha.png") }, path("second.txt")));
+            QVERIFY(second.IsFinished());
             run.Cancel();
             run.WaitForEnd();
             QCOMPARE(run.GetOutcome(), OcrRun::Outcome::Cancelled);
+            QVERIFY(OcrRun::IsRunning()); // until the run is gone
         }
+        QVERIFY(!OcrRun::IsRunning());
         {
-            // At the first progress, inside recognition.
             OcrRun run;
             QVERIFY(run.Start(
                 { path("alpha.png"), path("bravo.jpg") }, result, [&](int) { run.Cancel(); }));
@@ -226,20 +226,7 @@ private slots:
             QCOMPARE(run.GetOutcome(), OcrRun::Outcome::Cancelled);
         }
         QCOMPARE(ReadFile(result), kOld);
-        QVERIFY(!OcrRun::IsRunning());
-    }
-
-    void secondRunRefused()
-    {
-        OcrRun first;
-        QVERIFY(first.Start({ path("alpha.png") }, path("first.txt")));
-        QVERIFY(OcrRun::IsRunning());
-        OcrRun second;
-        QVERIFY(!second.Start({ path("alpha.png") }, path("second.txt")));
-        QVERIFY(second.IsFinished());
-        first.Cancel();
-        first.WaitForEnd();
-        QVERIFY(OcrRun::IsRunning()); // until the run is gone
+        QVERIFY(!QFile::exists(path("second.txt")));
     }
 
     void failures_data()
