@@ -127,9 +127,12 @@ struct Engine::Private {
     }
 
     static bool onCancel(void* self, int) { return static_cast<Private*>(self)->askCancel(); }
+    // The engine counts a page's words up to 70 in the one pass it makes with its line models
+    // (a second pass, when there is one, runs on to 100): that pass fills the page's share.
     static bool onProgress(tesseract::ETEXT_DESC* monitor, int, int, int, int)
     {
-        static_cast<Private*>(monitor->cancel_this)->report(monitor->progress);
+        static_cast<Private*>(monitor->cancel_this)
+            ->report(qMin(100, monitor->progress * 100 / 70));
         return true;
     }
 

@@ -141,6 +141,12 @@ private slots:
         QList<QStringList> pages;
         QCOMPARE(engine.recognize({ path("nores.jpg") }, &pages, nullptr), Ocr::Status::Ok);
         QCOMPARE(pages, QList<QStringList> { { QStringLiteral("ALPHA BRAVO") } });
+        // A resolution of 1 dpi is not believed; the engine says so in its log (which it writes
+        // out as it goes and at the end), not on the terminal.
+        QVERIFY(DrawTextPicture({ QStringLiteral("CHARLIE") }, 1).save(path("onedpi.jpg")));
+        QCOMPARE(engine.recognize({ path("onedpi.jpg") }, &pages, nullptr), Ocr::Status::Ok);
+        QCOMPARE(pages, QList<QStringList> { { QStringLiteral("CHARLIE") } });
+        QVERIFY(QFile::exists(path(QStringLiteral("ocrlog.txt"))));
     }
 
     void refusesBadPictures()
