@@ -29,20 +29,25 @@ void ExecOcrProgress(Folivant* window, OcrRun& run)
     QProgressDialog* dialog = window->ProgressDialog;
     if (!dialog)
         return;
+    bool ended = false;
+    const QMetaObject::Connection cancel
+        = QObject::connect(dialog, &QProgressDialog::canceled, &run, &OcrRun::Cancel);
+    const QMetaObject::Connection end = QObject::connect(&run, &OcrRun::Finished, dialog, [&] {
+        ended = true;
+        dialog->done(QDialog::Accepted);
+    });
     dialog->setCancelButtonText(text("STRING_QUXIAO"));
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->reset();
-    dialog->setValue(0);
-    const QMetaObject::Connection cancel
-        = QObject::connect(dialog, &QProgressDialog::canceled, &run, &OcrRun::Cancel);
-    const QMetaObject::Connection end = QObject::connect(
-        &run, &OcrRun::Finished, dialog, [dialog] { dialog->done(QDialog::Accepted); });
-    if (!run.IsFinished())
+    dialog->setValue(0); // may deliver events, the end of a quick run among them
+    if (!ended && !run.IsFinished())
         Prompts::exec(dialog);
     QObject::disconnect(cancel);
     QObject::disconnect(end);
     if (!run.IsFinished())
         run.Cancel();
+    // Also stops the dialog's own timer, which would show it again after a short run.
+    dialog->reset();
 }
 
 // Asks for the result file and recognises the pictures into it on a worker, then opens the
