@@ -163,16 +163,39 @@ private slots:
         QCOMPARE(failure.path, path("huge.jpg"));
     }
 
-    void emptyBundledDataRefusesToStart()
+    // Language data in Bin/tessdata beside the program wins over the system's; it needs the
+    // PDF font beside it for PDF output.
+    void bundledDataFolder()
     {
+        const QStringList system
+            = QDir(QStringLiteral("/usr/share/tesseract-ocr"))
+                  .entryList({ QStringLiteral("*") }, QDir::Dirs | QDir::NoDotAndDotDot);
+        QVERIFY(!system.isEmpty());
+        const QString systemData
+            = QStringLiteral("/usr/share/tesseract-ocr/%1/tessdata").arg(system.last());
         ScopedProgramFolder folder;
-        QVERIFY(QDir().mkpath(folder.file(QStringLiteral("Bin/tessdata"))));
-        QCOMPARE(Ocr::DataFolder(), folder.file(QStringLiteral("Bin/tessdata")));
-        Ocr::Engine other;
+        const QString data = folder.file(QStringLiteral("Bin/tessdata"));
+        QVERIFY(QDir().mkpath(data));
+        QCOMPARE(Ocr::DataFolder(), data);
         Ocr::Failure failure;
-        QVERIFY(!other.load(QString(), &failure));
-        QCOMPARE(failure.error, Ocr::Error::NoEngine);
-        QVERIFY(!other.isLoaded());
+        {
+            Ocr::Engine empty;
+            QVERIFY(!empty.load(QString(), &failure));
+            QCOMPARE(failure.error, Ocr::Error::NoEngine);
+            QVERIFY(!empty.isLoaded());
+        }
+        for (const char* name : { "eng.traineddata", "chi_sim.traineddata" })
+            QVERIFY(QFile::link(systemData + '/' + name, data + '/' + name));
+        Ocr::Engine bundled;
+        QVERIFY(bundled.load(QString(), &failure));
+        QVERIFY(SaveTextPicture(path("bundled.png"), { QStringLiteral("ALPHA") }));
+        QCOMPARE(bundled.writePdf({ path("bundled.png") }, path("bundled.pdf"), &failure),
+            Ocr::Status::Failed);
+        QCOMPARE(failure.error, Ocr::Error::PdfFailed);
+        QVERIFY(QFile::link(
+            systemData + QStringLiteral("/pdf.ttf"), data + QStringLiteral("/pdf.ttf")));
+        QCOMPARE(bundled.writePdf({ path("bundled.png") }, path("bundled.pdf"), &failure),
+            Ocr::Status::Ok);
     }
 };
 
