@@ -14,6 +14,7 @@ packages=(
   poppler-utils
   libjpeg-dev libjpeg-turbo-progs
   cups printer-driver-cups-pdf
+  unrtf libxml2-utils tesseract-ocr
 )
 
 missing=()

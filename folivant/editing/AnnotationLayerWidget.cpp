@@ -133,6 +133,13 @@ QRect AnnotationLayerWidget::GetRegionRect() const
 
 void AnnotationLayerWidget::SetRegionShown(bool shown) { regionShown = shown; }
 
+void AnnotationLayerWidget::ClearRegion()
+{
+    regionShown = false;
+    region = QRect();
+    update();
+}
+
 void AnnotationLayerWidget::InsertPicture(const QPixmap& picture)
 {
     // An empty picture has no proportions to keep.

@@ -220,9 +220,8 @@ void* PixWidget::GetCurItemData()
     return ownedRecord;
 }
 
-// Cutting a region and recognising it are not part of this editor yet.
+// Cutting a region is not part of this editor yet; recognising one is in FolivantOcr.cpp.
 void PixWidget::slotCutMenuSave() { }
-void PixWidget::slotRectOCR() { }
 
 void PixWidget::addRemarkAreaSlot(float factor)
 {

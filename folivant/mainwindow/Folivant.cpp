@@ -206,4 +206,3 @@ void Folivant::ShowProgramCtrl(bool show)
     ProgressDialog->close();
 }
 void Folivant::pdfExpSlot() { }
-void Folivant::ocrSlot() { }

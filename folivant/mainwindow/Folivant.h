@@ -199,6 +199,11 @@ public:
     void createToolBars();
     void createMenus();
 
+    // Text recognition (FolivantOcr.cpp): one picture file into a result file the user names;
+    // the progress of a run, from its worker.
+    void OcrPictureFile(QString path);
+    void ReportOcrStep(int step);
+
 signals:
     void CheckMoveStateSignal(bool on);
     void OCRStepSignal(int step);

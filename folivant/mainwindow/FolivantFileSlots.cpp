@@ -68,7 +68,7 @@ static void showNoSelectionBox(QWidget* parent)
 // and Cancel; capture reports wait until it ends.
 void Folivant::printFiles(QPrinter* printer, const QStringList& files, bool showProgress)
 {
-    Prompts::ModalLoopScope busy;
+    Prompts::ModalScope busy;
     if (showProgress) {
         WaitDialog->SetCount(0, int(files.size()));
         WaitDialog->SetCancelButton(true);

@@ -12,4 +12,3 @@ void Folivant::moveDirSlot() { }
 void Folivant::pdfSlot() { }
 void Folivant::picComposeSlot() { }
 void Folivant::picCompose2Slot() { }
-void Folivant::ocrAdvanceSlot() { }

@@ -26,4 +26,7 @@ bool Open(const QString& path);
 // it: no opener was found or started, or the desktop's opener ended with a failure (no program
 // for such files on this system).
 void Open(const QString& path, QObject* context, std::function<void()> failed);
+// While a hook is set (tests), both forms of Open hand it the path instead of the desktop (false
+// counts as failed); nullptr removes it.
+void SetHook(std::function<bool(const QString&)> hook);
 } // namespace ShellOpen
