@@ -47,6 +47,8 @@ bool loadPicture(const QString& path, QImage& picture, int& bitDepth)
 {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
+    // Upright, as a camera or phone tagged it.
+    reader.setAutoTransform(true);
     if (!reader.read(&picture))
         return false;
     bitDepth = picture.depth();

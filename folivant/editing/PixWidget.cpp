@@ -19,6 +19,8 @@
 #include <QResizeEvent>
 #include <QSlider>
 
+#include <cmath>
+
 PixWidget::PixWidget(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
 {
@@ -48,36 +50,85 @@ QWidget* PixWidget::messageParent() const
     return MainWindowPtr ? MainWindowPtr->CentralView : nullptr;
 }
 
-// Reads the current file. A picture beyond the image reader's allocation limit is refused with a
-// message before any pixel is decoded; a missing or broken file just gives an empty picture.
-QImage PixWidget::readPicture()
+// A picture beyond the image reader's allocation limit is refused with a message before any pixel
+// is decoded.
+bool PixWidget::withinAllocationLimit(QImageReader& reader)
 {
-    if (path.isEmpty())
-        return QImage();
-    QImageReader reader(path);
     const QSize size = reader.size();
     const qint64 limitBytes = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
     if (size.isValid() && limitBytes > 0 && qint64(size.width()) * size.height() * 4 > limitBytes) {
         Prompts::information(messageParent(), LanguageText(QStringLiteral("STRING_TISHI")),
             LanguageFullText(QStringLiteral("STRING_TUPIAN_TAIDA_WUFA_DAKAI")));
-        return QImage();
+        return false;
     }
+    return true;
+}
+
+// Reads the current file upright (a camera's or phone's orientation tag applied); a missing or
+// broken file just gives an empty picture.
+QImage PixWidget::readPicture()
+{
+    if (path.isEmpty())
+        return QImage();
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    if (!withinAllocationLimit(reader))
+        return QImage();
     return reader.read();
+}
+
+// The device library reads the file itself, so the picture is decoded once. Without the library
+// or its function the picture stays as read; a library that gives no result leaves it empty.
+QImage PixWidget::adaptivePicture()
+{
+    if (path.isEmpty())
+        return QImage();
+    {
+        QImageReader reader(path);
+        if (!withinAllocationLimit(reader))
+            return QImage();
+    }
+    QImage result;
+    switch (ZelvoDllLoader::AdaptiveThresh(path, &result)) {
+    case ZelvoDllLoader::Result::Done:
+    case ZelvoDllLoader::Result::Failed:
+        return result;
+    case ZelvoDllLoader::Result::PathNotEncodable:
+        // The mode cannot work on this picture; it must not look on while the plain one shows.
+        Prompts::information(messageParent(), LanguageText(QStringLiteral("STRING_TISHI")),
+            LanguageText(QStringLiteral("STRING_LUJING_WUFA_ZISHIYING_FAZHI")));
+        switchModesOff();
+        break;
+    case ZelvoDllLoader::Result::NoLibrary:
+    case ZelvoDllLoader::Result::NoFunction:
+        break;
+    }
+    return readPicture();
+}
+
+void PixWidget::switchModesOff()
+{
+    thresholdOn = grayOn = reverseOn = adaptiveOn = false;
+    if (MainWindowPtr)
+        MainWindowPtr->UncheckColorModeActions();
 }
 
 void PixWidget::ReloadPicture(bool keepView)
 {
     shapesBurntIn = false;
-    QImage image = readPicture();
-    if (!image.isNull()) {
-        if (reverseOn)
-            InvertImage(image);
-        else if (thresholdOn)
-            ThresholdImage(image, threshold);
-        else if (grayOn)
-            GrayImage(image);
-        else if (adaptiveOn)
-            AdaptiveThresholdImage(image, path);
+    QImage image;
+    if (adaptiveOn && !reverseOn && !thresholdOn && !grayOn) {
+        image = adaptivePicture();
+    } else {
+        image = readPicture();
+        if (!image.isNull()) {
+            if (reverseOn)
+                InvertImage(image);
+            else if (thresholdOn)
+                ThresholdImage(image, threshold);
+            else if (grayOn)
+                GrayImage(image);
+        }
     }
     picture = QPixmap::fromImage(std::move(image));
     if (picture.width() == 0) {
@@ -232,7 +283,9 @@ void PixWidget::addRemarkAreaSlot(float factor)
 
 void PixWidget::LoadFromFile(const QString& file)
 {
-    picture = QPixmap(file);
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    picture = QPixmap::fromImage(reader.read());
 }
 
 // Editing input reaches the annotation layer through the central view; the editor swallows its own.
@@ -245,7 +298,32 @@ void PixWidget::wheelEvent(QWheelEvent*) { }
 void PixWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(QRect(0, 0, width(), height()), picture);
+    // The size the editor takes on screen, through the view's zoom and turn.
+    const QTransform t = painter.deviceTransform();
+    const QSize onScreen(qRound(std::hypot(t.m11(), t.m12()) * width()),
+        qRound(std::hypot(t.m21(), t.m22()) * height()));
+    const QPixmap& shown = pictureForPaint(onScreen);
+    if (&shown != &picture)
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRect(0, 0, width(), height()), shown);
+}
+
+// A picture shown smaller than its size is drawn from a smoothly scaled copy, so the text of a
+// page stays readable; the copy is made once per zoom. Shown at its size or larger, the picture
+// is drawn as it is.
+const QPixmap& PixWidget::pictureForPaint(const QSize& devicePixels)
+{
+    const QSize size = devicePixels.boundedTo(picture.size());
+    if (picture.isNull() || size.isEmpty() || size == picture.size()) {
+        scaledPicture = QPixmap();
+        scaledFrom = 0;
+        return picture;
+    }
+    if (scaledFrom != picture.cacheKey() || scaledPicture.size() != size) {
+        scaledPicture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaledFrom = picture.cacheKey();
+    }
+    return scaledPicture;
 }
 
 void PixWidget::resizeEvent(QResizeEvent* event)

@@ -9,6 +9,7 @@ class AnnotationLayerWidget;
 class CustomizeViewer;
 class FilePropertyDlg;
 class PicDataItem;
+class QImageReader;
 class QLabel;
 class QSlider;
 
@@ -82,9 +83,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool withinAllocationLimit(QImageReader& reader);
     QImage readPicture();
+    QImage adaptivePicture();
+    void switchModesOff();
+    const QPixmap& pictureForPaint(const QSize& devicePixels);
     void restoreAfterFailedSave();
-    void afterSuccessfulSave();
+    void afterSuccessfulSave(bool reload);
+    bool saveToFile(const QString& target, bool reloadAfter);
     QWidget* messageParent() const;
 
     AnnotationLayerWidget* layer = nullptr;
@@ -102,4 +108,8 @@ private:
     QLabel* thresholdLabel = nullptr;
     CustomizeViewer* view = nullptr;
     bool shapesBurntIn = false; // the picture carries the shapes of a save until it is read again
+    // The picture smoothly scaled to the size it last took on screen, while that is smaller than
+    // the picture: scaling 12 MP for every paint would make panning crawl.
+    QPixmap scaledPicture;
+    qint64 scaledFrom = 0;
 };

@@ -31,6 +31,15 @@ QString captureFolder()
     return MainWindowPtr && MainWindowPtr->PreviewDialog ? MainWindowPtr->PreviewDialog->ScanFolder : QString();
 }
 
+// Formats that store 8-bit grey as such (a third or a quarter of the bytes to compress and write).
+bool storesGrey(const QString& target)
+{
+    static const QStringList formats { QStringLiteral("png"), QStringLiteral("jpg"),
+        QStringLiteral("jpeg"), QStringLiteral("tif"), QStringLiteral("tiff"),
+        QStringLiteral("bmp"), QStringLiteral("pgm") };
+    return formats.contains(QFileInfo(target).suffix().toLower());
+}
+
 } // namespace
 
 bool PixWidget::WriteEditedPicture(const QString& target)
@@ -38,14 +47,19 @@ bool PixWidget::WriteEditedPicture(const QString& target)
     if (target.isEmpty() || picture.isNull())
         return false;
     layer->ClearSelection();
-    if (layer->HasShapes()) {
+    const bool hasShapes = layer->HasShapes();
+    if (hasShapes) {
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         painter.setRenderHint(QPainter::Antialiasing, true);
         layer->DrawShapes(painter, picture.width(), picture.height());
         shapesBurntIn = true;
     }
-    return WritePictureFile(picture.toImage(), target, path);
+    QImage image = picture.toImage();
+    // A grey or black-and-white picture without coloured shapes is written as 8-bit grey.
+    if (!hasShapes && (grayOn || thresholdOn || adaptiveOn) && storesGrey(target))
+        image.convertTo(QImage::Format_Grayscale8);
+    return WritePictureFile(image, target, path);
 }
 
 // The file is as it was; reading it again takes the burnt shapes off the shown picture while the
@@ -56,10 +70,15 @@ void PixWidget::restoreAfterFailedSave()
         ReloadPicture(true);
 }
 
-void PixWidget::afterSuccessfulSave()
+// The colour mode is in the written file now: left on, it would show the saved picture with the
+// mode applied twice and offer to write it again (over the original, after a save under another
+// name). A picture with no change since its save is never offered for saving.
+void PixWidget::afterSuccessfulSave(bool reload)
 {
     layer->ClearShapes();
-    ReloadPicture(false);
+    switchModesOff();
+    if (reload)
+        ReloadPicture(false);
     RemarkAreaFactor = 2.5f;
 }
 
@@ -124,7 +143,7 @@ bool PixWidget::SaveCurrent()
         return false;
     }
     Prompts::information(messageParent(), text("STRING_TISHI"), text("STRING_BAOCUN_WANCHENG"));
-    afterSuccessfulSave();
+    afterSuccessfulSave(true);
     if (target != path && MainWindowPtr && MainWindowPtr->FileListPanel
         && MainWindowPtr->FileListPanel->FirstList) {
         QString shown = target;
@@ -138,7 +157,9 @@ bool PixWidget::SaveCurrent()
     return true;
 }
 
-bool PixWidget::SaveToFile(const QString& target)
+bool PixWidget::SaveToFile(const QString& target) { return saveToFile(target, true); }
+
+bool PixWidget::saveToFile(const QString& target, bool reloadAfter)
 {
     if (target.isEmpty())
         return false;
@@ -147,8 +168,9 @@ bool PixWidget::SaveToFile(const QString& target)
         Prompts::information(messageParent(), tr("error"), tr("The file save failed！"));
         return false;
     }
-    Prompts::information(messageParent(), fullText("STRING_TISHI"), fullText("STRING_BAOCUN_WANCHENG"));
-    afterSuccessfulSave();
+    Prompts::information(
+        messageParent(), fullText("STRING_TISHI"), fullText("STRING_BAOCUN_WANCHENG"));
+    afterSuccessfulSave(reloadAfter);
     return true;
 }
 
@@ -159,12 +181,11 @@ bool PixWidget::SaveChangedImage(const QString& target)
     const auto answer = Prompts::question(messageParent(), text("STRING_SHIFOU_BAOCUN"),
         text("STRING_SHIFOU_BAOCUN_DANGQIAN_YIBIANJI_TUPIAN"), QMessageBox::Yes | QMessageBox::No);
     // A save the user asked for that failed keeps the edits; the failure box has been shown.
-    if (answer == QMessageBox::Yes && !SaveToFile(target))
+    // The caller shows the next picture, so the saved one is not read again.
+    if (answer == QMessageBox::Yes && !saveToFile(target, false))
         return false;
     layer->ClearShapes();
-    thresholdOn = grayOn = reverseOn = adaptiveOn = false;
-    if (MainWindowPtr)
-        MainWindowPtr->UncheckColorModeActions();
+    switchModesOff();
     return true;
 }
 
@@ -174,6 +195,6 @@ bool PixWidget::SaveOverOwnFile()
         restoreAfterFailedSave();
         return false;
     }
-    afterSuccessfulSave();
+    afterSuccessfulSave(true);
     return true;
 }

@@ -1,5 +1,6 @@
 // The picture editor's loading and colour modes, driven through the central view.
 #include "AnnotationLayerWidget.h"
+#include "Codepage.h"
 #include "ColorModes.h"
 #include "CustomizeViewer.h"
 #include "EditorFixtures.h"
@@ -9,6 +10,7 @@
 #include "ScriptedPrompts.h"
 #include "TestUtil.h"
 
+#include <QDir>
 #include <QGraphicsProxyWidget>
 #include <QImageReader>
 #include <QLabel>
@@ -226,6 +228,68 @@ private slots:
         QCOMPARE(QColor(shown(*view).pixel(0, 0)), QColor(255, 0, 0));
         QCOMPARE(shown(*view).size(), QSize(30, 20));
         QVERIFY(prompts->asked.isEmpty());
+    }
+
+    // The library takes a path of any length; one that cannot be handed to it is said, and the
+    // mode goes off rather than showing the plain picture under it.
+    void adaptiveThresholdOnLongPaths()
+    {
+        QRect ink, paper;
+        const QImage page = gradientPage(&ink, &paper);
+        const QString folder = dir.filePath(
+            QString(80, QChar(0x9875)) + QLatin1Char('/') + QString(200, QLatin1Char('p')));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/page.png");
+        QVERIFY(page.save(path));
+        QVERIFY(ToGbk(path).size() > 259);
+        view->SetCurItemData2(path);
+        view->DoAdapThresh(true);
+        QVERIFY(view->Editor()->IsAdapThresholdOn());
+        QVERIFY(blackShare(shown(*view), paper) < 0.01);
+        QVERIFY(blackShare(shown(*view), ink) > 0.8);
+        QVERIFY(prompts->asked.isEmpty());
+
+        const QString broken
+            = dir.filePath(QStringLiteral("a")) + QChar(0xD800) + QStringLiteral(".png");
+        view->SetCurItemData2(broken);
+        QCOMPARE(prompts->asked.size(), 1);
+        QCOMPARE(prompts->asked.first().text,
+            LanguageText(QStringLiteral("STRING_LUJING_WUFA_ZISHIYING_FAZHI")));
+        QVERIFY(!view->Editor()->AnyColorModeOn());
+    }
+
+    // Shown smaller than its size, a page is drawn smoothly: columns of one pixel blend into grey
+    // instead of showing whichever column each screen pixel happens to hit.
+    void zoomedOutPictureIsDrawnSmoothly()
+    {
+        QImage stripes(2000, 1500, QImage::Format_RGB32);
+        for (int y = 0; y < stripes.height(); ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(stripes.scanLine(y));
+            for (int x = 0; x < stripes.width(); ++x)
+                row[x] = x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+        }
+        const QString path = dir.filePath(QStringLiteral("stripes.png"));
+        QVERIFY(stripes.save(path));
+        view->resize(1200, 900);
+        view->show();
+        view->SetCurItemData2(path);
+        // 500 x 375 editor pixels at the view's scale of 2: half the picture's size on screen.
+        QCOMPARE(view->Editor()->size(), QSize(500, 375));
+        for (const bool turned : { false, true }) {
+            if (turned)
+                view->RotateRight();
+            const QImage screen = view->viewport()->grab().toImage();
+            const QPoint centre
+                = view->mapFromScene(view->PictureItem()->mapToScene(QPointF(250, 187)));
+            for (int dy = -10; dy <= 10; dy += 5)
+                for (int dx = -10; dx <= 10; ++dx) {
+                    const int g = qGray(screen.pixel(centre + QPoint(dx, dy)));
+                    QVERIFY2(g > 90 && g < 165,
+                        qPrintable(QStringLiteral("%1 at %2,%3").arg(g).arg(dx).arg(dy)));
+                }
+        }
+        // The file is not touched by how it is shown.
+        QCOMPARE(shown(*view).size(), stripes.size());
     }
 
     void fitAndPlace()
