@@ -85,6 +85,8 @@ protected:
 private:
     bool withinAllocationLimit(QImageReader& reader);
     QImage readPicture();
+    void forgetOriginal();
+    QImage modeCanvas(const QImage& source);
     QImage adaptivePicture();
     void switchModesOff();
     const QPixmap& pictureForPaint(const QSize& devicePixels);
@@ -112,4 +114,10 @@ private:
     // the picture: scaling 12 MP for every paint would make panning crawl.
     QPixmap scaledPicture;
     qint64 scaledFrom = 0;
+    // The file as last read, before any colour mode, and the file's identity then: a mode change
+    // or a threshold step starts from it instead of decoding the file again.
+    QImage original;
+    QByteArray originalStamp;
+    // The memory the colour mode was last applied in, shared with the shown picture.
+    QImage workBuffer;
 };

@@ -5,6 +5,7 @@
 #include "AnnotationLayerWidget.h"
 #include "CVxListView.h"
 #include "CenterOnScreen.h"
+#include "ColorModes.h"
 #include "CustomizeViewer.h"
 #include "FilePropertyDlg.h"
 #include "Folivant.h"
@@ -31,13 +32,19 @@ QString captureFolder()
     return MainWindowPtr && MainWindowPtr->PreviewDialog ? MainWindowPtr->PreviewDialog->ScanFolder : QString();
 }
 
-// Formats that store 8-bit grey as such (a third or a quarter of the bytes to compress and write).
-bool storesGrey(const QString& target)
+// How a file of this format holds a grey or a black-and-white picture at its smallest: a fourth or
+// a 32nd of the bytes to compress and write, with the same pixels read back.
+enum class GreyForm { None, Grey8, OneBit };
+GreyForm greyForm(const QString& target, bool blackAndWhite)
 {
-    static const QStringList formats { QStringLiteral("png"), QStringLiteral("jpg"),
-        QStringLiteral("jpeg"), QStringLiteral("tif"), QStringLiteral("tiff"),
-        QStringLiteral("bmp"), QStringLiteral("pgm") };
-    return formats.contains(QFileInfo(target).suffix().toLower());
+    const QString suffix = QFileInfo(target).suffix().toLower();
+    static const QStringList oneBit { QStringLiteral("png"), QStringLiteral("tif"),
+        QStringLiteral("tiff"), QStringLiteral("bmp") };
+    static const QStringList grey8 { QStringLiteral("jpg"), QStringLiteral("jpeg"),
+        QStringLiteral("pgm") };
+    if (oneBit.contains(suffix))
+        return blackAndWhite ? GreyForm::OneBit : GreyForm::Grey8;
+    return grey8.contains(suffix) ? GreyForm::Grey8 : GreyForm::None;
 }
 
 } // namespace
@@ -48,17 +55,40 @@ bool PixWidget::WriteEditedPicture(const QString& target)
         return false;
     layer->ClearSelection();
     const bool hasShapes = layer->HasShapes();
-    if (hasShapes) {
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        layer->DrawShapes(painter, picture.width(), picture.height());
-        shapesBurntIn = true;
-    }
     QImage image = picture.toImage();
-    // A grey or black-and-white picture without coloured shapes is written as 8-bit grey.
-    if (!hasShapes && (grayOn || thresholdOn || adaptiveOn) && storesGrey(target))
-        image.convertTo(QImage::Format_Grayscale8);
+    if (hasShapes) {
+        // The shapes are drawn into the shown picture's own memory (a 12 MP page is never held
+        // twice for a save); the file read, or the mode's buffer, lets go of it first.
+        picture = QPixmap();
+        const bool inWorkBuffer = image.constBits() == workBuffer.constBits();
+        if (inWorkBuffer)
+            workBuffer = QImage();
+        else if (image.constBits() == original.constBits())
+            forgetOriginal();
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            layer->DrawShapes(painter, image.width(), image.height());
+        }
+        shapesBurntIn = true;
+        picture = QPixmap::fromImage(image);
+        if (inWorkBuffer)
+            workBuffer = image; // its pixels are written anew before the next mode uses it
+    }
+    // A grey or black-and-white picture without coloured shapes is written as grey.
+    if (!hasShapes && (grayOn || thresholdOn || adaptiveOn)) {
+        switch (greyForm(target, thresholdOn || adaptiveOn)) {
+        case GreyForm::OneBit:
+            image = ColorModes::BlackAndWhite(image);
+            break;
+        case GreyForm::Grey8:
+            image = ColorModes::GreyPlane(image);
+            break;
+        case GreyForm::None:
+            break;
+        }
+    }
     return WritePictureFile(image, target, path);
 }
 

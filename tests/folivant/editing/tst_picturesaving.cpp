@@ -161,35 +161,30 @@ private slots:
         QCOMPARE(QImage(own).pixel(5, 5), inverted);
     }
 
-    // A grey or black-and-white picture is written as 8-bit grey where the format has it; coloured
-    // shapes keep the file in colour.
-    void greyModesWriteEightBitGrey_data()
+    // A grey picture is written as 8-bit grey, a black-and-white one as one bit a pixel, where the
+    // format has them; coloured shapes keep the file in colour.
+    void greyModesWriteGrey_data()
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("withLine");
-        QTest::addColumn<bool>("grey");
-        QTest::newRow("grey png") << "grey"
-                                  << "out.png" << false << true;
-        QTest::newRow("threshold png") << "threshold"
-                                       << "out.png" << false << true;
-        QTest::newRow("threshold tif") << "threshold"
-                                       << "out.tif" << false << true;
-        QTest::newRow("grey jpg") << "grey"
-                                  << "out.jpg" << false << true;
-        QTest::newRow("grey bmp") << "grey"
-                                  << "out.bmp" << false << true;
-        QTest::newRow("grey png with a red line") << "grey"
-                                                  << "out.png" << true << false;
-        QTest::newRow("invert png") << "invert"
-                                    << "out.png" << false << false;
+        QTest::addColumn<int>("bits"); // 8 or 1 for grey, 0 for colour
+        QTest::newRow("grey png") << "grey" << "out.png" << false << 8;
+        QTest::newRow("threshold png") << "threshold" << "out.png" << false << 1;
+        QTest::newRow("threshold tif") << "threshold" << "out.tif" << false << 1;
+        QTest::newRow("threshold bmp") << "threshold" << "out.bmp" << false << 1;
+        QTest::newRow("threshold jpg") << "threshold" << "out.jpg" << false << 8;
+        QTest::newRow("grey jpg") << "grey" << "out.jpg" << false << 8;
+        QTest::newRow("grey bmp") << "grey" << "out.bmp" << false << 8;
+        QTest::newRow("grey png with a red line") << "grey" << "out.png" << true << 0;
+        QTest::newRow("invert png") << "invert" << "out.png" << false << 0;
     }
-    void greyModesWriteEightBitGrey()
+    void greyModesWriteGrey()
     {
         QFETCH(QString, mode);
         QFETCH(QString, name);
         QFETCH(bool, withLine);
-        QFETCH(bool, grey);
+        QFETCH(int, bits);
         // Light paper above, dark ink below; shown at its own size, so editor pixels are file
         // pixels.
         QImage page(400, 300, QImage::Format_RGB32);
@@ -214,7 +209,12 @@ private slots:
         QVERIFY(view->SaveToFile(target));
         const QImage file(target);
         QCOMPARE(file.size(), page.size());
-        QCOMPARE(file.depth() == 8 && file.isGrayscale(), grey);
+        if (bits == 8)
+            QVERIFY(file.depth() == 8 && file.isGrayscale());
+        else if (bits == 1)
+            QCOMPARE(file.depth(), 1);
+        else
+            QVERIFY(file.depth() > 8);
         const bool lossless = !name.endsWith(QLatin1String(".jpg"));
         for (const QPoint p : { QPoint(200, 50), QPoint(200, 250) }) {
             if (lossless)
@@ -400,6 +400,24 @@ private slots:
         QCOMPARE(QColor(view->Editor()->Picture().toImage().pixel(320, 80)), QColor(Qt::black));
         QCOMPARE(view->Editor()->Picture().size(), QSize(800, 600));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { ownName });
+    }
+
+    // A save that fails leaves no trace of the shapes in the picture as read: neither on screen nor
+    // under a colour mode switched on afterwards.
+    void failedSaveLeavesThePictureAsRead()
+    {
+        const QString own = saveBlank(dir->filePath(QStringLiteral("own.png")), { 800, 600 }, qRgb(255, 255, 255));
+        view->SetCurItemData2(own);
+        main->window.PenSize = 4;
+        driver.drag(0, QPoint(10, 50), QPoint(400, 50));
+        QVERIFY(!view->SaveToFile(dir->filePath(QStringLiteral("out.xyz"))));
+        QVERIFY(view->HasShapes());
+        QCOMPARE(QColor(view->Editor()->Picture().toImage().pixel(320, 80)), QColor(Qt::white));
+        view->DoReverse(true);
+        QCOMPARE(QColor(view->Editor()->Picture().toImage().pixel(320, 80)), QColor(Qt::black));
+        QVERIFY(!view->SaveToFile(dir->filePath(QStringLiteral("out.xyz"))));
+        view->DoReverse(false);
+        QCOMPARE(QColor(view->Editor()->Picture().toImage().pixel(320, 80)), QColor(Qt::white));
     }
 
     void multiPageTiffKeepsItsOtherPages()

@@ -11,6 +11,7 @@
 #include "TestUtil.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGraphicsProxyWidget>
 #include <QImageReader>
 #include <QLabel>
@@ -159,6 +160,39 @@ private slots:
         view->SetCurItemData2(first);
         QCOMPARE(QColor(shown(*view).pixel(0, 0)), QColor(0, 255, 255));
         QCOMPARE(view->GetCurItemPath(), first);
+    }
+
+    // Each change works from the file as read: steps of the threshold in both directions, and a
+    // file replaced or rewritten on disk (a quarter turn) is read again.
+    void changesStartFromTheFile()
+    {
+        QImage image(2000, 1500, QImage::Format_RGB32);
+        image.fill(qRgb(150, 150, 150));
+        const QString path = dir.filePath(QStringLiteral("steps.png"));
+        QVERIFY(image.save(path));
+        view->SetCurItemData2(path);
+        view->DoThreshold(true);
+        for (const int level : { 100, 200, 100, 200, 149, 150 }) {
+            view->Editor()->setChangeThresh(level);
+            QCOMPARE(QColor(shown(*view).pixel(1000, 700)), QColor(level >= 150 ? Qt::black : Qt::white));
+        }
+        view->DoGray(true);
+        QCOMPARE(QColor(shown(*view).pixel(1000, 700)), QColor(150, 150, 150));
+
+        // Replaced by another file under the same name, then rewritten in place.
+        image.fill(qRgb(30, 30, 30));
+        const QString other = dir.filePath(QStringLiteral("other.png"));
+        QVERIFY(image.save(other));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(other, path));
+        view->DoGray(true);
+        QCOMPARE(QColor(shown(*view).pixel(1000, 700)), QColor(30, 30, 30));
+        image.fill(qRgb(90, 90, 90));
+        QVERIFY(image.save(path));
+        view->DoReverse(true);
+        QCOMPARE(QColor(shown(*view).pixel(1000, 700)), QColor(165, 165, 165));
+        view->DoReverse(false);
+        QCOMPARE(QColor(shown(*view).pixel(1000, 700)), QColor(90, 90, 90));
     }
 
     void thresholdDialogSetsTheLevel()
