@@ -127,7 +127,8 @@ int runEditor(int argc, char** argv, const QByteArray& mode)
     return view.SaveToFile(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }
 
-double timeProcess(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
+double timeProcess(
+    const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
 {
     QProcess process;
     process.setProcessEnvironment(env);
@@ -147,7 +148,8 @@ QString imageMagick()
     const QString chosen = qEnvironmentVariable("ZELVO_BENCH_CONVERT");
     if (!chosen.isEmpty())
         return chosen;
-    for (const QString& path : { QStringLiteral("/usr/bin/convert-im6.q16"), QStringLiteral("/usr/bin/convert") })
+    for (const QString& path :
+        { QStringLiteral("/usr/bin/convert-im6.q16"), QStringLiteral("/usr/bin/convert") })
         if (QFileInfo(path).isExecutable())
             return path;
     return QStandardPaths::findExecutable(QStringLiteral("convert"));
@@ -226,10 +228,12 @@ int main(int argc, char** argv)
     QFile::copy(path, copyPath);
     int opened = 0;
     const double decode = fastest(5, [] {}, [&] { QImageReader(path).read(); });
-    const double open = fastest(6, [] {}, [&] {
-        view.SetCurItemData2(++opened % 2 ? copyPath : path);
-        view.viewport()->repaint();
-    });
+    const double open = fastest(
+        6, [] {},
+        [&] {
+            view.SetCurItemData2(++opened % 2 ? copyPath : path);
+            view.viewport()->repaint();
+        });
     ok &= report("open until shown / decode", open, decode, 1.5);
 
     // A paint of the page shown at 25 % (the view's start scale of 2 on its 500 x 375 fit), once
@@ -245,12 +249,14 @@ int main(int argc, char** argv)
             return 2;
         }
         int zoomed = 0;
-        const double firstPaint = fastest(4, [&] { ++zoomed % 2 ? view.ZoomOut() : view.ZoomIn(); },
+        const double firstPaint = fastest(
+            4, [&] { ++zoomed % 2 ? view.ZoomOut() : view.ZoomIn(); },
             [&] { view.viewport()->repaint(); });
         view.ResetView();
         view.viewport()->repaint();
         const QString prescaledPath = dir.filePath(QStringLiteral("prescaled.png"));
-        if (!source.scaled(onScreen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(prescaledPath)) {
+        if (!source.scaled(onScreen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                 .save(prescaledPath)) {
             std::fprintf(stderr, "cannot write the prescaled page\n");
             return 2;
         }
@@ -260,12 +266,13 @@ int main(int argc, char** argv)
         other.SetCurItemData2(prescaledPath);
         QApplication::processEvents();
         other.viewport()->repaint();
-        if (other.PictureItem()->mapRectToScene(other.PictureItem()->boundingRect()).size().toSize() != onScreen) {
+        if (other.PictureItem()->mapRectToScene(other.PictureItem()->boundingRect()).size().toSize()
+            != onScreen) {
             std::fprintf(stderr, "the prescaled page is not shown at its size\n");
             return 2;
         }
-        PrescaledWidget bare(QPixmap::fromImage(source.scaled(onScreen, Qt::IgnoreAspectRatio,
-                                 Qt::SmoothTransformation)),
+        PrescaledWidget bare(QPixmap::fromImage(source.scaled(
+                                 onScreen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
             view.mapFromScene(item.topLeft()), view.backgroundBrush());
         bare.resize(view.viewport()->size());
         bare.show();
@@ -274,33 +281,46 @@ int main(int argc, char** argv)
         // Taken in turns, so a burst of load on the machine falls on all alike.
         double paint = 1e300, prescaled = 1e300, bareOnly = 1e300;
         for (int run = 0; run < 40; ++run) {
-            paint = std::min(paint, fastest(1, [] {}, [&] { view.viewport()->repaint(); }));
-            prescaled = std::min(prescaled, fastest(1, [] {}, [&] { other.viewport()->repaint(); }));
-            bareOnly = std::min(bareOnly, fastest(1, [] {}, [&] { bare.repaint(); }));
+            paint = std::min(paint,
+                fastest(
+                    1, [] {}, [&] { view.viewport()->repaint(); }));
+            prescaled = std::min(prescaled,
+                fastest(
+                    1, [] {}, [&] { other.viewport()->repaint(); }));
+            bareOnly = std::min(bareOnly,
+                fastest(
+                    1, [] {}, [&] { bare.repaint(); }));
         }
         bare.hide();
         other.hide();
         ok &= report("paint at 25 % / prescaled picture", paint, prescaled, 2);
-        std::printf("%-34s %9.1f ms  baseline %8.1f ms  ratio %5.2f  (the view's own cost, no goal)\n",
+        std::printf(
+            "%-34s %9.1f ms  baseline %8.1f ms  ratio %5.2f  (the view's own cost, no goal)\n",
             "paint at 25 % / bare widget", paint, bareOnly, paint / bareOnly);
-        std::printf("%-34s %9.1f ms  (makes the scaled copy)\n", "first paint after a zoom", firstPaint);
+        std::printf(
+            "%-34s %9.1f ms  (makes the scaled copy)\n", "first paint after a zoom", firstPaint);
     }
 
     // The colour modes run in place on the page, refilled (untimed) before each run; the baseline
     // is that refill alone, a copy of the pixels into memory already in use.
     const QImage decoded = QImageReader(path).read();
     QImage work = decoded.copy();
-    auto refill = [&] { std::memcpy(work.bits(), decoded.constBits(), size_t(decoded.sizeInBytes())); };
-    const double copy = fastest(9, [] {}, refill);
-    ok &= report("grey / copy into used memory", fastest(9, refill, [&] { ColorModes::Gray(work); }), copy, 2);
-    ok &= report("invert / copy into used memory", fastest(9, refill, [&] { ColorModes::Invert(work); }), copy, 2);
+    auto refill
+        = [&] { std::memcpy(work.bits(), decoded.constBits(), size_t(decoded.sizeInBytes())); };
+    const double copy = fastest(
+        9, [] {}, refill);
+    ok &= report("grey / copy into used memory",
+        fastest(9, refill, [&] { ColorModes::Gray(work); }), copy, 2);
+    ok &= report("invert / copy into used memory",
+        fastest(9, refill, [&] { ColorModes::Invert(work); }), copy, 2);
     ok &= report("threshold / copy into used memory",
         fastest(9, refill, [&] { ColorModes::Threshold(work, 128); }), copy, 2);
     // The adaptive threshold reads and writes files through the device library; it is set against
     // a copy into fresh memory, as a first look at a new picture costs.
-    const double freshCopy = fastest(5, [] {}, [&] { work = decoded.copy(); });
-    const double adaptive = fastest(3, [&] { work = decoded.copy(); },
-        [&] { PixWidget::AdaptiveThresholdImage(work, path); });
+    const double freshCopy = fastest(
+        5, [] {}, [&] { work = decoded.copy(); });
+    const double adaptive = fastest(
+        3, [&] { work = decoded.copy(); }, [&] { PixWidget::AdaptiveThresholdImage(work, path); });
     if (work.format() != QImage::Format_Mono && work.format() != QImage::Format_Indexed8) {
         std::fprintf(stderr, "the device library did not run (is libzelvoDll.so in the program folder?)\n");
         return 2;
@@ -355,26 +375,34 @@ int main(int argc, char** argv)
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("FOLIVANT_PROGRAM_FOLDER"), qEnvironmentVariable("FOLIVANT_PROGRAM_FOLDER"));
+    env.insert(
+        QStringLiteral("FOLIVANT_PROGRAM_FOLDER"), qEnvironmentVariable("FOLIVANT_PROGRAM_FOLDER"));
     const struct {
         const char* mode;
         QStringList convertArguments;
         const char* label;
     } processes[] = {
-        { "threshold", { QStringLiteral("-threshold"), QStringLiteral("50%") }, "threshold process / convert" },
-        { "adaptive", { QStringLiteral("-lat"), QStringLiteral("25x25-5%") }, "adaptive process / convert -lat" },
+        { "threshold", { QStringLiteral("-threshold"), QStringLiteral("50%") },
+            "threshold process / convert" },
+        { "adaptive", { QStringLiteral("-lat"), QStringLiteral("25x25-5%") },
+            "adaptive process / convert -lat" },
     };
     for (const auto& p : processes) {
         QProcessEnvironment editorEnv = env;
         editorEnv.insert(QString::fromLatin1(RoleVariable), QString::fromLatin1(p.mode));
-        const QString ours = dir.filePath(QStringLiteral("editor-%1.png").arg(QLatin1String(p.mode)));
-        const QString theirs = dir.filePath(QStringLiteral("convert-%1.png").arg(QLatin1String(p.mode)));
+        const QString ours
+            = dir.filePath(QStringLiteral("editor-%1.png").arg(QLatin1String(p.mode)));
+        const QString theirs
+            = dir.filePath(QStringLiteral("convert-%1.png").arg(QLatin1String(p.mode)));
         double editor = 1e300, magick = 1e300;
         for (int run = 0; run < 5; ++run) {
-            const double e = timeProcess(QCoreApplication::applicationFilePath(), { path, ours }, editorEnv);
-            const double m = timeProcess(convert, QStringList { path } + p.convertArguments + QStringList { theirs }, env);
+            const double e
+                = timeProcess(QCoreApplication::applicationFilePath(), { path, ours }, editorEnv);
+            const double m = timeProcess(
+                convert, QStringList { path } + p.convertArguments + QStringList { theirs }, env);
             if (e < 0 || m < 0) {
-                std::fprintf(stderr, "a %s process failed (editor %.1f, convert %.1f)\n", p.mode, e, m);
+                std::fprintf(
+                    stderr, "a %s process failed (editor %.1f, convert %.1f)\n", p.mode, e, m);
                 return 2;
             }
             editor = std::min(editor, e);

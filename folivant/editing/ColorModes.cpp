@@ -1,49 +1,5 @@
 #include "ColorModes.h"
 
-namespace ColorModes {
-
-void ToPlainRgb(QImage& image)
-{
-    if (image.isNull())
-        return;
-    switch (image.format()) {
-    case QImage::Format_RGB32:
-        return;
-    case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied:
-    case QImage::Format_RGBA8888:
-    case QImage::Format_RGBA8888_Premultiplied:
-    case QImage::Format_ARGB8565_Premultiplied:
-    case QImage::Format_ARGB6666_Premultiplied:
-    case QImage::Format_ARGB8555_Premultiplied:
-    case QImage::Format_ARGB4444_Premultiplied:
-    case QImage::Format_A2BGR30_Premultiplied:
-    case QImage::Format_A2RGB30_Premultiplied:
-    case QImage::Format_RGBA64:
-    case QImage::Format_RGBA64_Premultiplied:
-    case QImage::Format_RGBA16FPx4:
-    case QImage::Format_RGBA16FPx4_Premultiplied:
-    case QImage::Format_RGBA32FPx4:
-    case QImage::Format_RGBA32FPx4_Premultiplied: {
-        // A pixel keeps its own (unpremultiplied) colour and loses its alpha, as reading it pixel
-        // by pixel would give it; converting straight to RGB32 would blend it onto black.
-        image.convertTo(QImage::Format_ARGB32);
-        const int w = image.width();
-        const int h = image.height();
-        for (int y = 0; y < h; ++y) {
-            QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < w; ++x)
-                row[x] |= 0xFF000000u;
-        }
-        image.reinterpretAsFormat(QImage::Format_RGB32);
-        return;
-    }
-    default:
-        image.convertTo(QImage::Format_RGB32);
-        return;
-    }
-}
-
 // The pixel loops run over plain rows with the size in locals, so the compiler vectorises them, and
 // are built twice where the compiler can, for AVX2 and for any x86-64, the fitting one picked at
 // run time: a 12 MP page then takes about as long as copying it.
@@ -89,7 +45,8 @@ COLOR_MODE_LOOP void thresholdRows(uchar* bits, qsizetype stride, int w, int h, 
     }
 }
 
-COLOR_MODE_LOOP void bluePlane(const uchar* bits, qsizetype stride, int w, int h, uchar* out, qsizetype outStride)
+COLOR_MODE_LOOP void bluePlane(
+    const uchar* bits, qsizetype stride, int w, int h, uchar* out, qsizetype outStride)
 {
     for (int y = 0; y < h; ++y) {
         const quint32* row = reinterpret_cast<const quint32*>(bits + y * stride);
@@ -100,7 +57,8 @@ COLOR_MODE_LOOP void bluePlane(const uchar* bits, qsizetype stride, int w, int h
 }
 
 // Eight pixels a byte, the first in the top bit; a pixel is white when its blue is 128 or more.
-COLOR_MODE_LOOP void packBits(const uchar* bits, qsizetype stride, int w, int h, uchar* out, qsizetype outStride)
+COLOR_MODE_LOOP void packBits(
+    const uchar* bits, qsizetype stride, int w, int h, uchar* out, qsizetype outStride)
 {
     for (int y = 0; y < h; ++y) {
         const quint32* row = reinterpret_cast<const quint32*>(bits + y * stride);
@@ -128,6 +86,50 @@ bool isPlain32(const QImage& image)
 }
 
 } // namespace
+
+namespace ColorModes {
+
+void ToPlainRgb(QImage& image)
+{
+    if (image.isNull())
+        return;
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+        return;
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+    case QImage::Format_RGBA8888:
+    case QImage::Format_RGBA8888_Premultiplied:
+    case QImage::Format_ARGB8565_Premultiplied:
+    case QImage::Format_ARGB6666_Premultiplied:
+    case QImage::Format_ARGB8555_Premultiplied:
+    case QImage::Format_ARGB4444_Premultiplied:
+    case QImage::Format_A2BGR30_Premultiplied:
+    case QImage::Format_A2RGB30_Premultiplied:
+    case QImage::Format_RGBA64:
+    case QImage::Format_RGBA64_Premultiplied:
+    case QImage::Format_RGBA16FPx4:
+    case QImage::Format_RGBA16FPx4_Premultiplied:
+    case QImage::Format_RGBA32FPx4:
+    case QImage::Format_RGBA32FPx4_Premultiplied: {
+        // A pixel keeps its own (unpremultiplied) colour and loses its alpha, as reading it pixel
+        // by pixel would give it; converting straight to RGB32 would blend it onto black.
+        image.convertTo(QImage::Format_ARGB32);
+        const int w = image.width();
+        const int h = image.height();
+        for (int y = 0; y < h; ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < w; ++x)
+                row[x] |= 0xFF000000u;
+        }
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+        return;
+    }
+    default:
+        image.convertTo(QImage::Format_RGB32);
+        return;
+    }
+}
 
 void Invert(QImage& image)
 {
@@ -164,7 +166,8 @@ QImage GreyPlane(const QImage& grey)
 QImage BlackAndWhite(const QImage& blackAndWhite)
 {
     if (!isPlain32(blackAndWhite))
-        return GreyPlane(blackAndWhite).convertToFormat(QImage::Format_Mono, { qRgb(0, 0, 0), qRgb(255, 255, 255) });
+        return GreyPlane(blackAndWhite)
+            .convertToFormat(QImage::Format_Mono, { qRgb(0, 0, 0), qRgb(255, 255, 255) });
     QImage bilevel(blackAndWhite.size(), QImage::Format_Mono);
     if (bilevel.isNull())
         return bilevel;

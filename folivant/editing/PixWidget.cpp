@@ -77,11 +77,12 @@ namespace {
 // since has another stamp. Empty for a file that cannot be looked at.
 QByteArray fileStamp(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return QByteArray();
-    return QByteArray::number(qulonglong(info.st_dev)) + ':' + QByteArray::number(qulonglong(info.st_ino))
-        + ':' + QByteArray::number(qlonglong(info.st_size)) + ':'
+    return QByteArray::number(qulonglong(info.st_dev)) + ':'
+        + QByteArray::number(qulonglong(info.st_ino)) + ':'
+        + QByteArray::number(qlonglong(info.st_size)) + ':'
         + QByteArray::number(qlonglong(info.st_mtim.tv_sec)) + '.'
         + QByteArray::number(qlonglong(info.st_mtim.tv_nsec)) + ':'
         + QByteArray::number(qlonglong(info.st_ctim.tv_sec)) + '.'
@@ -161,7 +162,8 @@ void PixWidget::forgetOriginal()
 QImage PixWidget::modeCanvas(const QImage& source)
 {
     if (workBuffer.isDetached() && workBuffer.size() == source.size()
-        && workBuffer.format() == source.format() && workBuffer.bytesPerLine() == source.bytesPerLine()) {
+        && workBuffer.format() == source.format()
+        && workBuffer.bytesPerLine() == source.bytesPerLine()) {
         QImage canvas = std::move(workBuffer);
         workBuffer = QImage();
         std::memcpy(canvas.bits(), source.constBits(), size_t(source.sizeInBytes()));
@@ -169,7 +171,8 @@ QImage PixWidget::modeCanvas(const QImage& source)
     }
     workBuffer = QImage();
     QImage canvas = NewPictureImage(source.size(), source.format());
-    if (canvas.isNull() || canvas.bytesPerLine() != source.bytesPerLine() || source.colorCount() > 0)
+    if (canvas.isNull() || canvas.bytesPerLine() != source.bytesPerLine()
+        || source.colorCount() > 0)
         return source.copy();
     std::memcpy(canvas.bits(), source.constBits(), size_t(source.sizeInBytes()));
     canvas.setDotsPerMeterX(source.dotsPerMeterX());

@@ -169,15 +169,24 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("withLine");
         QTest::addColumn<int>("bits"); // 8 or 1 for grey, 0 for colour
-        QTest::newRow("grey png") << "grey" << "out.png" << false << 8;
-        QTest::newRow("threshold png") << "threshold" << "out.png" << false << 1;
-        QTest::newRow("threshold tif") << "threshold" << "out.tif" << false << 1;
-        QTest::newRow("threshold bmp") << "threshold" << "out.bmp" << false << 1;
-        QTest::newRow("threshold jpg") << "threshold" << "out.jpg" << false << 8;
-        QTest::newRow("grey jpg") << "grey" << "out.jpg" << false << 8;
-        QTest::newRow("grey bmp") << "grey" << "out.bmp" << false << 8;
-        QTest::newRow("grey png with a red line") << "grey" << "out.png" << true << 0;
-        QTest::newRow("invert png") << "invert" << "out.png" << false << 0;
+        QTest::newRow("grey png") << "grey"
+                                  << "out.png" << false << 8;
+        QTest::newRow("threshold png") << "threshold"
+                                       << "out.png" << false << 1;
+        QTest::newRow("threshold tif") << "threshold"
+                                       << "out.tif" << false << 1;
+        QTest::newRow("threshold bmp") << "threshold"
+                                       << "out.bmp" << false << 1;
+        QTest::newRow("threshold jpg") << "threshold"
+                                       << "out.jpg" << false << 8;
+        QTest::newRow("grey jpg") << "grey"
+                                  << "out.jpg" << false << 8;
+        QTest::newRow("grey bmp") << "grey"
+                                  << "out.bmp" << false << 8;
+        QTest::newRow("grey png with a red line") << "grey"
+                                                  << "out.png" << true << 0;
+        QTest::newRow("invert png") << "invert"
+                                    << "out.png" << false << 0;
     }
     void greyModesWriteGrey()
     {
@@ -406,7 +415,8 @@ private slots:
     // under a colour mode switched on afterwards.
     void failedSaveLeavesThePictureAsRead()
     {
-        const QString own = saveBlank(dir->filePath(QStringLiteral("own.png")), { 800, 600 }, qRgb(255, 255, 255));
+        const QString own = saveBlank(
+            dir->filePath(QStringLiteral("own.png")), { 800, 600 }, qRgb(255, 255, 255));
         view->SetCurItemData2(own);
         main->window.PenSize = 4;
         driver.drag(0, QPoint(10, 50), QPoint(400, 50));

@@ -174,7 +174,8 @@ private slots:
         view->DoThreshold(true);
         for (const int level : { 100, 200, 100, 200, 149, 150 }) {
             view->Editor()->setChangeThresh(level);
-            QCOMPARE(QColor(shown(*view).pixel(1000, 700)), QColor(level >= 150 ? Qt::black : Qt::white));
+            QCOMPARE(QColor(shown(*view).pixel(1000, 700)),
+                QColor(level >= 150 ? Qt::black : Qt::white));
         }
         view->DoGray(true);
         QCOMPARE(QColor(shown(*view).pixel(1000, 700)), QColor(150, 150, 150));
