@@ -381,13 +381,15 @@ void PixWidget::paintEvent(QPaintEvent*)
     const QSize onScreen(qRound(std::hypot(t.m11(), t.m12()) * width()),
         qRound(std::hypot(t.m21(), t.m22()) * height()));
     const QPixmap& shown = pictureForPaint(onScreen);
-    // Shown unturned at its own size (the scaled copy always is), it is copied pixel for pixel.
-    const QTransform world = painter.worldTransform();
-    if (shown.size() == onScreen && world.type() <= QTransform::TxScale
+    // Shown unturned at its own size (the scaled copy always is), it is copied pixel for pixel: the
+    // painter's whole mapping to the device becomes a shift by whole pixels.
+    if (shown.size() == onScreen && t.type() <= QTransform::TxScale
         && painter.device()->devicePixelRatio() == 1) {
-        const QPoint at = world.map(QPointF(0, 0)).toPoint();
-        painter.resetTransform();
-        painter.drawPixmap(at, shown);
+        const QPointF at = t.map(QPointF(0, 0));
+        const QTransform beyondWorld = painter.worldTransform().inverted() * t;
+        painter.setWorldTransform(
+            QTransform::fromTranslate(qRound(at.x()), qRound(at.y())) * beyondWorld.inverted());
+        painter.drawPixmap(QPoint(0, 0), shown);
         return;
     }
     if (&shown != &picture)

@@ -15,6 +15,7 @@
 #include <QGraphicsProxyWidget>
 #include <QImageReader>
 #include <QLabel>
+#include <QScreen>
 #include <QSlider>
 #include <QtTest>
 
@@ -303,19 +304,40 @@ private slots:
             for (int x = 0; x < stripes.width(); ++x)
                 row[x] = x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
         }
+        // A red corner shows where the picture's edge lands on screen.
+        for (int y = 1400; y < 1500; ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(stripes.scanLine(y)) + 1900, 100, qRgb(255, 0, 0));
         const QString path = dir.filePath(QStringLiteral("stripes.png"));
         QVERIFY(stripes.save(path));
-        view->resize(1200, 900);
+        view->resize(780, 580);
         view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         view->SetCurItemData2(path);
-        // 500 x 375 editor pixels at the view's scale of 2: half the picture's size on screen.
+        // 500 x 375 editor pixels at a scale of 0.9: 450 x 337 on screen, under a quarter of the
+        // picture's size.
         QCOMPARE(view->Editor()->size(), QSize(500, 375));
+        view->ZoomOut();
+        view->ZoomOut();
+        view->ZoomOut();
+        QCOMPARE(view->Scale(), 0.9f);
         for (const bool turned : { false, true }) {
             if (turned)
                 view->RotateRight();
-            const QImage screen = view->viewport()->grab().toImage();
-            const QPoint centre
-                = view->mapFromScene(view->PictureItem()->mapToScene(QPointF(250, 187)));
+            // What the window shows, painted the way the window paints (not rendered anew).
+            view->viewport()->repaint();
+            const QPoint corner = view->viewport()->mapTo(view.get(), QPoint(0, 0));
+            const QImage screen = view->screen()
+                                      ->grabWindow(view->winId(), corner.x(), corner.y(),
+                                          view->viewport()->width(), view->viewport()->height())
+                                      .toImage();
+            auto onScreen = [&](const QPointF& editorPoint) {
+                return view->mapFromScene(view->PictureItem()->mapToScene(editorPoint));
+            };
+            QVERIFY(screen.rect().contains(onScreen(QPointF(500, 375)))
+                && screen.rect().contains(onScreen(QPointF(0, 0))));
+            QCOMPARE(QColor(screen.pixel(onScreen(QPointF(495, 370)))), QColor(255, 0, 0));
+            QVERIFY(qRed(screen.pixel(onScreen(QPointF(470, 345)))) < 200);
+            const QPoint centre = onScreen(QPointF(250, 187));
             for (int dy = -10; dy <= 10; dy += 5)
                 for (int dx = -10; dx <= 10; ++dx) {
                     const int g = qGray(screen.pixel(centre + QPoint(dx, dy)));
