@@ -157,6 +157,8 @@ bool takesTyping(QWidget* w)
         if (proxy && proxy->widget() && proxy->widget()->focusWidget())
             w = proxy->widget()->focusWidget();
     }
+    if (!w->isVisible())
+        return false;
     if (auto* edit = qobject_cast<QTextEdit*>(w))
         return !edit->isReadOnly();
     if (auto* edit = qobject_cast<QPlainTextEdit*>(w))
