@@ -113,6 +113,8 @@ private:
     void pickShape(int index);
     void clearSelectedFlags();
     void startTextBox(const QPoint& topLeft, bool leader);
+    void closeTextEditor();
+    void forgetPointedShapes();
     void armEdge(int found);
     void followEdge(QRect& rect, const QPoint& pos) const;
     void setViewCursor(Qt::CursorShape shape);
