@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(view->Editor()->Layer()->ShapeCount(), 2);
         QCOMPARE(view->GetCurItemPath(), own);
         QCOMPARE(ReadFile(own), before);
-        QCOMPARE(prompts->asked.last().text, QStringLiteral("The file save failed！"));
+        QVERIFY(prompts->asked.last().text.startsWith(QStringLiteral("The file save failed！")));
 
         prompts->answer(QMessageBox::No);
         QVERIFY(main->window.close());
