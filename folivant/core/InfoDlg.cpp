@@ -15,7 +15,6 @@ InfoDlg::InfoDlg(const QString& text, QWidget* parent)
     PictureLabel = new QLabel(this);
     Movie = new QMovie(QStringLiteral(":/Folivant/picture/Wait.gif"));
     PictureLabel->setMovie(Movie);
-    Movie->start();
 
     const int w = width();
     const int h = height();
@@ -24,3 +23,15 @@ InfoDlg::InfoDlg(const QString& text, QWidget* parent)
 }
 
 InfoDlg::~InfoDlg() { delete Movie; }
+
+void InfoDlg::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    Movie->start();
+}
+
+void InfoDlg::hideEvent(QHideEvent* event)
+{
+    Movie->stop();
+    QWidget::hideEvent(event);
+}

@@ -16,4 +16,10 @@ public:
     QLabel* TextLabel = nullptr;
     QLabel* PictureLabel = nullptr;
     QMovie* Movie = nullptr;
+
+protected:
+    // The animation plays only while the window is shown: a hidden one would keep waking the
+    // program up for nothing.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 };

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMovie>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -133,6 +134,26 @@ private slots:
         QCOMPARE(wait.TextLabel->geometry(), QRect(20, 0, 160, 35));
         QCOMPARE(wait.PictureLabel->geometry(), QRect(30, 42, 140, 21));
         QCOMPARE(wait.TextLabel->text(), QString("Working"));
+    }
+
+    // The animation runs only while the window is shown: a hidden wait window must not wake the
+    // idle program up ten times a second.
+    void waitAnimationPlaysOnlyWhileShown()
+    {
+        InfoDlg wait("Working");
+        QVERIFY(wait.Movie->isValid());
+        QCOMPARE(wait.Movie->state(), QMovie::NotRunning);
+        wait.show();
+        QCOMPARE(wait.Movie->state(), QMovie::Running);
+        QTRY_VERIFY(wait.Movie->currentFrameNumber() > 0);
+        QVERIFY(!wait.PictureLabel->movie()->currentPixmap().isNull());
+        wait.hide();
+        QCOMPARE(wait.Movie->state(), QMovie::NotRunning);
+        const int frame = wait.Movie->currentFrameNumber();
+        QTest::qWait(300);
+        QCOMPARE(wait.Movie->currentFrameNumber(), frame);
+        wait.show();
+        QCOMPARE(wait.Movie->state(), QMovie::Running);
     }
 };
 
