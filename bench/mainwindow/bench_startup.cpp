@@ -155,7 +155,7 @@ int main(int argc, char** argv)
     const double bestBare = *std::min_element(bareTimes.begin(), bareTimes.end());
     const double ratio = best / bestBare;
     std::printf("start-up until shown, work root of 100 folders: Folivant fastest %.1f ms (median %.1f); "
-                "bare main window fastest %.1f ms (median %.1f); ratio %.2f  goal < 2  %s\n",
-        best, median(folivantTimes), bestBare, median(bareTimes), ratio, ratio < 2 ? "PASS" : "FAIL");
-    return ratio < 2 ? 0 : 1;
+                "bare main window fastest %.1f ms (median %.1f); ratio %.2f  goal < 1.5  %s\n",
+        best, median(folivantTimes), bestBare, median(bareTimes), ratio, ratio < 1.5 ? "PASS" : "FAIL");
+    return ratio < 1.5 ? 0 : 1;
 }

@@ -77,11 +77,6 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
     connect(FileListPanel->SecondList, &CVxListView::signalHitItemIndex, this,
         &Folivant::clickPixItem2);
 
-    ColorDialog = new QColorDialog(this);
-    ColorDialog->hide();
-    FontDialog = new QFontDialog(this);
-    FontDialog->hide();
-
     statusBar()->showMessage(tr("完毕"));
 
     connect(FolderPanel, &ClassifyView::CurFolderChangedSignal, FileListPanel->FirstList,
@@ -155,6 +150,24 @@ QList<QAction*> Folivant::drawingToolActions() const
         DrawBreakLineAction, DrawRectAction, DrawEllipseAction, DrawArrowheadAction,
         DrawTextAction, DrawArrowTextAction, DrawLineTextAction, EraserAction, EraserLineAction,
         RectSelectAction, InsertRemarkAction };
+}
+
+QColorDialog* Folivant::GetColorDialog()
+{
+    if (!ColorDialog) {
+        ColorDialog = new QColorDialog(this);
+        ColorDialog->hide();
+    }
+    return ColorDialog;
+}
+
+QFontDialog* Folivant::GetFontDialog()
+{
+    if (!FontDialog) {
+        FontDialog = new QFontDialog(this);
+        FontDialog->hide();
+    }
+    return FontDialog;
 }
 
 bool Folivant::IsDeviceConnected() const
