@@ -175,7 +175,11 @@ private slots:
             return declaration + "\n<Language_package>" + package("1", item("K", text))
                 + "</Language_package>\n";
         };
-        auto gb = [](const QString& text) { return QStringEncoder("GB18030").encode(text); };
+        auto gb = [](const QString& text) {
+            QStringEncoder encoder("GB18030");
+            const QByteArray bytes = encoder.encode(text);
+            return bytes;
+        };
         const QString han = QStringLiteral("票据 文档");
         const QString beyondGbk = QString::fromUtf8("\xF0\xA0\x80\x80\xF0\x9F\x98\x80"); // U+20000, U+1F600
         QTest::newRow("GBK") << file("<?xml version=\"1.0\" encoding=\"GBK\"?>", gb(han)) << han;
