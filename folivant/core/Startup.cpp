@@ -14,11 +14,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QImageReader>
 #include <QLibraryInfo>
+#include <QThread>
 #include <QTranslator>
 
 #include <functional>
+#include <memory>
 
 static const QString kLanguageIni = QStringLiteral("Language.ini");
 
@@ -99,6 +102,28 @@ private:
     std::function<void()> job;
 };
 
+// Waits for a thread before deleting it.
+struct JoiningDeleter {
+    void operator()(QThread* thread) const
+    {
+        thread->wait();
+        delete thread;
+    }
+};
+using JoinedThread = std::unique_ptr<QThread, JoiningDeleter>;
+
+// The font list and the list of picture-format plugins are needed before the first paint and take
+// tens of milliseconds to gather: a helper thread gathers them while the window is being built.
+JoinedThread StartWarmingUp()
+{
+    JoinedThread thread(QThread::create([] {
+        QFontDatabase::families();
+        QImageReader::supportedImageFormats();
+    }));
+    thread->start();
+    return thread;
+}
+
 } // namespace
 
 bool ReportMissingWritableFolder(QWidget* parent)
@@ -133,6 +158,7 @@ int RunFolivant(int argc, char** argv)
         args.append(FromSystemCodepage(QByteArray(argv[i])));
 
     QApplication app(argc, argv);
+    const JoinedThread warmUp = StartWarmingUp();
     // Long composed pictures and large scans exceed Qt's default 128 MB.
     QImageReader::setAllocationLimit(1024);
     ApplyCommandLine(args);
