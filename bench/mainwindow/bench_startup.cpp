@@ -197,9 +197,11 @@ int main(int argc, char** argv)
     const double best = *std::min_element(folivantTimes.begin(), folivantTimes.end());
     const double bestBare = *std::min_element(bareTimes.begin(), bareTimes.end());
     const double ratio = best / bestBare;
-    std::printf("start-up until shown, work root of 100 folders: Folivant fastest %.1f ms (median %.1f); "
-                "bare main window fastest %.1f ms (median %.1f); ratio %.2f  goal < 1.5  %s\n",
-        best, median(folivantTimes), bestBare, median(bareTimes), ratio, ratio < 1.5 ? "PASS" : "FAIL");
+    std::printf(
+        "start-up until shown, work root of 100 folders: Folivant fastest %.1f ms (median %.1f); "
+        "bare main window fastest %.1f ms (median %.1f); ratio %.2f  goal < 1.5  %s\n",
+        best, median(folivantTimes), bestBare, median(bareTimes), ratio,
+        ratio < 1.5 ? "PASS" : "FAIL");
     std::printf(
         "CPU until shown, medians: Folivant main thread %.1f ms, all threads %.1f ms; bare main "
         "window main thread %.1f ms, all threads %.1f ms; main-thread ratio %.2f\n",

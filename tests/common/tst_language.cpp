@@ -9,7 +9,6 @@
 
 #include <memory>
 
-
 static QByteArray item(const QByteArray& id, const QByteArray& lang, const QByteArray& abbr = {})
 {
     QByteArray x = "<Item><ID>" + id + "</ID><Lang>" + lang + "</Lang>";
@@ -86,11 +85,11 @@ private slots:
         QTest::newRow("unknown key: the key itself") << languageFile(two) << "0"
                                                      << "NOPE" << true << "NOPE"
                                                      << "NOPE";
-        QTest::newRow("key the package lacks: English")
-            << languageFile(package("0", item("X", "别的")) + package("1", item("K", "Full", "Short")))
-            << "0"
-            << "K" << true << "Short"
-            << "Full";
+        QTest::newRow("key the package lacks: English") << languageFile(
+            package("0", item("X", "别的")) + package("1", item("K", "Full", "Short")))
+                                                        << "0"
+                                                        << "K" << true << "Short"
+                                                        << "Full";
         QTest::newRow("key the package lacks, English after it")
             << languageFile(package("1", item("K", "Full", "Short")) + package("0", item("X", "x")))
             << "0"
@@ -181,7 +180,8 @@ private slots:
             return bytes;
         };
         const QString han = QStringLiteral("票据 文档");
-        const QString beyondGbk = QString::fromUtf8("\xF0\xA0\x80\x80\xF0\x9F\x98\x80"); // U+20000, U+1F600
+        const QString beyondGbk
+            = QString::fromUtf8("\xF0\xA0\x80\x80\xF0\x9F\x98\x80"); // U+20000, U+1F600
         QTest::newRow("GBK") << file("<?xml version=\"1.0\" encoding=\"GBK\"?>", gb(han)) << han;
         QTest::newRow("gb2312, single quotes, blanks")
             << file("<?xml version='1.0' encoding = 'gb2312' ?>", gb(han)) << han;

@@ -86,9 +86,8 @@ private slots:
                                   << chinese;
         QTest::newRow("Language.ini absent")
             << QByteArray() << "shipped" << QStringList { "提示|", fail } << english;
-        QTest::newRow("code without a package")
-            << QByteArray("[Country]\nID=7\n") << "shipped" << QStringList { "提示|7", fail }
-            << english;
+        QTest::newRow("code without a package") << QByteArray("[Country]\nID=7\n") << "shipped"
+                                                << QStringList { "提示|7", fail } << english;
         QTest::newRow("unknown code") << QByteArray("[Country]\nID=99\n") << "shipped"
                                       << QStringList { "提示|99", fail } << english;
         QTest::newRow("broken Language.ini") << QByteArray("\xFF\xFE\x00[C", 5) << "shipped"
@@ -130,8 +129,8 @@ private slots:
         // and no folder is named by one.
         Folivant window;
         QCOMPARE(window.ProgressDialog->windowTitle(), title);
-        QDirIterator it(folder.path(), QDir::Dirs | QDir::NoDotAndDotDot,
-            QDirIterator::Subdirectories);
+        QDirIterator it(
+            folder.path(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString name = it.next();
             QVERIFY2(!name.contains("Item") && !name.contains("STRING_"), qPrintable(name));
@@ -233,8 +232,8 @@ private slots:
 
         QCOMPARE(ReadFile(folder.file("Language.ini")), QByteArray("[Country]\nID=7\n"));
         QStringList folders;
-        QDirIterator it(folder.path(), QDir::Dirs | QDir::NoDotAndDotDot,
-            QDirIterator::Subdirectories);
+        QDirIterator it(
+            folder.path(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         while (it.hasNext())
             folders << QDir(folder.path()).relativeFilePath(it.next());
         folders.sort();

@@ -127,7 +127,8 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QStringList>("folders"); // every folder below the program folder
 
-        auto items = [](const QByteArray& wendang, const QByteArray& piaoju, const QByteArray& pdf) {
+        auto items = [](const QByteArray& wendang, const QByteArray& piaoju,
+                         const QByteArray& pdf) {
             QByteArray x;
             if (!wendang.isNull())
                 x += "<I><ID>STRING_WENDANG</ID><Lang>" + wendang + "</Lang></I>";
@@ -153,13 +154,12 @@ private slots:
             << file(items("文档", QByteArray(), QByteArray()), english) << "0"
             << QStringList { "PDF export", "WorkPath", "WorkPath/Receipts", "WorkPath/文档" };
         QTest::newRow("no lang.xml") << QByteArray() << "0" << QStringList { "WorkPath" };
-        QTest::newRow("keys nowhere") << file(QByteArray(), QByteArray()) << "0"
-                                      << QStringList { "WorkPath" };
+        QTest::newRow("keys nowhere")
+            << file(QByteArray(), QByteArray()) << "0" << QStringList { "WorkPath" };
         QTest::newRow("names that are not plain names")
-            << file(items("../Escaped", "a/b", " "), english) << "0"
-            << QStringList { "WorkPath" };
-        QTest::newRow("empty names") << file(items("", "", ""), english) << "0"
-                                     << QStringList { "WorkPath" };
+            << file(items("../Escaped", "a/b", " "), english) << "0" << QStringList { "WorkPath" };
+        QTest::newRow("empty names")
+            << file(items("", "", ""), english) << "0" << QStringList { "WorkPath" };
     }
     void defaultWorkFolderNames()
     {
@@ -176,8 +176,8 @@ private slots:
         ClassifyView::CreateWorkFolders();
         ClassifyView::CreateWorkFolders(); // a second start adds nothing
         QStringList found;
-        QDirIterator it(program.path(), QDir::Dirs | QDir::NoDotAndDotDot,
-            QDirIterator::Subdirectories);
+        QDirIterator it(
+            program.path(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         while (it.hasNext())
             found << QDir(program.path()).relativeFilePath(it.next());
         found.sort();
