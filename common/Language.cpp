@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cctype>
@@ -161,14 +160,6 @@ static bool nestingWithin(const QByteArray& data, int limit)
 // cut inside one would carry it past a single terminator: the parser gets a few more zero bytes.
 static const int kZeroPadding = 8;
 
-static bool isValidUtf8(const QByteArray& data)
-{
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = decoder.decode(data);
-    Q_UNUSED(text);
-    return !decoder.hasError();
-}
-
 // The encoding the XML declaration names, lower case; empty when the file has no declaration or
 // the declaration names none.
 static QByteArray declaredEncoding(const QByteArray& data)
@@ -208,7 +199,7 @@ static bool toUtf8(QByteArray& data)
         data.remove(0, 3);
     const QByteArray encoding = declaredEncoding(data);
     if (encoding.isEmpty() || encoding == "utf-8" || encoding == "utf8")
-        return isValidUtf8(data);
+        return data.isValidUtf8();
     if (encoding != "gbk" && encoding != "gb2312" && encoding != "gb18030")
         return false;
     const QString text = FromGbk(data);
