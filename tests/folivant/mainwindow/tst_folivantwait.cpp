@@ -5,6 +5,8 @@
 #include "ScriptedPrompts.h"
 #include "TSQThread.h"
 
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QProgressDialog>
 #include <QtTest>
 
@@ -42,6 +44,13 @@ private slots:
         QCOMPARE(window.ProgressDialog->windowTitle(), LanguageText("STRING_QIGNSHAODENG"));
         QCOMPARE(window.ProgressDialog->labelText(), LanguageText("STRING_KAISHI_SHIBIE"));
         QVERIFY(!(window.ProgressDialog->windowFlags() & Qt::WindowCloseButtonHint));
+        // The colour and font dialogs are built on first use, once, hidden, as the window's.
+        QVERIFY(!window.ColorDialog && !window.FontDialog);
+        QCOMPARE(window.GetColorDialog(), window.GetColorDialog());
+        QCOMPARE(window.GetFontDialog(), window.GetFontDialog());
+        QCOMPARE(window.ColorDialog->parentWidget(), &window);
+        QCOMPARE(window.FontDialog->parentWidget(), &window);
+        QVERIFY(!window.ColorDialog->isVisible() && !window.FontDialog->isVisible());
     }
 
     // A window left alone does not wake the program up: no timer fires on the GUI thread.
