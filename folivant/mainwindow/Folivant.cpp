@@ -78,11 +78,6 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
     connect(FileListPanel->SecondList, &CVxListView::signalHitItemIndex, this,
         &Folivant::clickPixItem2);
 
-    ColorDialog = new QColorDialog(this);
-    ColorDialog->hide();
-    FontDialog = new QFontDialog(this);
-    FontDialog->hide();
-
     createActions();
     statusBar()->showMessage(tr("完毕"));
     createToolBars();
@@ -150,6 +145,24 @@ bool Folivant::event(QEvent* e)
         return true;
     }
     return QMainWindow::event(e);
+}
+
+QColorDialog* Folivant::GetColorDialog()
+{
+    if (!ColorDialog) {
+        ColorDialog = new QColorDialog(this);
+        ColorDialog->hide();
+    }
+    return ColorDialog;
+}
+
+QFontDialog* Folivant::GetFontDialog()
+{
+    if (!FontDialog) {
+        FontDialog = new QFontDialog(this);
+        FontDialog->hide();
+    }
+    return FontDialog;
 }
 
 bool Folivant::IsDeviceConnected() const

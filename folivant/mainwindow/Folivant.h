@@ -55,8 +55,8 @@ public:
     FreeComposeView* FreeComposeWindow = nullptr;
     MakePDFView* PdfWindow = nullptr;
     RemarkWidget* RemarkPanel = nullptr;
-    QColorDialog* ColorDialog = nullptr;
-    QFontDialog* FontDialog = nullptr;
+    QColorDialog* ColorDialog = nullptr; // built by GetColorDialog
+    QFontDialog* FontDialog = nullptr; // built by GetFontDialog
     TSQThread* OcrThread = nullptr;
     InfoDlg* WaitDialog = nullptr;
     QProgressDialog* ProgressDialog = nullptr;
@@ -186,6 +186,10 @@ public:
     // The window's id on the window bus (0 until it is registered).
     qint64 WindowId() const;
     WindowBus::Endpoint* Bus = nullptr;
+
+    // The colour and font dialogs, built on first use: the font list takes long to gather.
+    QColorDialog* GetColorDialog();
+    QFontDialog* GetFontDialog();
 
     // Whether the camera library reports a connected camera (false when it cannot be loaded).
     bool IsDeviceConnected() const;

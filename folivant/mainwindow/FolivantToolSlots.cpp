@@ -164,9 +164,9 @@ void Folivant::clearSlot()
 
 void Folivant::setColorSlot()
 {
-    ColorDialog->setCurrentColor(CentralView->GetPenColor());
-    if (Prompts::exec(ColorDialog) == QDialog::Accepted)
-        PenColor = ColorDialog->selectedColor();
+    GetColorDialog()->setCurrentColor(CentralView->GetPenColor());
+    if (Prompts::exec(GetColorDialog()) == QDialog::Accepted)
+        PenColor = GetColorDialog()->selectedColor();
     // A cancelled dialog applies the current colour again.
     if (PenColor.isValid())
         CentralView->SetPenColor(PenColor);
@@ -174,9 +174,9 @@ void Folivant::setColorSlot()
 
 void Folivant::SetFontSlot()
 {
-    FontDialog->setCurrentFont(CentralView->GetTextFont());
-    if (Prompts::exec(FontDialog) == QDialog::Accepted)
-        CentralView->SetTextFont(FontDialog->currentFont());
+    GetFontDialog()->setCurrentFont(CentralView->GetTextFont());
+    if (Prompts::exec(GetFontDialog()) == QDialog::Accepted)
+        CentralView->SetTextFont(GetFontDialog()->currentFont());
 }
 
 void Folivant::switchOpenFileSlot()
