@@ -12,6 +12,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libudev-dev fonts-noto-cjk xdg-utils
   poppler-utils
+  clang libclang-rt-14-dev  # libFuzzer and the sanitizers for tests/fuzz
 )
 
 missing=()

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of tests/fuzz with clang into build-fuzz/ (or $ZELVO_FUZZ_BUILD_DIR) and
+# runs each for a fixed time over its seed corpus; fails on any crash, leak or sanitizer report.
+#   scripts/run-fuzzers.sh [seconds per target, default 20] [target...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+seconds=${1:-20}
+shift || true
+build=${ZELVO_FUZZ_BUILD_DIR:-build-fuzz}
+
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang \
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_RELEASE="-O1 -gline-tables-only" \
+  -DCMAKE_C_FLAGS_RELEASE="-O1 -gline-tables-only" -DZELVO_BUILD_TESTS=OFF -DZELVO_FUZZ=ON >/dev/null
+cmake --build "$build" -j"$(nproc)" --target fuzzers
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for f in tests/fuzz/fuzz_*.cpp; do targets+=("$(basename "$f" .cpp)"); done
+fi
+
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp
+export QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='*=false'
+failed=()
+for t in "${targets[@]}"; do
+  work="$build/fuzz-corpus/$t"
+  mkdir -p "$work" "$build/fuzz-artifacts"
+  args=(-max_total_time="$seconds" -timeout=10 -print_final_stats=1
+    -artifact_prefix="$build/fuzz-artifacts/$t-")
+  [ -f "tests/fuzz/dict/$t.dict" ] && args+=(-dict="tests/fuzz/dict/$t.dict")
+  # New inputs go into the build folder; the seeds in the repository are only read.
+  if "$build/fuzz-bin/$t" "${args[@]}" "$work" "tests/fuzz/corpus/$t" >"$build/fuzz-artifacts/$t.log" 2>&1; then
+    echo "$t: $(grep -E '^stat::number_of_executed_units' "$build/fuzz-artifacts/$t.log" | awk '{print $2}') runs, no report"
+  else
+    echo "$t: FAILED (log: $build/fuzz-artifacts/$t.log)"
+    tail -n 40 "$build/fuzz-artifacts/$t.log"
+    failed+=("$t")
+  fi
+done
+[ ${#failed[@]} -eq 0 ] || { echo "fuzz targets with reports: ${failed[*]}"; exit 1; }
