@@ -200,7 +200,8 @@ bool ProfileIni::WriteString(const QString& section, const QString& key, const Q
     if (sectionName.isEmpty() || keyName.isEmpty() || hasLineBreak(section) || hasLineBreak(key)
         || hasLineBreak(value) || sectionName.contains(QLatin1Char(']'))
         || keyName.contains(QLatin1Char('=')) || keyName.startsWith(QLatin1Char('['))
-        || keyName.startsWith(QLatin1Char(';')) || keyName.startsWith(QLatin1Char('#')))
+        || keyName.startsWith(QLatin1Char(';')) || keyName.startsWith(QLatin1Char('#'))
+        || keyName.startsWith(QChar(0xFEFF)))
         return false;
 
     const QByteArray cr = lineBreak == "\r\n" ? QByteArray("\r") : QByteArray();

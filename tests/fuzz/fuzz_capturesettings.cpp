@@ -4,7 +4,7 @@
 #include "FuzzSupport.h"
 #include "QInitFileSetting.h"
 
-#include <QDir>
+#include <QDateTime>
 
 namespace {
 
@@ -21,20 +21,28 @@ bool same(const QInitFileSetting& a, const QInitFileSetting& b)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     Fuzz::InitApp(argc, argv);
+    qputenv("FOLIVANT_PROGRAM_FOLDER", QFile::encodeName(Fuzz::Scratch()));
+    qputenv("FOLIVANT_WRITABLE_FOLDER", QFile::encodeName(Fuzz::Scratch()));
     return 0;
+}
+
+// Writes the file with a time stamp of its own: the settings reader caches files by name, size and
+// time stamp, and two inputs of one size within one millisecond would otherwise read as one.
+static void writeSettingsFile(const QString& name, const uint8_t* data, size_t size)
+{
+    static qint64 run = 0;
+    const QString path = Fuzz::Scratch() + QLatin1Char('/') + name;
+    FUZZ_CHECK(Fuzz::WriteFile(path, data, size));
+    QFile file(path);
+    FUZZ_CHECK(file.open(QIODevice::ReadWrite)
+        && file.setFileTime(
+            QDateTime::fromSecsSinceEpoch(1000000000 + ++run), QFileDevice::FileModificationTime));
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // A folder of each input's own: the settings reader caches files by name and time stamp, and
-    // two inputs within the same millisecond would otherwise read as one.
-    static quint64 run = 0;
-    const QString folder = Fuzz::Scratch() + QStringLiteral("/") + QString::number(++run);
-    QDir().mkpath(folder);
-    qputenv("FOLIVANT_PROGRAM_FOLDER", QFile::encodeName(folder));
-    qputenv("FOLIVANT_WRITABLE_FOLDER", QFile::encodeName(folder));
-    FUZZ_CHECK(Fuzz::WriteFile(folder + QStringLiteral("/Folivant.ini"), data, size));
-    FUZZ_CHECK(Fuzz::WriteFile(folder + QStringLiteral("/Folivant2.ini"), data, size));
+    writeSettingsFile(QStringLiteral("Folivant.ini"), data, size);
+    writeSettingsFile(QStringLiteral("Folivant2.ini"), data, size);
 
     QInitFileSetting settings;
     settings.Load();
@@ -53,6 +61,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(
             again.GradeIndex == panel.GradeIndex && again.SemesterIndex == panel.SemesterIndex);
     }
-    QDir(folder).removeRecursively();
     return 0;
 }

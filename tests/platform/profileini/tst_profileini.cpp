@@ -161,6 +161,8 @@ private slots:
         QTest::newRow("comment key") << "A"
                                      << ";k"
                                      << "1";
+        // A byte-order mark at the start of a line is read as none, so the key would be lost.
+        QTest::newRow("key starting with a byte-order mark") << "A" << QString(QChar(0xFEFF)) << "1";
     }
     void refusesWritesThatBreakLines()
     {
