@@ -24,6 +24,11 @@ export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp
 export QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='*=false'
+# The targets' scratch files go to memory where it can be had: several targets save a file per
+# input, and a saved file is synced to disk.
+scratch=$(mktemp -d /dev/shm/zelvo-fuzz.XXXXXX 2>/dev/null || mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR="$scratch"
 failed=()
 for t in "${targets[@]}"; do
   work="$build/fuzz-corpus/$t"
@@ -33,7 +38,8 @@ for t in "${targets[@]}"; do
   [ -f "tests/fuzz/dict/$t.dict" ] && args+=(-dict="tests/fuzz/dict/$t.dict")
   # New inputs go into the build folder; the seeds in the repository are only read.
   if "$build/fuzz-bin/$t" "${args[@]}" "$work" "tests/fuzz/corpus/$t" >"$build/fuzz-artifacts/$t.log" 2>&1; then
-    echo "$t: $(grep -E '^stat::number_of_executed_units' "$build/fuzz-artifacts/$t.log" | awk '{print $2}') runs, no report"
+    stat() { grep -E "^stat::$1" "$build/fuzz-artifacts/$t.log" | awk '{print $2}'; }
+    echo "$t: $(stat number_of_executed_units) runs, $(stat average_exec_per_sec)/s, no report"
   else
     echo "$t: FAILED (log: $build/fuzz-artifacts/$t.log)"
     tail -n 40 "$build/fuzz-artifacts/$t.log"
