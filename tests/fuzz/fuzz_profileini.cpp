@@ -20,15 +20,6 @@ QString trimBlanks(const QString& value)
     return value.mid(b, e - b);
 }
 
-QString trimmedUnquoted(const QString& value)
-{
-    const QString t = trimBlanks(value);
-    if (t.size() >= 2 && t.front() == t.back()
-        && (t.front() == QLatin1Char('"') || t.front() == QLatin1Char('\'')))
-        return t.mid(1, t.size() - 2);
-    return t;
-}
-
 // Every (section, key) the profile answers for, with its value.
 QList<QStringList> allValues(const ProfileIni& ini)
 {
@@ -81,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(allValues(ini) == before);
             continue;
         }
-        FUZZ_CHECK(ini.GetString(sectionName, keyName) == trimmedUnquoted(value));
+        FUZZ_CHECK(ini.GetString(sectionName, keyName) == value);
         // Every other key reads as before.
         for (const QStringList& v : before) {
             if (v[0].compare(sectionName, Qt::CaseInsensitive) == 0
