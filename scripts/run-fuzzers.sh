@@ -45,8 +45,8 @@ for t in "${targets[@]}"; do
   [ -f "tests/fuzz/dict/$t.dict" ] && args+=(-dict="tests/fuzz/dict/$t.dict")
   # New inputs go into the build folder; the seeds in the repository are only read.
   if "$build/fuzz-bin/$t" "${args[@]}" "$work" "tests/fuzz/corpus/$t" >"$build/fuzz-artifacts/$t.log" 2>&1; then
-    stat() { grep -E "^stat::$1" "$build/fuzz-artifacts/$t.log" | awk '{print $2}'; }
-    echo "$t: $(stat number_of_executed_units) runs, $(stat average_exec_per_sec)/s, no report"
+    statOf() { grep -E "^stat::$1" "$build/fuzz-artifacts/$t.log" | awk '{print $2}'; }
+    echo "$t: $(statOf number_of_executed_units) runs, $(statOf average_exec_per_sec)/s, no report"
   else
     echo "$t: FAILED (log: $build/fuzz-artifacts/$t.log)"
     tail -n 40 "$build/fuzz-artifacts/$t.log"
