@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of tests/fuzz with clang into build-fuzz/ (or $ZELVO_FUZZ_BUILD_DIR) and
-# runs each for a fixed time over its seed corpus; fails on any crash, leak or sanitizer report.
+# Runs each fuzz target of tests/fuzz for a fixed time over its seed corpus; fails on any crash,
+# leak or sanitizer report. The targets live in the clang sanitizer build (scripts/build-sanitize.sh,
+# brought up to date first).
 #   scripts/run-fuzzers.sh [seconds per target, default 20] [target...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
 seconds=${1:-20}
 shift || true
-build=${ZELVO_FUZZ_BUILD_DIR:-build-fuzz}
-
-export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang \
-  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_RELEASE="-O1 -gline-tables-only" \
-  -DCMAKE_C_FLAGS_RELEASE="-O1 -gline-tables-only" -DZELVO_BUILD_TESTS=OFF -DZELVO_FUZZ=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target fuzzers
+build=${ZELVO_ASAN_BUILD_DIR:-build-asan}
+./scripts/build-sanitize.sh
+if [ ! -d "$build/fuzz-bin" ]; then
+  echo "the fuzz targets need clang and its fuzzer runtime (scripts/install-deps.sh)" >&2
+  exit 1
+fi
 
 # Targets left out of the default run until a known fault they hit is mended (named here with it).
 # fuzz_language: TinyXML reads past the end of the language reader's buffer when the file ends in
