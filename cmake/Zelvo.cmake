@@ -35,4 +35,15 @@ function(zelvo_add_test name)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELVO_BUS_FOLDER=${CMAKE_BINARY_DIR}/test-bus;ZELVO_REGISTRY_FILE=${CMAKE_BINARY_DIR}/test-registry.ini;FOLIVANT_PROGRAM_FOLDER=${ZELVO_PROGRAM_DIR};FOLIVANT_WRITABLE_FOLDER=${CMAKE_BINARY_DIR}/test-writable;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;QT_LOGGING_RULES=qt.qpa.*=false")
+  if(ZELVO_SANITIZE)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${ZELVO_SANITIZER_ENV})
+  endif()
 endfunction()
+
+# Sanitizer runs stop at the first report, leaks included. The suppressions cover faults inside
+# Debian's libraries only, each with its reason beside it.
+set(ZELVO_SANITIZER_DIR ${CMAKE_SOURCE_DIR}/tests/sanitizers)
+set(ZELVO_SANITIZER_ENV
+  "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1"
+  "LSAN_OPTIONS=suppressions=${ZELVO_SANITIZER_DIR}/lsan.supp:print_suppressions=0"
+  "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${ZELVO_SANITIZER_DIR}/ubsan.supp")
