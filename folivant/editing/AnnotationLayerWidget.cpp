@@ -53,6 +53,7 @@ AnnotationLayerWidget::AnnotationLayerWidget(QWidget* parent)
     regionMenu->setTearOffEnabled(false);
     cutAction = regionMenu->addAction(QStringLiteral("剪切"));
     ocrAction = regionMenu->addAction(QStringLiteral("识别选区"));
+    ocrAction->setEnabled(false); // region recognition is not built yet
     // The editor owns cutting and recognising; a bare parent (tests) leaves the actions idle.
     if (parent) {
         const QMetaObject* meta = parent->metaObject();
@@ -132,6 +133,13 @@ QRect AnnotationLayerWidget::GetRegionRect() const
 }
 
 void AnnotationLayerWidget::SetRegionShown(bool shown) { regionShown = shown; }
+
+void AnnotationLayerWidget::ClearRegion()
+{
+    regionShown = false;
+    region = QRect();
+    update();
+}
 
 void AnnotationLayerWidget::InsertPicture(const QPixmap& picture)
 {

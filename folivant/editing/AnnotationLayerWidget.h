@@ -71,6 +71,8 @@ public:
     QRect GetRegionRect() const;
     void SetRegionShown(bool shown);
     bool IsRegionShown() const { return regionShown; }
+    // Hides the region and forgets it.
+    void ClearRegion();
 
     // Draws the inserted pictures only, each scaled from the layer's size onto a target of
     // width x height.

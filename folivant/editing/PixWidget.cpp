@@ -220,8 +220,7 @@ void* PixWidget::GetCurItemData()
     return ownedRecord;
 }
 
-// Cutting a region and recognising it are not part of this editor yet.
-void PixWidget::slotCutMenuSave() { }
+// Recognising a region is not part of this editor yet; cutting one is in PixWidgetCut.cpp.
 void PixWidget::slotRectOCR() { }
 
 void PixWidget::addRemarkAreaSlot(float factor)

@@ -32,10 +32,28 @@ bool StartCompanion(const QString& programName, const QStringList& arguments, qi
 
 namespace ShellOpen {
 
-bool Open(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+static std::function<bool(const QString&)>& hook()
+{
+    static std::function<bool(const QString&)> current;
+    return current;
+}
+
+void SetHook(std::function<bool(const QString&)> h) { hook() = std::move(h); }
+
+bool Open(const QString& path)
+{
+    if (hook())
+        return hook()(path);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
 
 void Open(const QString& path, QObject* context, std::function<void()> failed)
 {
+    if (hook()) {
+        if (!hook()(path))
+            QTimer::singleShot(0, context, failed);
+        return;
+    }
     // The desktop's opener answers only through its exit status, which openUrl does not wait
     // for: run it ourselves, without blocking, to hear whether it found a program.
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
