@@ -40,6 +40,16 @@ QString cutNameProblem(const QString& name)
     return QString();
 }
 
+// The region's pixels: a view into the picture's own rows where its format allows (no copy of a
+// large region), else a copy. The view lives only as long as the picture's image.
+QImage regionOf(const QImage& image, const QRect& pixels)
+{
+    if (image.depth() % 8 != 0)
+        return image.copy(pixels);
+    const uchar* first = image.constScanLine(pixels.top()) + pixels.left() * (image.depth() / 8);
+    return QImage(first, pixels.width(), pixels.height(), image.bytesPerLine(), image.format());
+}
+
 CVxListView* firstList()
 {
     if (!MainWindowPtr || !MainWindowPtr->FileListPanel)
@@ -102,7 +112,8 @@ void PixWidget::slotCutMenuSave()
         const QRect pixels = RegionToPicturePixels(layer->GetRegionRect(), size(), picture.size());
         if (pixels.isEmpty())
             continue; // the picture changed while the dialog was open
-        const QImage crop = picture.toImage().copy(pixels);
+        const QImage whole = picture.toImage();
+        const QImage crop = regionOf(whole, pixels);
 
         const QFileInfo existing(target);
         if (existing.exists() || existing.isSymLink()) {
