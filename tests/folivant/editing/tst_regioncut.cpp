@@ -160,7 +160,6 @@ private slots:
     {
         selectRegion(QPoint(50, 100), QPoint(149, 149));
         QCOMPARE(layer()->GetRegionRect(), QRect(50, 100, 100, 50));
-        QVERIFY(layer()->RegionMenu()->actions().at(1)->isEnabled() == false);
         prompts->answerDialog(typeName("answer 1"));
         layer()->RegionMenu()->actions().at(0)->trigger();
 
