@@ -16,9 +16,7 @@ if [ ! -d "$build/fuzz-bin" ]; then
 fi
 
 # Targets left out of the default run until a known fault they hit is mended (named here with it).
-# fuzz_language: TinyXML reads past the end of the language reader's buffer when the file ends in
-# the middle of a UTF-8 character (corpus/fuzz_language/utf8-lead-byte-at-end.xml).
-waiting=(fuzz_language)
+waiting=()
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for f in tests/fuzz/fuzz_*.cpp; do
