@@ -48,6 +48,7 @@ public:
     void SetKindFilter2(int value) { KindFilter[2] = value; }
     void SetKindFilter3(int value) { KindFilter[3] = value; }
     void SetKindFilter4(int value) { KindFilter[4] = value; }
+    int GetKindFilter(int kind) const { return KindFilter[kind]; }
     void SetPropertyFilterEnabled(bool on) { PropertyFilterEnabled = on; }
     void SetPrimaryList(bool primary) { PrimaryList = primary; }
     bool IsPrimaryList() const { return PrimaryList; }
