@@ -12,6 +12,7 @@
 #include "SelectUseWorkflows.h"
 
 #include <QCloseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -38,6 +39,8 @@ SelectUseView::SelectUseView(QWidget* parent)
                 = Picture(QByteArray(WorkflowPictureNames[i]) + '_' + LookNames[look] + ".png");
     }
     setWindowTitle(tr("Folivant"));
+    // The paint covers the whole screen: no background fill beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     BmpPushButton** workflowButtons[6]
         = { &ScanButton, &CutButton, &BackButton, &EditButton, &OutButton, &BrowseButton };
@@ -116,15 +119,17 @@ void SelectUseView::helpSlot()
     });
 }
 
-void SelectUseView::paintEvent(QPaintEvent*)
+void SelectUseView::paintEvent(QPaintEvent* e)
 {
-    if (Background.isNull())
+    QPainter painter(this);
+    if (Background.isNull()) {
+        painter.fillRect(e->rect(), palette().window());
         return;
+    }
     if (scaledBackground.size() != size())
         scaledBackground
             = Background.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, scaledBackground);
+    painter.drawPixmap(e->rect(), scaledBackground, e->rect());
 }
 
 void SelectUseView::resizeEvent(QResizeEvent* e)
