@@ -55,12 +55,7 @@ void ClassifyToolWidget::setTypeFilter(int type, int state)
     if (!MainWindowPtr || !MainWindowPtr->FileListPanel)
         return;
     CVxListView* list = MainWindowPtr->FileListPanel->FirstList;
-    const int value = state == Qt::Checked ? type : 5;
-    using Setter = void (CVxListView::*)(int);
-    static constexpr Setter setters[5] = { &CVxListView::SetKindFilter0,
-        &CVxListView::SetKindFilter1, &CVxListView::SetKindFilter2, &CVxListView::SetKindFilter3,
-        &CVxListView::SetKindFilter4 };
-    (list->*setters[type])(value);
+    list->SetKindFilter(type, state == Qt::Checked ? type : 5);
     list->SetFileFolder(CurFolderPath);
 }
 

@@ -77,9 +77,11 @@ SelectUseView::SelectUseView(QWidget* parent)
 
 SelectUseView::~SelectUseView()
 {
-    // Its destructor writes the work root.
+    // Its destructor writes the work root. Its children reach it through MainWindowPtr while it
+    // goes, so the pointer is cleared only afterwards.
+    const bool current = MainWindowPtr == MainWindow;
     delete MainWindow;
-    if (MainWindowPtr == MainWindow)
+    if (current)
         MainWindowPtr = nullptr;
 }
 

@@ -55,12 +55,8 @@ QString Translated(const char* text) { return QCoreApplication::translate("Selec
 
 void ShowKind(CVxListView* list, int kind)
 {
-    using Setter = void (CVxListView::*)(int);
-    static constexpr Setter setters[5] = { &CVxListView::SetKindFilter0,
-        &CVxListView::SetKindFilter1, &CVxListView::SetKindFilter2, &CVxListView::SetKindFilter3,
-        &CVxListView::SetKindFilter4 };
     for (int k = 0; k < 5; ++k)
-        (list->*setters[k])(k == kind ? k : 5);
+        list->SetKindFilter(k, k == kind ? k : 5);
     list->SetFileFolder(CurFolderPath);
 }
 
