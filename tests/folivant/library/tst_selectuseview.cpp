@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -416,6 +417,25 @@ private slots:
             }
             screen->repaint();
         }
+    }
+
+    // The starter runs the program's start-up with the screen, which builds its main window.
+    void starterRunsTheStartUp()
+    {
+        QTemporaryDir runtime; // a single-instance lock of its own
+        QVERIFY(QFile::setPermissions(
+            runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        env.insert("FOLIVANT_WRITABLE_FOLDER", scratch.filePath("starter"));
+        QProcess starter;
+        starter.setProcessEnvironment(env);
+        starter.start(ProgramFolder() + "/FolivantStartScreen", {});
+        QVERIFY(starter.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(WindowBus::IsWindow(starter.processId()), 20000);
+        QCOMPARE(starter.state(), QProcess::Running);
+        starter.terminate();
+        QVERIFY(starter.waitForFinished(5000));
     }
 
     // Closing the screen closes the main window first (its save question included), ends the
