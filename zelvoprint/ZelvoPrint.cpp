@@ -8,12 +8,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QImageReader>
+#include <QTranslator>
 
 ZelvoPrint* PrintWindowPtr = nullptr;
 
-std::function<bool(const QString&)> ZelvoPrint::ShellOpenHook = [](const QString& path) {
-    return ShellOpen::Open(path);
-};
+std::function<bool(const QString&)> ZelvoPrint::ShellOpenHook
+    = [](const QString& path) { return ShellOpen::Open(path); };
 
 namespace {
 
@@ -37,8 +37,7 @@ void ApplyPresets(PrintSettings& s, const CameraPresets& p)
     s.m_A3HA3HeightDef = p.m_A3HA3HeightDef;
 }
 
-template <typename Release>
-void ReleaseHandle(ZelvoHandle& handle, Release release)
+template <typename Release> void ReleaseHandle(ZelvoHandle& handle, Release release)
 {
     if (handle) {
         release(handle);
@@ -59,15 +58,17 @@ ZelvoPrint::ZelvoPrint(QWidget* parent)
 
     LoadPrintConfig();
     UpdateCaptureExtension();
+    // The texts are needed from the first camera report on.
+    LoadLanguageTexts();
 
     m_vecDevices.clear();
 
     m_hThumbnail = ZelvoGlobal_CreateThumbnail(ui.listWidget_forPrintThumb, 0, 1);
     ZelvoThumbnail_SetMenuItem(m_hThumbnail, 1, 1);
     ZelvoThumbnail_SetMenuItem(m_hThumbnail, 4, 2972);
-    if (m_bLanguageIndex == 0)
+    if (m_strLanguageCode == QLatin1String("0"))
         ZelvoThumbnail_SetLanguage(m_hThumbnail, 1);
-    else if (m_bLanguageIndex == 1)
+    else if (m_strLanguageCode == QLatin1String("1"))
         ZelvoThumbnail_SetLanguage(m_hThumbnail, 3);
 
     m_hView = ZelvoGlobal_CreateView(ui.W_PrintVideoDlg, 0, 0);
@@ -77,7 +78,7 @@ ZelvoPrint::ZelvoPrint(QWidget* parent)
 
     if (m_vecDevices.isEmpty()) {
         m_hDevice = 0;
-        ZelvoView_SetText(m_hView, U(QStringLiteral("未检测到设备")), kWhite);
+        ShowNoCameraText();
     } else {
         for (ZelvoHandle device : std::as_const(m_vecDevices))
             if (ZelvoDevice_GetZelvoType(device) == 1)
@@ -91,8 +92,10 @@ ZelvoPrint::ZelvoPrint(QWidget* parent)
     connect(ui.pB_ScanPrint, &QPushButton::clicked, this, &ZelvoPrint::OnScanPrint);
     connect(ui.pB_switchView, &QPushButton::clicked, this, &ZelvoPrint::OnSwitchView);
     connect(ui.pB_Cut, &QPushButton::clicked, this, &ZelvoPrint::OnCut);
-    connect(ui.m_ThresholdSlider, &QSlider::valueChanged, ui.spinBox_Threshold, &QSpinBox::setValue);
-    connect(ui.spinBox_Threshold, &QSpinBox::valueChanged, ui.m_ThresholdSlider, &QSlider::setValue);
+    connect(
+        ui.m_ThresholdSlider, &QSlider::valueChanged, ui.spinBox_Threshold, &QSpinBox::setValue);
+    connect(
+        ui.spinBox_Threshold, &QSpinBox::valueChanged, ui.m_ThresholdSlider, &QSlider::setValue);
     connect(ui.m_ThresholdSlider, &QSlider::valueChanged, this, &ZelvoPrint::setThresholdValue);
     connect(ui.spinBox_Threshold, &QSpinBox::valueChanged, this, &ZelvoPrint::setThresholdValue);
     connect(ui.cB_SelectAll, &QCheckBox::clicked, this, &ZelvoPrint::OnCbSelectAll);
@@ -179,27 +182,55 @@ void ZelvoPrint::HandleDeviceEvent(int deviceClass, int index, int event)
 void ZelvoPrint::OpenVideo()
 {
     // One live video at a time: a new arrival opens it again from the first camera.
+    if (!OpenVideoFrom(0))
+        ShowNoCameraText();
+}
+
+bool ZelvoPrint::OpenVideoFrom(int firstIndex)
+{
     ReleaseHandle(m_hVideo, ZelvoVideo_Release);
-    for (ZelvoHandle device : std::as_const(m_vecDevices)) {
+    m_nVideoDeviceIndex = -1;
+    for (int i = qMax(0, firstIndex); i < m_vecDevices.size(); ++i) {
+        const ZelvoHandle device = m_vecDevices.at(i);
         if (ZelvoDevice_GetZelvoType(device) != 1)
             continue;
         const int mode = (ZelvoDevice_GetSubtype(device) & 2) ? 2 : 1;
-        m_hVideo = ZelvoDevice_CreateVideo(device, 0, mode, VideoEventCallback, nullptr,
-            VideoSecondCallback, this, 0, 2);
+        m_hVideo = ZelvoDevice_CreateVideo(
+            device, 0, mode, VideoEventCallback, nullptr, VideoSecondCallback, this, 0, 2);
         if (m_hVideo) {
+            m_nVideoDeviceIndex = i;
             // A camera plugged in after a start without one: "no device" no longer holds.
             ZelvoView_SetText(m_hView, nullptr, 0);
             ZelvoView_SelectVideo(m_hView, m_hVideo, ViewEventCallback, this);
             ZelvoView_SetCallback(m_hView, ViewSecondCallback, this);
-            return;
+            return true;
         }
     }
+    return false;
+}
+
+void ZelvoPrint::HandleVideoLost(ZelvoHandle video)
+{
+    // A camera that refuses to stream or stays silent would leave a dark view for good.
+    if (!video || video != m_hVideo)
+        return;
+    if (!OpenVideoFrom(m_nVideoDeviceIndex + 1))
+        ShowNoCameraText();
+}
+
+void ZelvoPrint::ShowNoCameraText()
+{
+    const QString text = m_bLanguageLoaded
+        ? LanguageText(QStringLiteral("STRING_WEI_JIANCE_DAO_SHEBEI"))
+        : QStringLiteral("未检测到设备");
+    ZelvoView_SetText(m_hView, U(text), kWhite);
 }
 
 void ZelvoPrint::CloseVideo()
 {
     ZelvoView_SetText(m_hView, nullptr, 0);
     ReleaseHandle(m_hVideo, ZelvoVideo_Release);
+    m_nVideoDeviceIndex = -1;
 }
 
 void DeviceEventCallback(int deviceClass, int index, int event, void*)
@@ -216,7 +247,11 @@ void VideoEventCallback(ZelvoHandle, int event, void*)
     }
 }
 
-void VideoSecondCallback(ZelvoHandle, void*) { }
+void VideoSecondCallback(ZelvoHandle video, void*)
+{
+    if (PrintWindowPtr)
+        PrintWindowPtr->HandleVideoLost(video);
+}
 
 void ViewEventCallback(ZelvoHandle, int x, ZelvoHandle, int y, void*)
 {

@@ -10,6 +10,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+
+class QPrinter;
+class QTranslator;
 
 // The print tool's one window: live camera view, capture onto calibrated A4 or A3 page images,
 // the thumbnail strip of the pages and printing. Camera, view, strip and every image operation
@@ -73,6 +77,8 @@ public:
     void HandleDeviceEvent(int deviceClass, int index, int event);
     void OpenVideo();
     void CloseVideo();
+    // The open video's camera stopped or never sent a frame: the next camera takes over.
+    void HandleVideoLost(ZelvoHandle video);
     void SetupExposureControls();
     void ReapplyDeskew();
     void UseDefaultPageSizes(bool a3Scan);
@@ -83,6 +89,10 @@ public:
     void SaveA3CapturePage(ZelvoHandle source, const QString& path);
     void SaveCropPage(ZelvoHandle source, const QString& path);
     void NotifySavedPicture(const QString& path);
+
+    // Printing, identity-card mode.
+    void ComposePageForPrint(ZelvoHandle picture);
+    void ComposeIdCardPage(ZelvoHandle card, const QString& path);
 
     // Settings form.
     void CreateSettingsWindow();
@@ -124,9 +134,31 @@ protected:
 
 private:
     enum class PageKind { A4Capture, A3Capture, Crop };
-    // Composes the source on a page of the kind and saves it; true when the page was saved.
-    bool SaveComposedPage(ZelvoHandle source, const QString& path, PageKind kind);
+    // Composes the source on a page of the kind and saves it; true when the page was saved. A
+    // source that is a page picture already is not enlarged again. keptPage, when given, receives
+    // the saved page instead of its being released.
+    bool SaveComposedPage(ZelvoHandle source, const QString& path, PageKind kind,
+        bool enlarge = true, ZelvoHandle* keptPage = nullptr);
+    // Saves the hand crop of the preview picture as its page; true when saved.
+    bool SavePreviewCrop(ZelvoHandle crop, const QString& path);
     void ReleaseDevices();
+    // Opens the video of the first camera from the list's index on that gives one; false when none.
+    bool OpenVideoFrom(int firstIndex);
+    void ShowNoCameraText();
+    void LoadLanguageTexts();
+    QStringList CheckedStripFiles() const;
+    // Prints the files, each copies times, as one job on the printer; names what was not printed.
+    void PrintFiles(QPrinter& printer, const QStringList& files, int copies);
+    void EnterPreview();
+    void LeavePreview();
+    static QString RichTooltip(const QString& text);
+
+    int m_nVideoDeviceIndex = -1; // the place in m_vecDevices of the camera the video shows
+    bool m_bPreviewFileIsPage = false; // the preview file holds the page, not the raw frame
+    bool m_bIdCardPageA3 = false; // the half-done identity-card page is an A3 page
+    bool m_bLanguageLoaded = false;
+    QString m_strLanguageCode;
+    std::unique_ptr<QTranslator> m_pQtTranslator;
 };
 
 // The one window, through which the device library's callbacks act; null while there is none.

@@ -4,8 +4,9 @@
 #include "DeviceRegistry.h"
 #include "DllObjects.h"
 #include "ImageFiles.h"
-#include "ViewObjects.h"
+#include "PagePrinter.h"
 #include "VideoObject.h"
+#include "ViewObjects.h"
 
 #include <QString>
 
@@ -13,10 +14,7 @@
 
 namespace {
 
-QString fromUtf16(const char16_t* text)
-{
-    return text ? QString::fromUtf16(text) : QString();
-}
+QString fromUtf16(const char16_t* text) { return text ? QString::fromUtf16(text) : QString(); }
 
 // Strings handed out for the caller to free; anything else given back is refused.
 std::set<char16_t*>& outstandingStrings()
@@ -138,3 +136,10 @@ ZELVO_API int ZelvoGlobal_PlayCaptureVoice()
     CaptureSound::Play();
     return 1;
 }
+
+ZELVO_API int ZelvoGlobal_BeginPrintJob(QPrinter* printer)
+{
+    return PagePrinter::BeginJob(printer) ? 1 : 0;
+}
+
+ZELVO_API int ZelvoGlobal_EndPrintJob() { return PagePrinter::EndJob() ? 1 : 0; }

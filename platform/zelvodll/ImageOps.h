@@ -10,7 +10,7 @@ namespace ImageOps {
 
 enum class Kind { BlackWhite = 1, Grey = 2, Colour = 3 };
 
-// A white image, or a null one when the size is not positive or cannot be allocated.
+// A white image, or a null one when the size is not positive, above 1 GiB or cannot be allocated.
 QImage NewImage(int width, int height, Kind kind);
 // The pixel format of a kind, and a picture converted to it.
 QImage::Format FormatOf(Kind kind);

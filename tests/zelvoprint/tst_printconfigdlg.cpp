@@ -2,6 +2,7 @@
 
 #include "PrintWindowFixture.h"
 
+#include "Language.h"
 #include "ProfileIni.h"
 
 class TestPrintConfigDlg : public QObject {
@@ -147,7 +148,7 @@ private slots:
         c->pB_Cancel->click();
         QCOMPARE(window->m_CurPrintImageSavePath, folder->path());
         QCOMPARE(prompts.count(Prompts::Kind::Folder), 2);
-        QCOMPARE(prompts.asked.first().title, QStringLiteral("保存路径"));
+        QCOMPARE(prompts.asked.first().title, LanguageText("STRING_BAOCUN_LUJING_BIAOTI"));
     }
 
     void thresholdFollowsSliderAndSpinBox()

@@ -19,7 +19,11 @@ InfoDlg::InfoDlg(const QString& text, QWidget* parent)
     PictureLabel = new QLabel(this);
     Movie = new QMovie(QStringLiteral(":/Folivant/picture/Wait.gif"));
     PictureLabel->setMovie(Movie);
-    Movie->start();
+    // The animation belongs to the main program's pictures; elsewhere the text stands alone.
+    if (Movie->isValid())
+        Movie->start();
+    else
+        PictureLabel->hide();
 
     const int w = width();
     const int h = height();
