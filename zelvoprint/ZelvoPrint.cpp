@@ -8,7 +8,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QImageReader>
+#include <QTimer>
 #include <QTranslator>
+
+#include <malloc.h>
 
 ZelvoPrint* PrintWindowPtr = nullptr;
 
@@ -87,6 +90,12 @@ ZelvoPrint::ZelvoPrint(QWidget* parent)
 
     setMouseTracking(true);
 
+    // A crop page is written once the slider rests, not at every step of a drag.
+    m_pCropPageTimer = new QTimer(this);
+    m_pCropPageTimer->setSingleShot(true);
+    m_pCropPageTimer->setInterval(300);
+    connect(m_pCropPageTimer, &QTimer::timeout, this, &ZelvoPrint::WritePendingCropPage);
+
     connect(ui.pB_Print, &QPushButton::clicked, this, &ZelvoPrint::OnPrintPic);
     connect(ui.pB_Memu, &QPushButton::clicked, this, &ZelvoPrint::OnConfigDlg);
     connect(ui.pB_ScanPrint, &QPushButton::clicked, this, &ZelvoPrint::OnScanPrint);
@@ -121,6 +130,7 @@ ZelvoPrint::ZelvoPrint(QWidget* parent)
 
 ZelvoPrint::~ZelvoPrint()
 {
+    WritePendingCropPage();
     for (ZelvoHandle* image : { &m_hCaptureImage, &m_hPrintPage, &m_hIdCardPage, &m_hPreviewImageA,
              &m_hPreviewImageB, &m_hCropImage })
         ReleaseHandle(*image, ZelvoImage_Release);
@@ -261,11 +271,21 @@ void ViewEventCallback(ZelvoHandle, int x, ZelvoHandle, int y, void*)
 
 void ViewSecondCallback(ZelvoHandle, int, int, void*) { }
 
-int RunZelvoPrint(int argc, char** argv)
+void PrepareZelvoPrintProcess()
 {
-    QApplication app(argc, argv);
     // Page images of large scans exceed Qt's default 128 MB.
     QImageReader::setAllocationLimit(1024);
+    // Every capture, print and preview step makes and drops page-sized pictures (8 to 35 MB).
+    // Handed back to the system and asked for again, each costs its pages' first touch anew;
+    // kept in the heap, the next picture of the same size reuses them.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+}
+
+int RunZelvoPrint(int argc, char** argv)
+{
+    PrepareZelvoPrintProcess();
+    QApplication app(argc, argv);
     SetLanguageReaderFlavor(LanguageReaderFlavor::ZelvoPrint);
     int result = 0;
     {

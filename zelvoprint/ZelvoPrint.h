@@ -13,6 +13,7 @@
 #include <memory>
 
 class QPrinter;
+class QTimer;
 class QTranslator;
 
 // The print tool's one window: live camera view, capture onto calibrated A4 or A3 page images,
@@ -141,6 +142,8 @@ private:
         bool enlarge = true, ZelvoHandle* keptPage = nullptr);
     // Saves the hand crop of the preview picture as its page; true when saved.
     bool SavePreviewCrop(ZelvoHandle crop, const QString& path);
+    // Writes the crop page the threshold slider left waiting, if any.
+    void WritePendingCropPage();
     void ReleaseDevices();
     // Opens the video of the first camera from the list's index on that gives one; false when none.
     bool OpenVideoFrom(int firstIndex);
@@ -153,6 +156,13 @@ private:
     void LeavePreview();
     static QString RichTooltip(const QString& text);
 
+    // The slider's last crop, shown and not yet written to its page (not owned: it is one of the
+    // two preview pictures), and the pause after which it is written.
+    ZelvoHandle m_hPendingCropPage = 0;
+    // The threshold the shown preview picture was made with; -1: none yet. The slider and its
+    // spin box both report every change, and one picture a value is enough.
+    int m_nShownThreshold = -1;
+    QTimer* m_pCropPageTimer = nullptr;
     int m_nVideoDeviceIndex = -1; // the place in m_vecDevices of the camera the video shows
     bool m_bPreviewFileIsPage = false; // the preview file holds the page, not the raw frame
     bool m_bIdCardPageA3 = false; // the half-done identity-card page is an A3 page
@@ -171,5 +181,7 @@ void VideoSecondCallback(ZelvoHandle video, void* user);
 void ViewEventCallback(ZelvoHandle view, int x, ZelvoHandle video, int y, void* user);
 void ViewSecondCallback(ZelvoHandle view, int event, int reserved, void* user);
 
+// The process settings the program runs with (before the application object is made).
+void PrepareZelvoPrintProcess();
 // The program: application, window, event loop.
 int RunZelvoPrint(int argc, char** argv);

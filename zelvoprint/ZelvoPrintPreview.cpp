@@ -6,6 +6,8 @@
 #include "Language.h"
 #include "PageComposition.h"
 
+#include <QTimer>
+
 namespace {
 
 const char16_t* U(const QString& text) { return reinterpret_cast<const char16_t*>(text.utf16()); }
@@ -49,6 +51,7 @@ void ZelvoPrint::EnterPreview()
     Release(m_hPreviewImageB);
     m_strCurPicturePath.clear();
     m_bPreviewFileIsPage = false;
+    m_nShownThreshold = -1;
 
     const QString rawPath = NewCapturePath();
     m_hPreviewImageA = ZelvoVideo_CreateImage(m_hVideo, 0, m_hView);
@@ -81,6 +84,7 @@ void ZelvoPrint::EnterPreview()
 
 void ZelvoPrint::LeavePreview()
 {
+    WritePendingCropPage();
     ZelvoView_SelectVideo(m_hView, m_hVideo, nullptr, this);
     m_bVideoMode = true;
     m_bCropping = false;
@@ -113,7 +117,7 @@ void ZelvoPrint::setThresholdValue(int)
 {
     m_nThresholdValue = ui.m_ThresholdSlider->value();
     // The live video is never covered by a still of an earlier preview.
-    if (m_strCurPicturePath.isEmpty() || m_bVideoMode)
+    if (m_strCurPicturePath.isEmpty() || m_bVideoMode || m_nThresholdValue == m_nShownThreshold)
         return;
     ZelvoHandle& target = m_bPreviewToggle ? m_hPreviewImageA : m_hPreviewImageB;
     Release(target);
@@ -123,10 +127,23 @@ void ZelvoPrint::setThresholdValue(int)
     ZelvoImage_AdaptiveThreshold(target, m_nThresholdValue);
     if (m_hCropRect) {
         ZelvoImage_Crop(target, m_hCropRect);
-        SavePreviewCrop(target, m_strCropPagePath);
+        // Its page follows when the slider rests (or before anything reads it).
+        m_hPendingCropPage = target;
+        m_pCropPageTimer->start();
     }
     ZelvoView_SelectImage(m_hView, target);
     m_bPreviewToggle = !m_bPreviewToggle;
+    m_nShownThreshold = m_nThresholdValue;
+}
+
+void ZelvoPrint::WritePendingCropPage()
+{
+    m_pCropPageTimer->stop();
+    if (!m_hPendingCropPage)
+        return;
+    const ZelvoHandle crop = m_hPendingCropPage;
+    m_hPendingCropPage = 0;
+    SavePreviewCrop(crop, m_strCropPagePath);
 }
 
 void ZelvoPrint::OnCut()
@@ -141,6 +158,7 @@ void ZelvoPrint::OnCut()
 
     ui.label_cut->setText(T("STRING_PRINT_CUT"));
     ui.pB_Cut->setToolTip(RichTooltip(T("STRING_PRINT_CUT")));
+    WritePendingCropPage(); // the crop before this one keeps its last threshold
     const ZelvoHandle selection = ZelvoView_GetSelectedRect(m_hView);
     const QSize videoSize(ZelvoVideo_GetWidth(m_hVideo), ZelvoVideo_GetHeight(m_hVideo));
     if (selection && !m_strCurPicturePath.isEmpty()) {
@@ -165,6 +183,7 @@ void ZelvoPrint::OnCut()
                 ZelvoImage_AdaptiveThreshold(m_hCropImage, m_nThresholdValue);
             m_strCropPagePath = NewCapturePath();
             ZelvoView_SelectImage(m_hView, m_hCropImage);
+            m_nShownThreshold = -1; // the next slider value shows the new crop
             // Only a crop that reached its file enters the strip.
             if (SavePreviewCrop(m_hCropImage, m_strCropPagePath))
                 ZelvoThumbnail_Add(m_hThumbnail, U(m_strCropPagePath));

@@ -35,6 +35,7 @@ QStringList ZelvoPrint::CheckedStripFiles() const
 
 void ZelvoPrint::OnPrintPic()
 {
+    WritePendingCropPage();
     QStringList files;
     int copies = 1;
     if (m_bVideoMode) {

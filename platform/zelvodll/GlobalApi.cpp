@@ -8,9 +8,13 @@
 #include "VideoObject.h"
 #include "ViewObjects.h"
 
+#include <QFile>
 #include <QString>
 
+#include <mutex>
 #include <set>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -109,15 +113,73 @@ ZELVO_API ZelvoHandle ZelvoGlobal_CreateImage(int width, int height, int format)
     return Issue(Family::Image, std::make_shared<ImageObject>(std::move(image), kind));
 }
 
+namespace {
+
+// The file a picture was last read from, as the file system names that state of it.
+struct FileState {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    qint64 modifiedNs = 0;
+    bool operator==(const FileState& o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size
+            && modifiedNs == o.modifiedNs;
+    }
+};
+
+bool stateOf(const QString& path, FileState* state)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    state->device = st.st_dev;
+    state->inode = st.st_ino;
+    state->size = st.st_size;
+    state->modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return true;
+}
+
+// The last picture read, shared (not copied) with every image made from it: reading the same,
+// unchanged file again (the print preview does at every step of its slider) costs nothing. A
+// file written again is a new file (rename) or has a new time, and is read anew.
+struct LastRead {
+    QString path;
+    FileState state;
+    QImage image;
+    ImageOps::Kind kind = ImageOps::Kind::Colour;
+};
+std::mutex lastReadMutex;
+LastRead lastRead;
+
+constexpr qsizetype MaxSharedBytes = qsizetype(64) << 20;
+
+} // namespace
+
 ZELVO_API ZelvoHandle ZelvoGlobal_CreateImageFromFile(const char16_t* path, int)
 {
-    const QImage picture = ImageFiles::Load(fromUtf16(path));
+    const QString file = fromUtf16(path);
+    FileState state;
+    const bool known = !file.isEmpty() && stateOf(file, &state);
+    if (known) {
+        std::lock_guard<std::mutex> lock(lastReadMutex);
+        if (lastRead.path == file && lastRead.state == state && !lastRead.image.isNull())
+            return Issue(
+                Family::Image, std::make_shared<ImageObject>(lastRead.image, lastRead.kind));
+    }
+    const QImage picture = ImageFiles::Load(file);
     if (picture.isNull())
         return 0;
     const ImageOps::Kind kind = ImageOps::KindOfPicture(picture);
     QImage image = ImageOps::ConvertTo(picture, kind);
     if (image.isNull())
         return 0;
+    {
+        std::lock_guard<std::mutex> lock(lastReadMutex);
+        lastRead = LastRead();
+        if (known && image.sizeInBytes() <= MaxSharedBytes)
+            lastRead = LastRead { file, state, image, kind };
+    }
     return Issue(Family::Image, std::make_shared<ImageObject>(std::move(image), kind));
 }
 

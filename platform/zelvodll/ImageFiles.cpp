@@ -1,6 +1,7 @@
 #include "ImageFiles.h"
 
 #include "AtomicFile.h"
+#include "JpegReader.h"
 #include "JpegWriter.h"
 
 #include "PdfImageReader.h"
@@ -18,32 +19,32 @@ namespace ImageFiles {
 
 namespace {
 
-void setError(QString* error, const QString& text)
-{
-    if (error)
-        *error = text;
-}
-
-bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
-{
-    const WriteResult written = WriteFileAtomically(path, bytes);
-    if (!written.ok())
-        setError(error, written.detail);
-    return written.ok();
-}
-
-QByteArray encodeWithQt(const QImage& image, const QByteArray& format, QString* error)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    if (!writer.write(image)) {
-        setError(error, writer.errorString());
-        return {};
+    void setError(QString* error, const QString& text)
+    {
+        if (error)
+            *error = text;
     }
-    return bytes;
-}
+
+    bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
+    {
+        const WriteResult written = WriteFileAtomically(path, bytes);
+        if (!written.ok())
+            setError(error, written.detail);
+        return written.ok();
+    }
+
+    QByteArray encodeWithQt(const QImage& image, const QByteArray& format, QString* error)
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, format);
+        if (!writer.write(image)) {
+            setError(error, writer.errorString());
+            return {};
+        }
+        return bytes;
+    }
 
 } // namespace
 
@@ -57,14 +58,22 @@ QImage Load(const QString& path, QString* error)
     const QByteArray head = file.peek(8);
     const QString suffix = QFileInfo(path).suffix().toLower();
     QImage image;
-    if (head.startsWith("%PDF")) {
+    if (head.startsWith("\xff\xd8\xff")) {
+        // Straight into the library's own pixels, without a 32-bit copy on the way; what the
+        // decoder leaves to Qt (Exif, CMYK) is read below.
+        image = ReadJpeg(file.readAll());
+        file.seek(0);
+    }
+    if (!image.isNull()) {
+    } else if (head.startsWith("%PDF")) {
         image = ReadPdfImage(file.readAll());
     } else if (head.startsWith("\x59\xa6\x6a\x95")) {
         image = Imaging::DecodeSunRaster(file.readAll());
     } else if (suffix == QLatin1String("pcx") && head.startsWith('\x0a')) {
         image = Imaging::DecodePcx(file.readAll());
     } else {
-        QImageReader reader(&file, suffix == QLatin1String("tga") ? QByteArray("tga") : QByteArray());
+        QImageReader reader(
+            &file, suffix == QLatin1String("tga") ? QByteArray("tga") : QByteArray());
         reader.setAutoTransform(true);
         image = reader.read();
         if (image.isNull()) {
@@ -77,7 +86,8 @@ QImage Load(const QString& path, QString* error)
     return image;
 }
 
-bool Save(const QImage& image, ImageOps::Kind kind, const QString& path, int quality, QString* error)
+bool Save(
+    const QImage& image, ImageOps::Kind kind, const QString& path, int quality, QString* error)
 {
     if (image.isNull() || path.isEmpty()) {
         setError(error, QStringLiteral("Nothing to save"));

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <new>
 #include <system_error>
@@ -118,15 +119,41 @@ namespace {
         const uchar* row(int y) const { return bits + y * bytesPerLine; }
     };
 
+    // Whether a row is paper only: every byte 255 (white in grey and in RGB888 alike).
+    bool isWhiteRow(const uchar* row, qsizetype bytes)
+    {
+        qsizetype i = 0;
+        for (; i + 32 <= bytes; i += 32) {
+            quint64 v[4];
+            memcpy(v, row + i, sizeof v);
+            if ((v[0] & v[1] & v[2] & v[3]) != ~quint64(0))
+                return false;
+        }
+        for (; i < bytes; ++i)
+            if (row[i] != 255)
+                return false;
+        return true;
+    }
+
     // The adaptive threshold of the rows [firstRow, lastRow). The window slides down the picture:
     // column sums over its rows, updated by the row that enters and the one that leaves, and along
     // each row a running sum of those columns, so the cost per pixel does not grow with the window.
-    // RGB888 rows are made grey as they enter and kept only while in the window.
+    // RGB888 rows are made grey as they enter and kept only while in the window. A white pixel is
+    // never darker than its window's mean, so a white row stays white whatever its window holds,
+    // and white rows entering and leaving the window together leave its sums as they were: the
+    // margins of a page cost next to nothing.
     ZELVO_WITH_AVX2 void thresholdBand(Pixels source, bool isRgb, int w, int h, int r,
         Margin margin, uchar* outBits, qsizetype outBytesPerLine, int firstRow, int lastRow)
     {
         const int ringRows = qMin(h, 2 * r + 2);
         std::vector<uchar> ring(isRgb ? size_t(ringRows) * size_t(w) : 0);
+        const int flagFirst = qMax(0, firstRow - r);
+        const int flagLast = qMin(h, lastRow + r + 1);
+        std::vector<char> white(size_t(flagLast - flagFirst));
+        const qsizetype rowBytes = qsizetype(w) * (isRgb ? 3 : 1);
+        for (int y = flagFirst; y < flagLast; ++y)
+            white[size_t(y - flagFirst)] = isWhiteRow(source.row(y), rowBytes);
+        const auto isWhite = [&](int y) { return white[size_t(y - flagFirst)] != 0; };
         const auto greyRow = [&](int y) {
             return isRgb ? ring.data() + size_t(y % ringRows) * size_t(w) : source.row(y);
         };
@@ -135,33 +162,50 @@ namespace {
                 greyOfRgbRow(source.row(y), ring.data() + size_t(y % ringRows) * size_t(w), w);
             return greyRow(y);
         };
+        // A row joins or leaves the column sums (sign +1 or -1); a white one as 255 throughout.
         std::vector<quint32> column(size_t(w), 0);
-        for (int y = qMax(0, firstRow - r); y < qMin(h, firstRow + r + 1); ++y) {
-            const uchar* row = enter(y);
+        const auto add = [&](int y, bool joins) {
+            if (isWhite(y)) {
+                for (int x = 0; x < w; ++x)
+                    column[x] = joins ? column[x] + 255 : column[x] - 255;
+                return;
+            }
+            const uchar* row = joins ? enter(y) : greyRow(y);
             for (int x = 0; x < w; ++x)
-                column[x] += row[x];
-        }
+                column[x] = joins ? column[x] + row[x] : column[x] - row[x];
+        };
+        for (int y = qMax(0, firstRow - r); y < qMin(h, firstRow + r + 1); ++y)
+            add(y, true);
         for (int y = firstRow; y < lastRow; ++y) {
-            const qint64 rows = qMin(h, y + r + 1) - qMax(0, y - r);
-            thresholdRow(
-                greyRow(y), column.data(), outBits + y * outBytesPerLine, w, r, rows, margin);
+            uchar* out = outBits + y * outBytesPerLine;
+            if (isWhite(y)) {
+                memset(out, 255, size_t(w));
+            } else {
+                const qint64 rows = qMin(h, y + r + 1) - qMax(0, y - r);
+                thresholdRow(greyRow(y), column.data(), out, w, r, rows, margin);
+            }
             if (y + 1 == lastRow)
                 break;
             const bool leaves = y - r >= 0;
             const bool enters = y + r + 1 < h;
             if (leaves && enters) {
-                const uchar* in = enter(y + r + 1);
-                const uchar* out = greyRow(y - r);
-                for (int x = 0; x < w; ++x)
-                    column[x] += quint32(in[x]) - quint32(out[x]);
+                const bool whiteIn = isWhite(y + r + 1);
+                const bool whiteOut = isWhite(y - r);
+                if (whiteIn && whiteOut)
+                    continue;
+                if (!whiteIn && !whiteOut) {
+                    const uchar* in = enter(y + r + 1);
+                    const uchar* gone = greyRow(y - r);
+                    for (int x = 0; x < w; ++x)
+                        column[x] += quint32(in[x]) - quint32(gone[x]);
+                    continue;
+                }
+                add(y + r + 1, true);
+                add(y - r, false);
             } else if (leaves) {
-                const uchar* out = greyRow(y - r);
-                for (int x = 0; x < w; ++x)
-                    column[x] -= out[x];
+                add(y - r, false);
             } else if (enters) {
-                const uchar* in = enter(y + r + 1);
-                for (int x = 0; x < w; ++x)
-                    column[x] += in[x];
+                add(y + r + 1, true);
             }
         }
     }
@@ -329,8 +373,10 @@ bool Resize(QImage& image, int width, int height)
     if (width == image.width() && height == image.height())
         return true;
     QImage scaled;
-    const bool enlarging = width >= image.width() && height >= image.height();
-    if (enlarging
+    // Down to half the size bilinear sampling loses nothing that averaging would keep (the print
+    // takes back the capture's enlargement of 3.8 %).
+    const bool bilinear = 2 * width >= image.width() && 2 * height >= image.height();
+    if (bilinear
         && (image.format() == QImage::Format_Grayscale8
             || image.format() == QImage::Format_RGB888)) {
         // QImage's smooth enlargement, bilinear with the same fixed-point steps, so the same

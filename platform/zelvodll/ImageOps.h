@@ -19,8 +19,8 @@ QImage ConvertTo(const QImage& image, Kind kind);
 // grey ones, else colour.
 Kind KindOfPicture(const QImage& picture);
 
-// Smooth scaling in place. False (image unchanged) for a size that is not positive or cannot be
-// allocated.
+// Smooth scaling in place (bilinear down to half the size, averaging below). False (image
+// unchanged) for a size that is not positive or cannot be allocated.
 bool Resize(QImage& image, int width, int height);
 
 // Copies source's sourceRect into target's targetRect, scaled when the sizes differ. Either

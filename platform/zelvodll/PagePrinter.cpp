@@ -22,8 +22,42 @@ namespace {
         QPageSize ownPaper; // the paper the printer had when the job began
         std::unique_ptr<QPainter> painter;
         bool failed = false;
+        // The last page in the pixels the PDF engine takes, and the picture it was made from: a
+        // copy of the same page is drawn from it unchanged, so the engine embeds that picture once.
+        QImage drawable;
+        qint64 drawnFrom = 0;
     };
     Job job;
+
+    // The PDF engine converts any other colour picture to 32-bit pixels in a new buffer of its
+    // own, for every page; converting into one buffer kept for the job spares memory and time.
+    const QImage& drawable(const QImage& image, Job& into)
+    {
+        if (image.format() != QImage::Format_RGB888)
+            return image;
+        if (into.drawnFrom == image.cacheKey() && !into.drawable.isNull())
+            return into.drawable;
+        if (into.drawable.size() != image.size())
+            into.drawable = QImage(image.size(), QImage::Format_RGB32);
+        if (into.drawable.isNull())
+            return image;
+        const int width = image.width();
+        const int height = image.height();
+        const uchar* source = image.constBits();
+        const qsizetype sourceStride = image.bytesPerLine();
+        uchar* target = into.drawable.bits();
+        const qsizetype targetStride = into.drawable.bytesPerLine();
+        for (int y = 0; y < height; ++y) {
+            const uchar* from = source + y * sourceStride;
+            auto* to = reinterpret_cast<quint32*>(target + y * targetStride);
+            for (int x = 0; x < width; ++x, from += 3)
+                to[x] = 0xff000000u | quint32(from[0]) << 16 | quint32(from[1]) << 8 | from[2];
+        }
+        into.drawable.setDotsPerMeterX(image.dotsPerMeterX());
+        into.drawable.setDotsPerMeterY(image.dotsPerMeterY());
+        into.drawnFrom = image.cacheKey();
+        return into.drawable;
+    }
 
     double millimetres(int pixels, int dotsPerMeter)
     {
@@ -124,7 +158,8 @@ namespace {
             setError(error, "The print job cannot start");
             return false;
         }
-        draw(painter, printer, image, pictureMm, scale);
+        Job alone;
+        draw(painter, printer, drawable(image, alone), pictureMm, scale);
         if (!painter.end()) {
             setError(error, "The print job failed");
             return false;
@@ -153,7 +188,7 @@ namespace {
             setError(error, "The print job failed");
             return false;
         }
-        draw(*job.painter, printer, image, pictureMm, scale);
+        draw(*job.painter, printer, drawable(image, job), pictureMm, scale);
         return true;
     }
 
@@ -214,9 +249,7 @@ bool EndJob()
     bool ok = !job.failed;
     if (job.painter && job.painter->isActive())
         ok = job.painter->end() && ok;
-    job.painter.reset();
-    job.printer = nullptr;
-    job.failed = false;
+    job = Job();
     return ok;
 }
 

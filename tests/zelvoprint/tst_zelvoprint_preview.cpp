@@ -216,11 +216,20 @@ private slots:
         const int strip = ZelvoThumbnail_GetCount(window->m_hThumbnail);
         QVERIFY(QFile::remove(crop));
         window->ui.m_ThresholdSlider->setValue(80);
-        // With a crop, its page is made again under its own name; the strip keeps its entry.
+        window->ui.m_ThresholdSlider->setValue(70);
+        // With a crop, its page is made again under its own name once the slider rests; the
+        // strip keeps its entry.
+        QTRY_VERIFY(QFileInfo::exists(crop));
         QCOMPARE(QImageReader(crop).size(), QSize(3536, 2500));
         QCOMPARE(ZelvoThumbnail_GetCount(window->m_hThumbnail), strip);
         QCOMPARE(Files(captureFolder).size(), files.size() + 1);
         QVERIFY(prompts.asked.isEmpty());
+
+        // Leaving the preview writes a page still waiting.
+        QVERIFY(QFile::remove(crop));
+        window->ui.m_ThresholdSlider->setValue(60);
+        window->ui.pB_switchView->click();
+        QVERIFY(QFileInfo::exists(crop));
     }
 
     void unsavedCropStaysOutOfTheStrip()
