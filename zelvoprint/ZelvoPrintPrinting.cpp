@@ -55,7 +55,11 @@ void ZelvoPrint::OnPrintPic()
     QPrinter printer(QPrinter::HighResolution);
     printer.setCopyCount(copies);
     QPrintDialog dialog(&printer, this);
+    // Every page chosen is printed, each copy of a page after the other: the dialog offers no
+    // page range and no collating that would not hold.
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
     if (Prompts::exec(&dialog) != QDialog::Accepted)
         return;
     // The copies are printed here, page after page; the printer must not repeat the job.
