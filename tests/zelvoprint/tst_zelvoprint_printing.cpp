@@ -355,14 +355,26 @@ private slots:
         window->ui.pB_Print->click();
         QVERIFY(prompts.asked.size() == 1);
 
-        // cups-pdf writes into the user's PDF folder, named after the job.
-        const QString out = QDir::homePath() + "/PDF";
+        // cups-pdf writes into the folder its configuration names (the user's PDF folder unless
+        // set otherwise), the file named after the job.
+        QStringList folders { QDir::homePath() + "/PDF", "/var/spool/cups-pdf/ANONYMOUS" };
+        QFile conf("/etc/cups/cups-pdf.conf");
+        if (conf.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : conf.readAll().split('\n'))
+                if (line.startsWith("Out "))
+                    folders.prepend(QString::fromLocal8Bit(line.mid(4).trimmed())
+                                        .replace("${HOME}", QDir::homePath())
+                                        .replace("${USER}", qEnvironmentVariable("USER")));
+        }
         QString written;
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
-                const QStringList found
-                    = QDir(out).entryList({ "*" + title + "*.pdf" }, QDir::Files);
-                written = found.isEmpty() ? QString() : out + "/" + found.first();
+                for (const QString& folder : folders) {
+                    const QStringList found
+                        = QDir(folder).entryList({ "*" + title + "*.pdf" }, QDir::Files);
+                    if (!found.isEmpty())
+                        written = folder + "/" + found.first();
+                }
                 return !written.isEmpty() && PdfProbe::PageSizes(written).size() == 2;
             }(),
             30000);
