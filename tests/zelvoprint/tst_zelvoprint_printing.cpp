@@ -45,6 +45,20 @@ QString Marks(const QList<QImage>& pictures)
 
 bool IsWhite(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) > 230; }
 
+// The bounding box of the dark pixels of a picture, leaving out a border of the width.
+QRect DarkBounds(const QImage& picture, int border)
+{
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    QRect box;
+    for (int y = border; y < grey.height() - border; ++y) {
+        const uchar* row = grey.constScanLine(y);
+        for (int x = border; x < grey.width() - border; ++x)
+            if (row[x] < 100)
+                box |= QRect(x, y, 1, 1);
+    }
+    return box;
+}
+
 // Length in millimetres of the longest horizontal run of dark pixels.
 double DarkRunMm(const QImage& page, int dpi)
 {
@@ -287,6 +301,24 @@ private slots:
         QCOMPARE(shownCopies, 1);
         QCOMPARE(PdfProbe::PageSizes(pdf).size(), 1);
         QCOMPARE(ZelvoTest_PrintJobCount(), jobs + 1);
+
+        // The raw frame prints at its own size, as a capture of it would: its marks span as many
+        // pixels on the printed page as in the frame (not 3.7 % fewer).
+        const ZelvoHandle frame
+            = ZelvoGlobal_CreateImageFromFile(U16(window->m_strCurPicturePath), 0);
+        ZelvoImage_AdaptiveThreshold(frame, window->m_nThresholdValue);
+        const QString thresholded = folder->file("thresholded.png");
+        QVERIFY(ZelvoImage_Save(frame, U16(thresholded), 0));
+        ZelvoImage_Release(frame);
+        const QRect seen = DarkBounds(QImage(thresholded), 20);
+        const QRect printed = DarkBounds(PdfProbe::Pictures(pdf).first(), 0);
+        QVERIFY2(qAbs(printed.width() - seen.width()) <= 4
+                && qAbs(printed.height() - seen.height()) <= 4,
+            qPrintable(QStringLiteral("%1 x %2 printed, %3 x %4 seen")
+                           .arg(printed.width())
+                           .arg(printed.height())
+                           .arg(seen.width())
+                           .arg(seen.height())));
     }
 
     void whatWasNotPrintedIsNamed()
