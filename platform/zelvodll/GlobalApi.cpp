@@ -9,12 +9,11 @@
 #include "ViewObjects.h"
 
 #include <QFile>
+#include <QHashFunctions>
 #include <QString>
 
 #include <mutex>
 #include <set>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -115,37 +114,12 @@ ZELVO_API ZelvoHandle ZelvoGlobal_CreateImage(int width, int height, int format)
 
 namespace {
 
-// The file a picture was last read from, as the file system names that state of it.
-struct FileState {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = -1;
-    qint64 modifiedNs = 0;
-    bool operator==(const FileState& o) const
-    {
-        return device == o.device && inode == o.inode && size == o.size
-            && modifiedNs == o.modifiedNs;
-    }
-};
-
-bool stateOf(const QString& path, FileState* state)
-{
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return false;
-    state->device = st.st_dev;
-    state->inode = st.st_ino;
-    state->size = st.st_size;
-    state->modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    return true;
-}
-
-// The last picture read, shared (not copied) with every image made from it: reading the same,
-// unchanged file again (the print preview does at every step of its slider) costs nothing. A
-// file written again is a new file (rename) or has a new time, and is read anew.
+// The last picture read, shared (not copied) with every image made from it: reading the same
+// file again unchanged (the print preview does at every step of its slider) costs a look at its
+// bytes, not a decoding. Any change of the bytes reads it anew.
 struct LastRead {
     QString path;
-    FileState state;
+    QByteArray digest;
     QImage image;
     ImageOps::Kind kind = ImageOps::Kind::Colour;
 };
@@ -154,16 +128,29 @@ LastRead lastRead;
 
 constexpr qsizetype MaxSharedBytes = qsizetype(64) << 20;
 
+// The file's length and a 64-bit hash of its bytes; empty when it cannot be read.
+QByteArray digestOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty())
+        return {};
+    const quint64 values[2] = { quint64(bytes.size()),
+        quint64(qHashBits(bytes.constData(), size_t(bytes.size()), 0x9e3779b97f4a7c15ULL)) };
+    return QByteArray(reinterpret_cast<const char*>(values), sizeof values);
+}
+
 } // namespace
 
 ZELVO_API ZelvoHandle ZelvoGlobal_CreateImageFromFile(const char16_t* path, int)
 {
     const QString file = fromUtf16(path);
-    FileState state;
-    const bool known = !file.isEmpty() && stateOf(file, &state);
-    if (known) {
+    const QByteArray digest = file.isEmpty() ? QByteArray() : digestOf(file);
+    if (!digest.isEmpty()) {
         std::lock_guard<std::mutex> lock(lastReadMutex);
-        if (lastRead.path == file && lastRead.state == state && !lastRead.image.isNull())
+        if (lastRead.path == file && lastRead.digest == digest && !lastRead.image.isNull())
             return Issue(
                 Family::Image, std::make_shared<ImageObject>(lastRead.image, lastRead.kind));
     }
@@ -177,8 +164,8 @@ ZELVO_API ZelvoHandle ZelvoGlobal_CreateImageFromFile(const char16_t* path, int)
     {
         std::lock_guard<std::mutex> lock(lastReadMutex);
         lastRead = LastRead();
-        if (known && image.sizeInBytes() <= MaxSharedBytes)
-            lastRead = LastRead { file, state, image, kind };
+        if (!digest.isEmpty() && image.sizeInBytes() <= MaxSharedBytes)
+            lastRead = LastRead { file, digest, image, kind };
     }
     return Issue(Family::Image, std::make_shared<ImageObject>(std::move(image), kind));
 }

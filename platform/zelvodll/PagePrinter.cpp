@@ -22,41 +22,23 @@ namespace {
         QPageSize ownPaper; // the paper the printer had when the job began
         std::unique_ptr<QPainter> painter;
         bool failed = false;
-        // The last page in the pixels the PDF engine takes, and the picture it was made from: a
-        // copy of the same page is drawn from it unchanged, so the engine embeds that picture once.
+        // The last page in the pixels the PDF engine takes, and the picture it was made from.
         QImage drawable;
         qint64 drawnFrom = 0;
     };
     Job job;
 
-    // The PDF engine converts any other colour picture to 32-bit pixels in a new buffer of its
-    // own, for every page; converting into one buffer kept for the job spares memory and time.
+    // The PDF engine takes 32-bit pixels; a copy of the same page is drawn from the same converted
+    // picture, so the engine embeds it once.
     const QImage& drawable(const QImage& image, Job& into)
     {
         if (image.format() != QImage::Format_RGB888)
             return image;
-        if (into.drawnFrom == image.cacheKey() && !into.drawable.isNull())
-            return into.drawable;
-        if (into.drawable.size() != image.size())
-            into.drawable = QImage(image.size(), QImage::Format_RGB32);
-        if (into.drawable.isNull())
-            return image;
-        const int width = image.width();
-        const int height = image.height();
-        const uchar* source = image.constBits();
-        const qsizetype sourceStride = image.bytesPerLine();
-        uchar* target = into.drawable.bits();
-        const qsizetype targetStride = into.drawable.bytesPerLine();
-        for (int y = 0; y < height; ++y) {
-            const uchar* from = source + y * sourceStride;
-            auto* to = reinterpret_cast<quint32*>(target + y * targetStride);
-            for (int x = 0; x < width; ++x, from += 3)
-                to[x] = 0xff000000u | quint32(from[0]) << 16 | quint32(from[1]) << 8 | from[2];
+        if (into.drawnFrom != image.cacheKey() || into.drawable.isNull()) {
+            into.drawable = image.convertToFormat(QImage::Format_RGB32);
+            into.drawnFrom = image.cacheKey();
         }
-        into.drawable.setDotsPerMeterX(image.dotsPerMeterX());
-        into.drawable.setDotsPerMeterY(image.dotsPerMeterY());
-        into.drawnFrom = image.cacheKey();
-        return into.drawable;
+        return into.drawable.isNull() ? image : into.drawable;
     }
 
     double millimetres(int pixels, int dotsPerMeter)
