@@ -9,8 +9,7 @@ constexpr int kIdCardGap = 20;
 
 QSize EnlargedSize(QSize frame)
 {
-    return QSize(
-        int(frame.width() * kCaptureEnlargement), int(frame.height() * kCaptureEnlargement));
+    return QSize(int(frame.width() * kCaptureEnlargement), int(frame.height() * kCaptureEnlargement));
 }
 
 QSize ShrunkSize(QSize page)
@@ -33,8 +32,8 @@ PageLayout ComposePage(
         layout.destination = QRect(0, 0, pw, ph);
         layout.source = QRect((w - pw) / 2, (h - ph) / 2, pw, ph);
     } else if ((isLandscape ? landscape : portrait) == PagePlacement::BorderDropped) {
-        layout.destination = QRect(
-            (pw - w) / 2 + kBorder, (ph - h) / 2 + kBorder, w - 2 * kBorder, h - 2 * kBorder);
+        layout.destination = QRect((pw - w) / 2 + kBorder, (ph - h) / 2 + kBorder, w - 2 * kBorder,
+            h - 2 * kBorder);
         layout.source = QRect(kBorder, kBorder, w - 2 * kBorder, h - 2 * kBorder);
     } else {
         layout.destination = QRect((pw - w) / 2, (ph - h) / 2, w, h);

@@ -15,8 +15,8 @@ const char16_t* U(const QString& text) { return reinterpret_cast<const char16_t*
 
 QString ZelvoPrint::NewCapturePath() const
 {
-    return UniqueCapturePath(
-        m_CurPrintImageSavePath, CaptureTimeStamp(QDateTime::currentDateTime()), m_strSaveFileExt);
+    return UniqueCapturePath(m_CurPrintImageSavePath, CaptureTimeStamp(QDateTime::currentDateTime()),
+        m_strSaveFileExt);
 }
 
 void ZelvoPrint::OnScanPrint()

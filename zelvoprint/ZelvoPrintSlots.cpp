@@ -52,10 +52,8 @@ void ZelvoPrint::SetupExposureControls()
     if (!m_hDevice)
         return;
     auto& c = configUi;
-    const int maximum
-        = ZelvoDevice_GetCameraControl(m_hDevice, ZelvoControlExposure, ZelvoControlMaximum);
-    const int minimum
-        = ZelvoDevice_GetCameraControl(m_hDevice, ZelvoControlExposure, ZelvoControlMinimum);
+    const int maximum = ZelvoDevice_GetCameraControl(m_hDevice, ZelvoControlExposure, ZelvoControlMaximum);
+    const int minimum = ZelvoDevice_GetCameraControl(m_hDevice, ZelvoControlExposure, ZelvoControlMinimum);
     if (maximum > 500 || maximum < -500 || maximum == minimum) {
         c.label_ExposureValue->hide();
         c.Slider_Exposure->hide();

@@ -7,6 +7,7 @@
 #include "PagePrinter.h"
 #include "VideoObject.h"
 #include "ViewObjects.h"
+#include "VideoObject.h"
 
 #include <QFile>
 #include <QHashFunctions>
@@ -17,7 +18,10 @@
 
 namespace {
 
-QString fromUtf16(const char16_t* text) { return text ? QString::fromUtf16(text) : QString(); }
+QString fromUtf16(const char16_t* text)
+{
+    return text ? QString::fromUtf16(text) : QString();
+}
 
 // Strings handed out for the caller to free; anything else given back is refused.
 std::set<char16_t*>& outstandingStrings()

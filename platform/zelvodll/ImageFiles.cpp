@@ -19,32 +19,32 @@ namespace ImageFiles {
 
 namespace {
 
-    void setError(QString* error, const QString& text)
-    {
-        if (error)
-            *error = text;
-    }
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
 
-    bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
-    {
-        const WriteResult written = WriteFileAtomically(path, bytes);
-        if (!written.ok())
-            setError(error, written.detail);
-        return written.ok();
-    }
+bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
+{
+    const WriteResult written = WriteFileAtomically(path, bytes);
+    if (!written.ok())
+        setError(error, written.detail);
+    return written.ok();
+}
 
-    QByteArray encodeWithQt(const QImage& image, const QByteArray& format, QString* error)
-    {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, format);
-        if (!writer.write(image)) {
-            setError(error, writer.errorString());
-            return {};
-        }
-        return bytes;
+QByteArray encodeWithQt(const QImage& image, const QByteArray& format, QString* error)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(image)) {
+        setError(error, writer.errorString());
+        return {};
     }
+    return bytes;
+}
 
 } // namespace
 
@@ -72,8 +72,7 @@ QImage Load(const QString& path, QString* error)
     } else if (suffix == QLatin1String("pcx") && head.startsWith('\x0a')) {
         image = Imaging::DecodePcx(file.readAll());
     } else {
-        QImageReader reader(
-            &file, suffix == QLatin1String("tga") ? QByteArray("tga") : QByteArray());
+        QImageReader reader(&file, suffix == QLatin1String("tga") ? QByteArray("tga") : QByteArray());
         reader.setAutoTransform(true);
         image = reader.read();
         if (image.isNull()) {
@@ -86,8 +85,7 @@ QImage Load(const QString& path, QString* error)
     return image;
 }
 
-bool Save(
-    const QImage& image, ImageOps::Kind kind, const QString& path, int quality, QString* error)
+bool Save(const QImage& image, ImageOps::Kind kind, const QString& path, int quality, QString* error)
 {
     if (image.isNull() || path.isEmpty()) {
         setError(error, QStringLiteral("Nothing to save"));

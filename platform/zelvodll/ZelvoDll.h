@@ -52,8 +52,8 @@ typedef void (*ZelvoVideoLostCallback)(ZelvoHandle video, void* user);
 // View callback: (view, 1, video, 1) when the view starts showing frames of a newly selected
 // video.
 enum { ZelvoViewVideoState = 1, ZelvoViewVideoShowing = 1 };
-typedef void (*ZelvoViewCallback)(
-    ZelvoHandle view, int event, ZelvoHandle video, int state, void* user);
+typedef void (*ZelvoViewCallback)(ZelvoHandle view, int event, ZelvoHandle video, int state,
+    void* user);
 // Second view callback: (view, 1, 0) when the user has finished dragging a selection rectangle.
 enum { ZelvoViewSelectionMade = 1 };
 typedef void (*ZelvoViewSelectionCallback)(ZelvoHandle view, int event, int reserved, void* user);
@@ -159,8 +159,8 @@ ZELVO_API ZelvoHandle ZelvoDevice_CreateVideo(ZelvoHandle device, int sizeIndex,
 ZELVO_API int ZelvoDevice_GetCameraControl(ZelvoHandle device, int property, int which);
 // Sets a property's value; for the exposure, automatic 1 lets the camera choose. Nonzero on
 // success.
-ZELVO_API int ZelvoDevice_SetCameraControl(
-    ZelvoHandle device, int property, int value, int automatic);
+ZELVO_API int ZelvoDevice_SetCameraControl(ZelvoHandle device, int property, int value,
+    int automatic);
 ZELVO_API int ZelvoDevice_Release(ZelvoHandle device);
 
 // Video
@@ -182,11 +182,11 @@ ZELVO_API int ZelvoVideo_Release(ZelvoHandle video);
 
 // View
 // Shows the live video (video 0: nothing). The callback, when given, replaces the earlier one.
-ZELVO_API int ZelvoView_SelectVideo(
-    ZelvoHandle view, ZelvoHandle video, ZelvoViewCallback callback, void* user);
+ZELVO_API int ZelvoView_SelectVideo(ZelvoHandle view, ZelvoHandle video, ZelvoViewCallback callback,
+    void* user);
 ZELVO_API int ZelvoView_SelectImage(ZelvoHandle view, ZelvoHandle image);
-ZELVO_API int ZelvoView_SetCallback(
-    ZelvoHandle view, ZelvoViewSelectionCallback callback, void* user);
+ZELVO_API int ZelvoView_SetCallback(ZelvoHandle view, ZelvoViewSelectionCallback callback,
+    void* user);
 // A large text over the middle of the view in the colour 0xRRGGBB; null removes it.
 ZELVO_API int ZelvoView_SetText(ZelvoHandle view, const char16_t* text, unsigned int colour);
 // A message line at the bottom of the view; null removes it.

@@ -22,8 +22,8 @@ constexpr unsigned short kCameraGroupB = 0xfb01;
 
 inline const QStringList& ShippedFiles()
 {
-    static const QStringList files
-        = { "cameras.ini", "lang.xml", "QDilgCameraConfig.ini", "ZelvoPrint.html" };
+    static const QStringList files = { "cameras.ini", "lang.xml", "QDilgCameraConfig.ini",
+        "ZelvoPrint.html" };
     return files;
 }
 
@@ -44,17 +44,15 @@ inline QString ConfigPath(const ScopedProgramFolder& folder)
 // Waits until the window's live video delivers frames.
 inline bool WaitForFrames(const ZelvoPrint& window)
 {
-    return QTest::qWaitFor(
-        [&] {
-            if (!window.m_hVideo)
-                return false;
-            const ZelvoHandle frame = ZelvoVideo_CreateImage(window.m_hVideo, 0, 0);
-            if (!frame)
-                return false;
-            ZelvoImage_Release(frame);
-            return true;
-        },
-        10000);
+    return QTest::qWaitFor([&] {
+        if (!window.m_hVideo)
+            return false;
+        const ZelvoHandle frame = ZelvoVideo_CreateImage(window.m_hVideo, 0, 0);
+        if (!frame)
+            return false;
+        ZelvoImage_Release(frame);
+        return true;
+    }, 10000);
 }
 
 inline const char16_t* U16(const QString& text)

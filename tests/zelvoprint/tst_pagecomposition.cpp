@@ -41,35 +41,28 @@ private slots:
         const auto whole = PagePlacement::Whole;
         const QSize a4(3536, 2500), a3(5000, 3536);
         // A4 capture: border dropped both ways.
-        QTest::newRow("A4 landscape, worked example")
-            << QSize(3114, 2076) << a4 << dropped << dropped << a4 << QRect(231, 232, 3074, 2036)
-            << QRect(20, 20, 3074, 2036);
-        QTest::newRow("A4 portrait")
-            << QSize(2076, 3114) << a4 << dropped << dropped << QSize(2500, 3536)
-            << QRect(232, 231, 2036, 3074) << QRect(20, 20, 2036, 3074);
+        QTest::newRow("A4 landscape, worked example") << QSize(3114, 2076) << a4 << dropped << dropped
+            << a4 << QRect(231, 232, 3074, 2036) << QRect(20, 20, 3074, 2036);
+        QTest::newRow("A4 portrait") << QSize(2076, 3114) << a4 << dropped << dropped
+            << QSize(2500, 3536) << QRect(232, 231, 2036, 3074) << QRect(20, 20, 2036, 3074);
         // A3 capture: whole when landscape, border dropped when portrait.
-        QTest::newRow("A3 landscape") << QSize(3114, 2076) << a3 << whole << dropped << a3
-                                      << QRect(943, 730, 3114, 2076) << QRect(0, 0, 3114, 2076);
-        QTest::newRow("A3 portrait")
-            << QSize(2076, 3114) << a3 << whole << dropped << QSize(3536, 5000)
-            << QRect(750, 963, 2036, 3074) << QRect(20, 20, 2036, 3074);
+        QTest::newRow("A3 landscape") << QSize(3114, 2076) << a3 << whole << dropped
+            << a3 << QRect(943, 730, 3114, 2076) << QRect(0, 0, 3114, 2076);
+        QTest::newRow("A3 portrait") << QSize(2076, 3114) << a3 << whole << dropped
+            << QSize(3536, 5000) << QRect(750, 963, 2036, 3074) << QRect(20, 20, 2036, 3074);
         // Crop page: whole both ways.
-        QTest::newRow("crop portrait")
-            << QSize(1001, 2001) << a4 << whole << whole << QSize(2500, 3536)
-            << QRect(749, 767, 1001, 2001) << QRect(0, 0, 1001, 2001);
-        QTest::newRow("square counts as landscape")
-            << QSize(2000, 2000) << a4 << dropped << dropped << a4 << QRect(788, 270, 1960, 1960)
-            << QRect(20, 20, 1960, 1960);
+        QTest::newRow("crop portrait") << QSize(1001, 2001) << a4 << whole << whole
+            << QSize(2500, 3536) << QRect(749, 767, 1001, 2001) << QRect(0, 0, 1001, 2001);
+        QTest::newRow("square counts as landscape") << QSize(2000, 2000) << a4 << dropped << dropped
+            << a4 << QRect(788, 270, 1960, 1960) << QRect(20, 20, 1960, 1960);
         // Larger than the page in one direction: the middle, the source reaching beyond the
         // picture in the other direction (halvings toward zero).
-        QTest::newRow("wider than the page")
-            << QSize(4001, 2000) << a4 << dropped << dropped << a4 << QRect(0, 0, 3536, 2500)
-            << QRect(232, -250, 3536, 2500);
-        QTest::newRow("exactly the page") << a4 << a4 << whole << whole << a4
-                                          << QRect(0, 0, 3536, 2500) << QRect(0, 0, 3536, 2500);
-        QTest::newRow("no page size")
-            << QSize(3114, 2076) << QSize(0, 0) << dropped << dropped << QSize(0, 0)
-            << QRect(0, 0, 0, 0) << QRect(1557, 1038, 0, 0);
+        QTest::newRow("wider than the page") << QSize(4001, 2000) << a4 << dropped << dropped
+            << a4 << QRect(0, 0, 3536, 2500) << QRect(232, -250, 3536, 2500);
+        QTest::newRow("exactly the page") << a4 << a4 << whole << whole
+            << a4 << QRect(0, 0, 3536, 2500) << QRect(0, 0, 3536, 2500);
+        QTest::newRow("no page size") << QSize(3114, 2076) << QSize(0, 0) << dropped << dropped
+            << QSize(0, 0) << QRect(0, 0, 0, 0) << QRect(1557, 1038, 0, 0);
     }
     void layout()
     {
@@ -253,8 +246,7 @@ private slots:
         const QString second = UniqueCapturePath(dir.path(), stamp, ".jpg");
         QCOMPARE(second, dir.path() + "/20180306_093124_2.jpg");
         QVERIFY(WriteFile(second, "b"));
-        QCOMPARE(
-            UniqueCapturePath(dir.path(), stamp, ".jpg"), dir.path() + "/20180306_093124_3.jpg");
+        QCOMPARE(UniqueCapturePath(dir.path(), stamp, ".jpg"), dir.path() + "/20180306_093124_3.jpg");
         // Another extension is another name.
         QCOMPARE(UniqueCapturePath(dir.path(), stamp, ".png"), dir.path() + "/20180306_093124.png");
         // Afternoon hours on the 24-hour clock.
@@ -267,8 +259,7 @@ private slots:
         QTemporaryDir dir;
         QCOMPARE(NextFileNumber(dir.path(), "scan", ".jpg"), 0);
         QCOMPARE(NextFileNumber(dir.path() + "/missing", "scan", ".jpg"), 0);
-        for (const char* name :
-            { "scan_3.jpg", "scan_10.jpg", "scan_x.jpg", "other_50.jpg", "scan_70.png" })
+        for (const char* name : { "scan_3.jpg", "scan_10.jpg", "scan_x.jpg", "other_50.jpg", "scan_70.png" })
             QVERIFY(WriteFile(dir.path() + "/" + name, "x"));
         QCOMPARE(NextFileNumber(dir.path(), "scan", ".jpg"), 11);
     }

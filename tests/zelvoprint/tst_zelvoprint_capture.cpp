@@ -69,8 +69,7 @@ private slots:
         const QStringList files = Captures(captureFolder);
         QCOMPARE(files.size(), 1);
         const QString name = files.first();
-        QVERIFY2(
-            name == CaptureTimeStamp(before) + ".jpg" || name == CaptureTimeStamp(after) + ".jpg",
+        QVERIFY2(name == CaptureTimeStamp(before) + ".jpg" || name == CaptureTimeStamp(after) + ".jpg",
             qPrintable(name));
         const QString path = captureFolder + "/" + name;
         QImageReader reader(path);

@@ -234,14 +234,12 @@ private slots:
     {
         QFETCH(QByteArray, index);
         ScopedProgramFolder folder(ShippedFiles());
-        QVERIFY(WriteFile(
-            ConfigPath(folder), "[DigCamera driver param]\nm_bLanguageIndex=" + index + "\n"));
+        QVERIFY(WriteFile(ConfigPath(folder), "[DigCamera driver param]\nm_bLanguageIndex=" + index + "\n"));
         ZelvoPrint window;
         QTEST(window.windowTitle(), "title");
         QCOMPARE(window.ui.label_cut->text(), QString());
         QFETCH(bool, hasTooltips);
-        QCOMPARE(
-            window.ui.pB_Print->toolTip().startsWith("<font color='blue' size='5' weight ='200'>"),
+        QCOMPARE(window.ui.pB_Print->toolTip().startsWith("<font color='blue' size='5' weight ='200'>"),
             hasTooltips);
         QVERIFY(window.ui.pB_Cut->styleSheet().contains(
             "QPushButton:pressed{border-image: url(:/ZelvoPrint/Resources/pic/pB_Cut.png);  "

@@ -550,8 +550,7 @@ void TestZelvoImages::saveAndReload()
     for (int y = 0; y < fixture.height(); ++y)
         for (int x = 0; x < fixture.width(); ++x) {
             const QRgb a = fixture.pixel(x, y), b = pixels.pixel(x, y);
-            worst = qMax(worst,
-                qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)));
+            worst = qMax(worst, qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)));
         }
     QVERIFY2(worst <= tolerance, qPrintable(QString::number(worst)));
     ZelvoImage_Release(back);
@@ -562,7 +561,10 @@ void TestZelvoImages::saveAndReload()
     }
 }
 
-void TestZelvoImages::saveBlackWhite_data() { saveAndReload_data(); }
+void TestZelvoImages::saveBlackWhite_data()
+{
+    saveAndReload_data();
+}
 
 void TestZelvoImages::saveBlackWhite()
 {
@@ -588,11 +590,7 @@ void TestZelvoImages::failedSaveKeepsOldFile()
 {
     const QString path = dir.filePath(QStringLiteral("keep.xyz"));
     QVERIFY(QFile(path).open(QIODevice::WriteOnly));
-    {
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write("old");
-    }
+    { QFile f(path); f.open(QIODevice::WriteOnly); f.write("old"); }
     const ZelvoHandle image = ZelvoGlobal_CreateImage(10, 10, 3);
     QCOMPARE(ZelvoImage_Save(image, U(path), 0), 0); // unknown format
     QCOMPARE(ZelvoImage_Save(image, U(dir.filePath(QStringLiteral("missing/x.jpg"))), 0), 0);
@@ -646,8 +644,7 @@ void TestZelvoImages::printsAtResolutionToPdf()
     QVERIFY(info.waitForFinished());
     const QString out = QString::fromUtf8(info.readAllStandardOutput());
     QVERIFY2(out.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(out));
-    QVERIFY2(out.contains(QRegularExpression(
-                 QStringLiteral("Page size:\\s+(841.89 x 595.276|842 x 595) pts"))),
+    QVERIFY2(out.contains(QRegularExpression(QStringLiteral("Page size:\\s+(841.89 x 595.276|842 x 595) pts"))),
         qPrintable(out));
 }
 
