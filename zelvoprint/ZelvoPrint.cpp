@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QImageReader>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTimer>
 #include <QTranslator>
 
@@ -131,6 +133,9 @@ ZelvoPrint::ZelvoPrint(QWidget* parent)
 ZelvoPrint::~ZelvoPrint()
 {
     WritePendingCropPage();
+    // The dialog works on the printer, which goes with the members, before the children.
+    delete m_pPrintDialog;
+    m_pPrintDialog = nullptr;
     for (ZelvoHandle* image : { &m_hCaptureImage, &m_hPrintPage, &m_hIdCardPage, &m_hPreviewImageA,
              &m_hPreviewImageB, &m_hCropImage })
         ReleaseHandle(*image, ZelvoImage_Release);

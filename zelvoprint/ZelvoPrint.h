@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class QPrintDialog;
 class QPrinter;
 class QTimer;
 class QTranslator;
@@ -169,6 +170,8 @@ private:
     bool m_bLanguageLoaded = false;
     QString m_strLanguageCode;
     std::unique_ptr<QTranslator> m_pQtTranslator;
+    std::unique_ptr<QPrinter> m_pPrinter;
+    QPrintDialog* m_pPrintDialog = nullptr; // child of the window, made with m_pPrinter
 };
 
 // The one window, through which the device library's callbacks act; null while there is none.

@@ -52,15 +52,20 @@ void ZelvoPrint::OnPrintPic()
         files.append(file);
     }
 
-    QPrinter printer(QPrinter::HighResolution);
+    // One printer and its dialog for the window's life: the dialog comes up with the printer (or
+    // file) chosen the last time, and without asking the print system anew at every press.
+    if (!m_pPrinter) {
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_pPrintDialog = new QPrintDialog(m_pPrinter.get(), this);
+        // Every page chosen is printed, each copy of a page after the other: the dialog offers
+        // no page range and no collating that would not hold.
+        m_pPrintDialog->setOption(QAbstractPrintDialog::PrintToFile, true);
+        m_pPrintDialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
+        m_pPrintDialog->setOption(QAbstractPrintDialog::PrintCollateCopies, false);
+    }
+    QPrinter& printer = *m_pPrinter;
     printer.setCopyCount(copies);
-    QPrintDialog dialog(&printer, this);
-    // Every page chosen is printed, each copy of a page after the other: the dialog offers no
-    // page range and no collating that would not hold.
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
-    if (Prompts::exec(&dialog) != QDialog::Accepted)
+    if (Prompts::exec(m_pPrintDialog) != QDialog::Accepted)
         return;
     // The copies are printed here, page after page; the printer must not repeat the job.
     copies = printer.copyCount();

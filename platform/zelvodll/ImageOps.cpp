@@ -266,20 +266,31 @@ void bilinearBand(Pixels source, int sw, int sh, uchar* outBits, qsizetype outBy
     const std::vector<int>& firstX, const std::vector<int>& weightX,
     const std::vector<int>& firstY, const std::vector<int>& weightY, int firstRow, int lastRow)
 {
-    std::vector<uchar> mixed(size_t(sw) * Channels);
+    // The byte offsets of each target pixel's two source pixels, once for the band.
+    std::vector<int> left(static_cast<size_t>(tw));
+    std::vector<int> right(static_cast<size_t>(tw));
+    for (int x = 0; x < tw; ++x) {
+        left[size_t(x)] = firstX[size_t(x)] * Channels;
+        right[size_t(x)] = qMin(firstX[size_t(x)] + 1, sw - 1) * Channels;
+    }
+    std::vector<uchar> mixedRow(size_t(sw) * Channels);
+    uchar* __restrict mixed = mixedRow.data();
+    const int* __restrict l = left.data();
+    const int* __restrict r = right.data();
+    const int* __restrict wx = weightX.data();
     for (int y = firstRow; y < lastRow; ++y) {
-        const uchar* a = source.row(firstY[y]);
-        const uchar* b = source.row(qMin(firstY[y] + 1, sh - 1));
+        const uchar* __restrict a = source.row(firstY[y]);
+        const uchar* __restrict b = source.row(qMin(firstY[y] + 1, sh - 1));
         const int wb = weightY[y], wa = 256 - wb;
         for (int i = 0; i < sw * Channels; ++i)
             mixed[i] = uchar((a[i] * wa + b[i] * wb) >> 8);
-        uchar* out = outBits + y * outBytesPerLine;
-        for (int x = 0; x < tw; ++x) {
-            const int x0 = firstX[x] * Channels;
-            const int x1 = qMin(firstX[x] + 1, sw - 1) * Channels;
-            const int wr = weightX[x], wl = 256 - wr;
+        uchar* __restrict out = outBits + y * outBytesPerLine;
+        for (int x = 0; x < tw; ++x, out += Channels) {
+            const uchar* p = mixed + l[x];
+            const uchar* q = mixed + r[x];
+            const int wr = wx[x], wl = 256 - wr;
             for (int c = 0; c < Channels; ++c)
-                *out++ = uchar((mixed[x0 + c] * wl + mixed[x1 + c] * wr) >> 8);
+                out[c] = uchar((p[c] * wl + q[c] * wr) >> 8);
         }
     }
 }
@@ -491,6 +502,30 @@ QImage AdaptiveThreshold(const QImage& image, int value)
         (qint64(medianNoiseStep(source, isRgb, w, h)) * 3 * 256 * 1000 + 477) / 954 };
     const bool done = inBands(h, qint64(w) * h, [&](int first, int last) {
         thresholdBand(source, isRgb, w, h, r, margin, outBits, outBytesPerLine, first, last);
+    });
+    return done ? out : QImage();
+}
+
+QImage ToRgb32(const QImage& image)
+{
+    if (image.format() != QImage::Format_RGB888)
+        return image.convertToFormat(QImage::Format_RGB32);
+    QImage out(image.size(), QImage::Format_RGB32);
+    if (out.isNull())
+        return {};
+    out.setDotsPerMeterX(image.dotsPerMeterX());
+    out.setDotsPerMeterY(image.dotsPerMeterY());
+    const Pixels source { image.constBits(), image.bytesPerLine() };
+    uchar* outBits = out.bits();
+    const qsizetype outBytesPerLine = out.bytesPerLine();
+    const int w = image.width();
+    const bool done = inBands(image.height(), qint64(w) * image.height(), [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            const uchar* __restrict from = source.row(y);
+            auto* __restrict to = reinterpret_cast<quint32*>(outBits + y * outBytesPerLine);
+            for (int x = 0; x < w; ++x, from += 3)
+                to[x] = 0xff000000u | quint32(from[0]) << 16 | quint32(from[1]) << 8 | from[2];
+        }
     });
     return done ? out : QImage();
 }

@@ -42,6 +42,9 @@ QImage AdaptiveThreshold(const QImage& image, int value);
 // t of the adaptive threshold for a value, in tenths of a percent.
 int ThresholdPerMille(int value);
 
+// A 32-bit (RGB32) copy of a picture, made in bands when it is RGB888; null when out of memory.
+QImage ToRgb32(const QImage& image);
+
 // Cuts the image to the rectangle, clipped to the image. False (image unchanged) when nothing of
 // the rectangle lies inside.
 bool Crop(QImage& image, const QRect& rect);

@@ -1,5 +1,7 @@
 #include "PagePrinter.h"
 
+#include "ImageOps.h"
+
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
@@ -35,7 +37,7 @@ namespace {
         if (image.format() != QImage::Format_RGB888)
             return image;
         if (into.drawnFrom != image.cacheKey() || into.drawable.isNull()) {
-            into.drawable = image.convertToFormat(QImage::Format_RGB32);
+            into.drawable = ImageOps::ToRgb32(image);
             into.drawnFrom = image.cacheKey();
         }
         return into.drawable.isNull() ? image : into.drawable;
