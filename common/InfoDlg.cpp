@@ -20,9 +20,7 @@ InfoDlg::InfoDlg(const QString& text, QWidget* parent)
     Movie = new QMovie(QStringLiteral(":/Folivant/picture/Wait.gif"));
     PictureLabel->setMovie(Movie);
     // The animation belongs to the main program's pictures; elsewhere the text stands alone.
-    if (Movie->isValid())
-        Movie->start();
-    else
+    if (!Movie->isValid())
         PictureLabel->hide();
 
     const int w = width();
@@ -85,4 +83,17 @@ void InfoDlg::placeExtras()
         h += 32;
     }
     setFixedSize(200, h);
+}
+
+void InfoDlg::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (Movie->isValid())
+        Movie->start();
+}
+
+void InfoDlg::hideEvent(QHideEvent* event)
+{
+    Movie->stop();
+    QWidget::hideEvent(event);
 }

@@ -10,12 +10,8 @@ static int modalDepth = 0;
 
 int ModalDepth() { return modalDepth; }
 
-namespace {
-struct ModalScope {
-    ModalScope() { ++modalDepth; }
-    ~ModalScope() { --modalDepth; }
-};
-} // namespace
+ModalScope::ModalScope() { ++modalDepth; }
+ModalScope::~ModalScope() { --modalDepth; }
 
 void setHandler(Handler* h) { currentHandler = h; }
 Handler* handler() { return currentHandler; }
@@ -92,11 +88,14 @@ QStringList getOpenFileNames(QWidget* parent, const QString& caption, const QStr
 }
 
 QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
-    const QString& filter)
+    const QString& filter, QString* selectedFilter)
 {
-    if (currentHandler)
+    if (currentHandler) {
+        if (selectedFilter)
+            *selectedFilter = filter.section(QStringLiteral(";;"), 0, 0);
         return first(currentHandler->fileNames(Kind::SaveFile, parent, caption, dir, filter));
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    }
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter);
 }
 
 QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir)

@@ -27,6 +27,16 @@ struct Handler {
 // How many prompts are open right now (a modal loop runs inside each).
 int ModalDepth();
 
+// Counts as an open prompt while it lives: a long job that pumps events under its wait window is a
+// modal loop too, and what waits for prompts to close waits for it.
+class ModalScope {
+public:
+    ModalScope();
+    ~ModalScope();
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+};
+
 // Installs a handler (nullptr goes back to the real dialogs). The caller keeps ownership.
 void setHandler(Handler* handler);
 Handler* handler();
@@ -51,8 +61,10 @@ QString getOpenFileName(QWidget* parent, const QString& caption = QString(),
     const QString& dir = QString(), const QString& filter = QString());
 QStringList getOpenFileNames(QWidget* parent, const QString& caption = QString(),
     const QString& dir = QString(), const QString& filter = QString());
+// selectedFilter (when given) receives the filter the user chose; under a handler, the first.
 QString getSaveFileName(QWidget* parent, const QString& caption = QString(),
-    const QString& dir = QString(), const QString& filter = QString());
+    const QString& dir = QString(), const QString& filter = QString(),
+    QString* selectedFilter = nullptr);
 QString getExistingDirectory(QWidget* parent, const QString& caption = QString(),
     const QString& dir = QString());
 

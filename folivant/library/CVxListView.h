@@ -31,6 +31,8 @@ class CVxListView : public QWidget {
 public:
     explicit CVxListView(QWidget* parent = nullptr);
     ~CVxListView() override;
+    // A list hidden on purpose lists the folder it was last given when it is shown again.
+    void setVisible(bool visible) override;
 
     // Model.
     QVector<PixListItem> Items;
@@ -164,6 +166,8 @@ private:
     bool PrimaryList = true;
     bool PropertyFilterEnabled = false;
     QSet<QString> LastDragPaths;
+    // The folder a hidden list is to show; it is listed when the list is shown.
+    QString PendingFolder;
 
     // Display state.
     bool Pressed = false;

@@ -15,6 +15,7 @@
 #include "ZelvoDllLoader.h"
 #include "Prompts.h"
 #include "TSQThread.h"
+#include "FolivantRemark.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QStatusBar>
 #include <QDockWidget>
 #include <QEvent>
+#include <QPrinter>
 #include <QProgressDialog>
 
 Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
@@ -76,13 +78,11 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
         &Folivant::clickPixItem);
     connect(FileListPanel->SecondList, &CVxListView::signalHitItemIndex, this,
         &Folivant::clickPixItem2);
+    CreateRemarkPanel(this);
 
-    ColorDialog = new QColorDialog(this);
-    ColorDialog->hide();
-    FontDialog = new QFontDialog(this);
-    FontDialog->hide();
-
+    createActions();
     statusBar()->showMessage(tr("完毕"));
+    createToolBars();
 
     connect(FolderPanel, &ClassifyView::CurFolderChangedSignal, FileListPanel->FirstList,
         &CVxListView::SetFileFolder);
@@ -149,12 +149,22 @@ bool Folivant::event(QEvent* e)
     return QMainWindow::event(e);
 }
 
-QList<QAction*> Folivant::drawingToolActions() const
+QColorDialog* Folivant::GetColorDialog()
 {
-    return { DrawHighlightAction, PencilAction, FlashLineAction, DrawLineAction,
-        DrawBreakLineAction, DrawRectAction, DrawEllipseAction, DrawArrowheadAction,
-        DrawTextAction, DrawArrowTextAction, DrawLineTextAction, EraserAction, EraserLineAction,
-        RectSelectAction, InsertRemarkAction };
+    if (!ColorDialog) {
+        ColorDialog = new QColorDialog(this);
+        ColorDialog->hide();
+    }
+    return ColorDialog;
+}
+
+QFontDialog* Folivant::GetFontDialog()
+{
+    if (!FontDialog) {
+        FontDialog = new QFontDialog(this);
+        FontDialog->hide();
+    }
+    return FontDialog;
 }
 
 bool Folivant::IsDeviceConnected() const
@@ -165,13 +175,6 @@ bool Folivant::IsDeviceConnected() const
 qint64 Folivant::WindowId() const
 {
     return Bus ? Bus->id() : 0;
-}
-
-void Folivant::UncheckColorModeActions()
-{
-    for (QAction* a : { GrayAction, ThresholdAction, ReverseAction, AdaptiveThresholdAction })
-        if (a)
-            a->setChecked(false);
 }
 
 // Before another picture is shown, the edits of the picture the view actually shows are offered
@@ -197,40 +200,6 @@ void Folivant::clickPixItem2(const int& index)
 }
 void Folivant::curPixChangedSlot() { }
 
-void Folivant::normalSlot()
-{
-    if (CentralView)
-        CentralView->SetToolType(14);
-    const bool wasMoveMode = MoveModeOn;
-    if (MoveAction)
-        MoveAction->trigger();
-    else
-        movePicSlot();
-    if (NormalAction)
-        NormalAction->setChecked(wasMoveMode);
-    for (QAction* a : drawingToolActions())
-        if (a)
-            a->setChecked(false);
-}
-
-void Folivant::movePicSlot()
-{
-    MoveModeOn = !MoveModeOn;
-    if (MoveAction) {
-        MoveAction->setChecked(MoveModeOn);
-        MoveAction->setIcon(QIcon(MoveModeOn ? QStringLiteral(":/Folivant/picture/movehand.png")
-                                             : QStringLiteral(":/Folivant/picture/movehandNot.png")));
-    }
-    if (MoveModeOn) {
-        for (QAction* a : drawingToolActions())
-            if (a)
-                a->setChecked(false);
-        if (CentralView)
-            CentralView->SetToolType(14);
-    }
-    emit CheckMoveStateSignal(MoveModeOn);
-}
-
 void Folivant::SetStep2(int step)
 {
     if (ProgressDialog)
@@ -252,4 +221,3 @@ void Folivant::ShowProgramCtrl(bool show)
     ProgressDialog->close();
 }
 void Folivant::pdfExpSlot() { }
-void Folivant::ocrSlot() { }
