@@ -2,7 +2,6 @@
 
 #include "Camera.h"
 #include "Language.h"
-#include "ProcessLauncher.h"
 #include "ProgramFolder.h"
 
 #include <QApplication>
@@ -10,10 +9,6 @@
 #include <QImageReader>
 
 ZelvoPrint* PrintWindowPtr = nullptr;
-
-std::function<bool(const QString&)> ZelvoPrint::ShellOpenHook = [](const QString& path) {
-    return ShellOpen::Open(path);
-};
 
 namespace {
 

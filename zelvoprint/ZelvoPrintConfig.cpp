@@ -3,6 +3,7 @@
 #include "ZelvoPrint.h"
 
 #include "Language.h"
+#include "ProcessLauncher.h"
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
 #include "Prompts.h"
@@ -204,8 +205,7 @@ void ZelvoPrint::OnRestore()
 void ZelvoPrint::OnHelp()
 {
     // The help ships as HTML beside the program; a missing file or viewer reports nothing.
-    if (ShellOpenHook)
-        ShellOpenHook(m_strAppPath + QStringLiteral("/ZelvoPrint.html"));
+    ShellOpen::Open(m_strAppPath + QStringLiteral("/ZelvoPrint.html"));
 }
 
 void ZelvoPrint::OnSelectSavePath()

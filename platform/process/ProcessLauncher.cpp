@@ -30,8 +30,18 @@ bool StartCompanion(const QString& programName, const QStringList& arguments, qi
 
 namespace ShellOpen {
 
+static std::function<bool(const QString&)>& hook()
+{
+    static std::function<bool(const QString&)> current;
+    return current;
+}
+
+void SetHook(std::function<bool(const QString&)> h) { hook() = std::move(h); }
+
 bool Open(const QString& path)
 {
+    if (hook())
+        return hook()(path);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Starting companion programs and opening files and folders with the desktop.
 namespace ProcessLauncher {
 
@@ -18,4 +20,6 @@ bool StartCompanion(const QString& programName, const QStringList& arguments = {
 namespace ShellOpen {
 // Opens a file or folder with the desktop's default program.
 bool Open(const QString& path);
+// While a hook is set (tests), Open hands it the path instead of the desktop; nullptr removes it.
+void SetHook(std::function<bool(const QString&)> hook);
 } // namespace ShellOpen

@@ -1,6 +1,7 @@
 // The settings window: OK commits, Cancel restores, restore defaults, help and the capture folder.
 
 #include "PrintWindowFixture.h"
+#include "ProcessLauncher.h"
 
 #include "ProfileIni.h"
 
@@ -122,13 +123,12 @@ private slots:
     void helpOpensTheShippedHelp()
     {
         QStringList opened;
-        const auto previous = ZelvoPrint::ShellOpenHook;
-        ZelvoPrint::ShellOpenHook = [&](const QString& path) {
+        ShellOpen::SetHook([&](const QString& path) {
             opened << path;
             return true;
-        };
+        });
         c->pB_Help->click();
-        ZelvoPrint::ShellOpenHook = previous;
+        ShellOpen::SetHook(nullptr);
         QCOMPARE(opened, QStringList { folder->path() + "/ZelvoPrint.html" });
         QVERIFY(ReadFile(opened.first()).contains("ZelvoPrint"));
     }
