@@ -12,15 +12,8 @@ static int modalDepth = 0;
 
 int ModalDepth() { return modalDepth; }
 
-namespace {
-struct ModalScope {
-    ModalScope() { ++modalDepth; }
-    ~ModalScope() { --modalDepth; }
-};
-} // namespace
-
-ModalLoopScope::ModalLoopScope() { ++modalDepth; }
-ModalLoopScope::~ModalLoopScope() { --modalDepth; }
+ModalScope::ModalScope() { ++modalDepth; }
+ModalScope::~ModalScope() { --modalDepth; }
 
 void setHandler(Handler* h) { currentHandler = h; }
 Handler* handler() { return currentHandler; }

@@ -46,14 +46,14 @@ struct Handler {
 // How many prompts are open right now (a modal loop runs inside each).
 int ModalDepth();
 
-// Counts as an open prompt while it lives: a long job that pumps events under its wait window
-// is a modal loop too, and what waits for prompts to close waits for it.
-class ModalLoopScope {
+// Counts as an open prompt while it lives: a long job that pumps events under its wait window is a
+// modal loop too, and what waits for prompts to close waits for it.
+class ModalScope {
 public:
-    ModalLoopScope();
-    ~ModalLoopScope();
-    ModalLoopScope(const ModalLoopScope&) = delete;
-    ModalLoopScope& operator=(const ModalLoopScope&) = delete;
+    ModalScope();
+    ~ModalScope();
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
 };
 
 // Installs a handler (nullptr goes back to the real dialogs). The caller keeps ownership.

@@ -2,6 +2,7 @@
 
 #include "Camera.h"
 #include "Language.h"
+#include "ProcessLauncher.h"
 #include "ProgramFolder.h"
 
 #include <QApplication>
@@ -9,6 +10,9 @@
 #include <QImageReader>
 
 ZelvoPrint* PrintWindowPtr = nullptr;
+
+std::function<bool(const QString&)> ZelvoPrint::ShellOpenHook
+    = [](const QString& path) { return ShellOpen::Open(path); };
 
 namespace {
 

@@ -22,6 +22,9 @@ public:
     explicit ZelvoPrint(QWidget* parent = nullptr);
     ~ZelvoPrint() override;
 
+    // Opens a file with the desktop (the help file); tests put their own in its place.
+    static std::function<bool(const QString&)> ShellOpenHook;
+
     // Forms; the slots show, hide, enable and relabel their controls.
     Ui_zelvoprint ui;
     Ui_PrintConfigDlg configUi;

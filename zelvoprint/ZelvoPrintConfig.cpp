@@ -3,7 +3,6 @@
 #include "ZelvoPrint.h"
 
 #include "Language.h"
-#include "ProcessLauncher.h"
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
 #include "Prompts.h"
@@ -205,7 +204,8 @@ void ZelvoPrint::OnRestore()
 void ZelvoPrint::OnHelp()
 {
     // The help ships as HTML beside the program; a missing file or viewer reports nothing.
-    ShellOpen::Open(m_strAppPath + QStringLiteral("/ZelvoPrint.html"));
+    if (ShellOpenHook)
+        ShellOpenHook(m_strAppPath + QStringLiteral("/ZelvoPrint.html"));
 }
 
 void ZelvoPrint::OnSelectSavePath()

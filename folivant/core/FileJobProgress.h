@@ -30,7 +30,7 @@ public:
     static int ShowAfterMs;
 
 private:
-    Prompts::ModalLoopScope modal;
+    Prompts::ModalScope modal;
     QString text;
     int total;
     QElapsedTimer clock;

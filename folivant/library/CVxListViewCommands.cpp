@@ -30,6 +30,13 @@ constexpr int kMaxPropertyNameChars = 20;
 
 QString key(const char* k) { return LanguageText(QString::fromLatin1(k)); }
 
+// What the user typed, then the whole name it gives (the extension counts for the length).
+NameProblem ValidateTypedName(const QString& typed, const QString& whole)
+{
+    const NameProblem problem = ValidateShownName(typed);
+    return problem != NameProblem::None ? problem : ValidateShownName(whole);
+}
+
 QString folderOf(const QString& path) { return QFileInfo(path).path(); }
 
 QString sideFilePath(const QString& folder, const QString& base)
@@ -95,8 +102,9 @@ void CVxListView::renameSlot()
     i = IndexOfPath(entry.FullPath);
     if (i < 0)
         return;
-    const QString newName = RenameDialog->NameEdit->text() + extension;
-    const NameProblem problem = ValidateShownName(newName);
+    const QString typed = RenameDialog->NameEdit->text();
+    const QString newName = typed + extension;
+    const NameProblem problem = ValidateTypedName(typed, newName);
     if (problem != NameProblem::None) {
         Prompts::information(this, key("STRING_CUOWU"), NameProblemText(problem));
         return;
@@ -256,7 +264,7 @@ void CVxListView::setFilePropertySlot()
         return;
     }
     const QString newName = newBase + extension;
-    const NameProblem problem = ValidateShownName(newName);
+    const NameProblem problem = ValidateTypedName(newBase, newName);
     if (problem != NameProblem::None) {
         Prompts::information(this, key("STRING_CUOWU"), NameProblemText(problem));
         return;

@@ -123,8 +123,8 @@ void ClassifyWidget::modifyNameSlot()
         return;
     const QString oldRel = RelativePath(item);
     const QString oldFull = plain(FolderPath(item));
-    const QString newRel
-        = item->parent() ? RelativePath(item->parent()) + QLatin1Char('/') + name : name;
+    const QString parentRel = RelativePath(item->parent());
+    const QString newRel = parentRel.isEmpty() ? name : parentRel + QLatin1Char('/') + name;
     const QString newFull = plain(BasicFolder + QLatin1Char('/') + newRel);
     if (newRel == oldRel)
         return;

@@ -158,7 +158,9 @@ void ClassifyWidget::runDrop(const PendingDrop& drop)
                     Prompts::warning(this, tr("提示"), tr("名称过长！最多只能输入20个字符！"));
                     continue;
                 }
-                const NameProblem problem = ValidateShownName(entered + ext);
+                NameProblem problem = ValidateShownName(entered);
+                if (problem == NameProblem::None)
+                    problem = ValidateShownName(entered + ext);
                 if (problem != NameProblem::None) {
                     Prompts::warning(this, tr("提示"), NameProblemText(problem));
                     continue;

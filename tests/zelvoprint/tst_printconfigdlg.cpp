@@ -1,7 +1,6 @@
 // The settings window: OK commits, Cancel restores, restore defaults, help and the capture folder.
 
 #include "PrintWindowFixture.h"
-#include "ProcessLauncher.h"
 
 #include "ProfileIni.h"
 
@@ -123,12 +122,13 @@ private slots:
     void helpOpensTheShippedHelp()
     {
         QStringList opened;
-        ShellOpen::SetHook([&](const QString& path) {
+        const auto previous = ZelvoPrint::ShellOpenHook;
+        ZelvoPrint::ShellOpenHook = [&](const QString& path) {
             opened << path;
             return true;
-        });
+        };
         c->pB_Help->click();
-        ShellOpen::SetHook(nullptr);
+        ZelvoPrint::ShellOpenHook = previous;
         QCOMPARE(opened, QStringList { folder->path() + "/ZelvoPrint.html" });
         QVERIFY(ReadFile(opened.first()).contains("ZelvoPrint"));
     }
