@@ -8,7 +8,8 @@
 
 static bool isAtOrBelow(const QString& path, const QString& place)
 {
-    return !place.isEmpty() && (path == place || path.startsWith(place + QLatin1Char('/')));
+    return !place.isEmpty() && path.startsWith(place)
+        && (path.size() == place.size() || path.at(place.size()) == QLatin1Char('/'));
 }
 
 void PixWidget::FollowMovedPath(const QString& from, const QString& to)

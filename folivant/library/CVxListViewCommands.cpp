@@ -37,7 +37,11 @@ NameProblem ValidateTypedName(const QString& typed, const QString& whole)
     return problem != NameProblem::None ? problem : ValidateShownName(whole);
 }
 
-QString folderOf(const QString& path) { return QFileInfo(path).path(); }
+QString folderOf(const QString& path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash > 0 ? path.left(slash) : slash == 0 ? QStringLiteral("/") : QStringLiteral(".");
+}
 
 QString sideFilePath(const QString& folder, const QString& base)
 {
@@ -63,10 +67,11 @@ void CVxListView::SplitName(const QString& name, QString& base, QString& extensi
 
 QString CVxListView::PageFilePath(const QString& picturePath)
 {
-    const QFileInfo info(picturePath);
-    QString base, extension;
-    SplitName(info.fileName(), base, extension);
-    return info.path() + QLatin1Char('/') + base + QStringLiteral(".tif");
+    const int slash = picturePath.lastIndexOf(QLatin1Char('/'));
+    const int dot = picturePath.lastIndexOf(QLatin1Char('.'));
+    // As SplitName: a dot that starts the name begins no extension.
+    const int end = dot > slash + 1 ? dot : picturePath.size();
+    return picturePath.left(end) + QStringLiteral(".tif");
 }
 
 int CVxListView::IndexOfPath(const QString& fullPath) const
@@ -147,40 +152,73 @@ void CVxListView::renameSlot()
 
 void CVxListView::deleteFileSlot()
 {
-    QStringList chosen; // full paths of the selected entries, in list order
-    QStringList pages;
-    for (const PixListItem& entry : std::as_const(Items)) {
-        if (!entry.Selected)
+    QVector<int> chosen; // the selected entries, in list order
+    QStringList paths; // their full paths, to find them again after the question
+    QHash<QString, int> perFolder; // selected pictures in each folder
+    for (int i = 0; i < Items.size(); ++i) {
+        if (!Items[i].Selected)
             continue;
-        chosen << entry.FullPath;
-        const QString picture = PicturePath(entry);
-        const QString page = PageFilePath(picture);
-        if (page != picture && FileWork::Exists(page))
-            pages << QFileInfo(page).fileName();
+        chosen.append(i);
+        paths.append(Items[i].FullPath);
+        ++perFolder[folderOf(PicturePath(Items[i]))];
     }
     if (chosen.isEmpty())
         return;
+    // The paged pictures that go with them. A missing name costs a folder look-up as dear as a
+    // delete: where many pictures of one folder go, its ".tif" names are read once instead.
+    QSet<QString> pages;
+    QHash<QString, QSet<QString>> tifsIn;
+    for (auto it = perFolder.cbegin(); it != perFolder.cend(); ++it) {
+        if (it.value() < 32)
+            continue;
+        const QStringList names = FileWork::EntryNames(it.key(), QStringLiteral(".tif"));
+        tifsIn.insert(it.key(), QSet<QString>(names.cbegin(), names.cend()));
+    }
+    for (int i : std::as_const(chosen)) {
+        const QString picture = PicturePath(Items[i]);
+        const QString page = PageFilePath(picture);
+        if (page == picture)
+            continue;
+        const auto known = tifsIn.constFind(folderOf(page));
+        const bool exists = known != tifsIn.cend()
+            ? known->contains(page.mid(page.lastIndexOf(QLatin1Char('/')) + 1))
+            : FileWork::Exists(page);
+        if (exists)
+            pages.insert(page);
+    }
     // The paged pictures that go with the selection are named before anything is deleted.
     QString text = key("STRING_NINQUEDING_YAOSHANCHU_CIWENJIANME?");
-    if (!pages.isEmpty())
+    if (!pages.isEmpty()) {
+        QStringList names;
+        for (const QString& page : std::as_const(pages))
+            names << page.mid(page.lastIndexOf(QLatin1Char('/')) + 1);
+        names.sort();
         text += QLatin1Char('\n') + key("STRING_TONGSHI_SHANCHU_FENYE_TUPIAN") + QLatin1Char(' ')
-            + pages.join(QStringLiteral(", "));
+            + names.join(QStringLiteral(", "));
+    }
     AskInfoDlg question(text);
     if (Prompts::exec(&question) != 1)
         return;
+    // Whatever changed in the list while the question was open, the entries asked about are the
+    // ones deleted.
+    bool moved = false;
+    for (int k = 0; k < chosen.size() && !moved; ++k)
+        moved = chosen[k] >= Items.size() || Items[chosen[k]].FullPath != paths[k];
+    if (moved) {
+        const QSet<QString> wanted(paths.cbegin(), paths.cend());
+        chosen.clear();
+        for (int i = 0; i < Items.size(); ++i)
+            if (wanted.contains(Items[i].FullPath))
+                chosen.append(i);
+    }
 
-    QHash<QString, int> byPicture; // picture file -> entry index, for the paged pictures' entries
-    byPicture.reserve(Items.size());
-    for (int i = 0; i < Items.size(); ++i)
-        byPicture.insert(PicturePath(Items[i]), i);
-    const QSet<QString> wanted(chosen.cbegin(), chosen.cend());
     QVector<bool> remove(Items.size(), false);
     int lastRemoved = -1;
     bool stopped = false;
-    for (int i = 0; i < Items.size() && !stopped; ++i) {
-        const PixListItem& entry = Items[i];
-        if (!entry.Selected || !wanted.contains(entry.FullPath) || remove[i])
+    for (int i : std::as_const(chosen)) {
+        if (remove[i])
             continue;
+        const PixListItem& entry = Items[i];
         const QString picture = PicturePath(entry);
         // A file that is gone already needs no deleting; its entry goes all the same.
         if (FileWork::RemoveFile(picture) == FileWork::Outcome::Failed) {
@@ -195,16 +233,18 @@ void CVxListView::deleteFileSlot()
         remove[i] = true;
         lastRemoved = i;
         const QString page = PageFilePath(picture);
-        if (page == picture || !FileWork::Exists(page))
+        if (!pages.contains(page))
             continue;
         if (FileWork::RemoveFile(page) == FileWork::Outcome::Failed) {
             Prompts::information(this, tr("错误"), tr("分页图片删除失败！"));
             stopped = true;
-            continue;
+            break;
         }
         ShownPicture::Deleted(page);
-        if (const auto it = byPicture.constFind(page); it != byPicture.cend())
-            remove[*it] = true;
+        // A listed paged picture leaves the list with its file.
+        for (int j = 0; j < Items.size(); ++j)
+            if (!remove[j] && PicturePath(Items[j]) == page)
+                remove[j] = true;
     }
     QVector<int> indices;
     int before = 0; // removed entries before the last one handled

@@ -121,13 +121,13 @@ void ClassifyWidget::runDrop(const PendingDrop& drop)
         bool replace = false;
         bool skip = false;
         for (;;) {
+            if (!FileWork::Exists(target))
+                break;
             // A picture dropped on its own folder stays as it is.
             if (sameFile(source, target)) {
                 skip = true;
                 break;
             }
-            if (!FileWork::Exists(target))
-                break;
             QString question
                 = tr("是否要覆盖同名文件？") + QLatin1Char('\n') + QFileInfo(target).fileName();
             const QString page = CVxListView::PageFilePath(target);
@@ -209,7 +209,5 @@ void ClassifyWidget::runDrop(const PendingDrop& drop)
             LanguageText(QStringLiteral("STRING_YOU_WENJIAN_WEI_NENG_FUZHI")).arg(failed));
     if (ended || !everyOne || drop.shift || !drop.fromList || sources.isEmpty())
         return;
-    // The copies reach the disk before their sources are deleted.
-    FileWork::SyncFileSystem(drop.folder);
     QCoreApplication::postEvent(drop.fromList, new DeleteMovedFilesEvent(sources, targets));
 }

@@ -496,15 +496,12 @@ Outcome Rename(const QString& from, const QString& to)
 
 Outcome RemoveFile(const QString& path)
 {
-    const QByteArray p = enc(path);
-    struct stat st;
-    if (path.isEmpty() || ::lstat(p.constData(), &st) != 0)
-        return errno == ENOENT || path.isEmpty() ? Outcome::Missing : Outcome::Failed;
-    if (S_ISDIR(st.st_mode))
-        return Outcome::Failed;
-    if (::unlink(p.constData()) == 0)
+    if (path.isEmpty())
+        return Outcome::Missing;
+    // unlink never removes a folder (EISDIR).
+    if (::unlink(enc(path).constData()) == 0)
         return Outcome::Done;
-    return errno == ENOENT ? Outcome::Missing : Outcome::Failed;
+    return errno == ENOENT || errno == ENOTDIR ? Outcome::Missing : Outcome::Failed;
 }
 
 bool Exists(const QString& path)
@@ -513,11 +510,18 @@ bool Exists(const QString& path)
     return !path.isEmpty() && ::lstat(enc(path).constData(), &st) == 0;
 }
 
-void SyncFileSystem(const QString& path)
+QStringList EntryNames(const QString& folder, const QString& suffix)
 {
-    Fd fd(::open(enc(path).constData(), O_RDONLY | O_CLOEXEC));
-    if (fd.valid())
-        ::syncfs(fd.get());
+    QStringList names;
+    Fd dir(::open(enc(folder).constData(), kDirFlags));
+    std::vector<DirEntry> entries;
+    if (!dir.valid() || !readEntries(dir.get(), entries))
+        return names;
+    const QByteArray end = enc(suffix);
+    for (const DirEntry& entry : entries)
+        if (entry.name.endsWith(end))
+            names.append(QFile::decodeName(entry.name));
+    return names;
 }
 
 bool IsInside(const QString& path, const QString& folder)

@@ -69,9 +69,10 @@ Outcome RemoveFile(const QString& path);
 // Whether something (a link counts as itself) exists at path.
 bool Exists(const QString& path);
 
-// Flushes what was written on the file system that holds path to the disk, before sources are
-// deleted for good.
-void SyncFileSystem(const QString& path);
+// The names in folder that end with suffix (all with an empty one), unsorted, read without
+// looking at each entry: for many look-ups in one large folder, where asking for each missing
+// name costs as much as deleting a file.
+QStringList EntryNames(const QString& folder, const QString& suffix = {});
 
 // Whether path lies inside folder (or is folder), after cleaning both and resolving the links
 // of the part that exists.
