@@ -11,8 +11,9 @@
 
 ZelvoPrint* PrintWindowPtr = nullptr;
 
-std::function<bool(const QString&)> ZelvoPrint::ShellOpenHook
-    = [](const QString& path) { return ShellOpen::Open(path); };
+std::function<bool(const QString&)> ZelvoPrint::ShellOpenHook = [](const QString& path) {
+    return ShellOpen::Open(path);
+};
 
 namespace {
 

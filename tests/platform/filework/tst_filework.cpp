@@ -264,6 +264,19 @@ private slots:
         QVERIFY(!FileWork::Exists(p("a.jpg")));
     }
 
+    void entryNamesBySuffix()
+    {
+        QVERIFY(put(p("a.tif"), "a"));
+        QVERIFY(put(p("b.jpg"), "b"));
+        QVERIFY(put(p(".c.tif"), "c"));
+        QDir().mkpath(p("d.tif"));
+        QStringList names = FileWork::EntryNames(dir.path(), ".tif");
+        names.sort();
+        QCOMPARE(names, QStringList({ ".c.tif", "a.tif", "d.tif" }));
+        QCOMPARE(FileWork::EntryNames(dir.path()).size(), 4);
+        QVERIFY(FileWork::EntryNames(p("missing")).isEmpty());
+    }
+
     void isInside()
     {
         QDir().mkpath(p("root/sub"));
