@@ -14,6 +14,7 @@
 
 QList<LangPackage> LangPackageList;
 LangPackage CurLangPackage;
+LangPackage FallbackLangPackage;
 
 static LanguageReaderFlavor readerFlavor = LanguageReaderFlavor::Folivant;
 
@@ -155,6 +156,61 @@ static bool nestingWithin(const QByteArray& data, int limit)
     return true;
 }
 
+// TinyXML steps over a multi-byte character by the length its first byte announces, so a text
+// cut inside one would carry it past a single terminator: the parser gets a few more zero bytes.
+static const int kZeroPadding = 8;
+
+// The encoding the XML declaration names, lower case; empty when the file has no declaration or
+// the declaration names none.
+static QByteArray declaredEncoding(const QByteArray& data)
+{
+    qsizetype i = 0;
+    while (i < data.size() && std::isspace(static_cast<unsigned char>(data[i])))
+        ++i;
+    if (data.mid(i, 5) != "<?xml" || i + 5 >= data.size()
+        || !(std::isspace(static_cast<unsigned char>(data[i + 5])) || data[i + 5] == '?'))
+        return {};
+    const qsizetype end = data.indexOf("?>", i);
+    if (end < 0)
+        return {};
+    const QByteArray declaration = data.mid(i, end - i);
+    qsizetype at = declaration.indexOf("encoding");
+    if (at < 0)
+        return {};
+    at = declaration.indexOf('=', at);
+    if (at < 0)
+        return {};
+    const QByteArray rest = declaration.mid(at + 1).trimmed();
+    if (rest.isEmpty() || (rest[0] != '"' && rest[0] != '\''))
+        return {};
+    const qsizetype close = rest.indexOf(rest[0], 1);
+    if (close < 0)
+        return {};
+    return rest.mid(1, close - 1).trimmed().toLower();
+}
+
+// Turns the file into UTF-8 for the parser. The language file is UTF-8; a file saved by a Chinese
+// editor may declare GBK or GB2312 instead, which GB18030 reads byte for byte. Anything else, and
+// bytes that are not valid in the declared encoding, would end up garbled in labels and folder
+// names, so such a file is refused.
+static bool toUtf8(QByteArray& data)
+{
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data.remove(0, 3);
+    const QByteArray encoding = declaredEncoding(data);
+    if (encoding.isEmpty() || encoding == "utf-8" || encoding == "utf8")
+        return data.isValidUtf8();
+    if (encoding != "gbk" && encoding != "gb2312" && encoding != "gb18030")
+        return false;
+    const QString text = FromGbk(data);
+    // GB18030 maps every valid sequence to one character and back; a byte sequence that does not
+    // come back unchanged was not valid.
+    if (ToGbk(text) != data)
+        return false;
+    data = text.toUtf8();
+    return true;
+}
+
 void LoadLanguageFile(const char* path)
 {
     QByteArray data;
@@ -162,12 +218,16 @@ void LoadLanguageFile(const char* path)
         showReadFailure(path ? path : "");
         return;
     }
-    normalizeLineEnds(data);
+    bool parsed = toUtf8(data);
     TiXmlDocument doc;
-    bool parsed = nestingWithin(data, kMaxNesting);
     if (parsed) {
+        normalizeLineEnds(data);
+        parsed = nestingWithin(data, kMaxNesting);
+    }
+    if (parsed) {
+        data.append(QByteArray(kZeroPadding, '\0'));
         try {
-            doc.Parse(data.constData(), nullptr, TIXML_ENCODING_UNKNOWN);
+            doc.Parse(data.constData(), nullptr, TIXML_ENCODING_UTF8);
             parsed = !doc.Error();
         } catch (...) {
             parsed = false;
@@ -209,43 +269,54 @@ void LoadLanguageFile(const char* path)
     }
 }
 
-int SelectLanguagePackage(const char* code)
+static const char* const kFallbackCode = "1";
+
+static const LangPackage* findPackage(const char* code)
 {
-    if (!code)
-        return -1;
-    for (const LangPackage& p : LangPackageList) {
-        if (std::strcmp(p.id, code) == 0) {
-            CurLangPackage = p;
-            return 1;
-        }
-    }
-    return -1;
+    for (const LangPackage& p : LangPackageList)
+        if (std::strcmp(p.id, code) == 0)
+            return &p;
+    return nullptr;
 }
 
-static const LangItem* findItem(const char* key)
+int SelectLanguagePackage(const char* code)
+{
+    const LangPackage* found = code ? findPackage(code) : nullptr;
+    if (!found)
+        return -1;
+    CurLangPackage = *found;
+    const LangPackage* english = findPackage(kFallbackCode);
+    FallbackLangPackage = english ? *english : LangPackage();
+    return 1;
+}
+
+static const LangItem* findItem(const LangPackage& package, const char* key)
 {
     if (!key)
         return nullptr;
-    for (const LangItem& item : CurLangPackage.items)
+    for (const LangItem& item : package.items)
         if (std::strcmp(item.ID, key) == 0)
             return &item;
     return nullptr;
 }
 
+static const char* shortText(const LangItem& item) { return item.Abbr[0] ? item.Abbr : item.Lang; }
+static const char* fullText(const LangItem& item) { return item.Lang; }
+
 std::optional<std::string> FindItemText(const char* key)
 {
-    const LangItem* item = findItem(key);
+    const LangItem* item = findItem(CurLangPackage, key);
     if (!item)
         return std::nullopt;
-    return std::string(item->Abbr[0] ? item->Abbr : item->Lang);
+    return std::string(shortText(*item));
 }
 
 std::optional<std::string> FindItemFullText(const char* key)
 {
-    const LangItem* item = findItem(key);
+    const LangItem* item = findItem(CurLangPackage, key);
     if (!item)
         return std::nullopt;
-    return std::string(item->Lang);
+    return std::string(fullText(*item));
 }
 
 bool LoadLanguage(const QString& code)
@@ -254,22 +325,32 @@ bool LoadLanguage(const QString& code)
     LangPackageList.clear();
     const QByteArray path = ToSystemCodepage(ProgramFolder() + QStringLiteral("/lang.xml"));
     LoadLanguageFile(path.constData());
-    return SelectLanguagePackage(code.toLatin1().constData()) == 1;
+    if (SelectLanguagePackage(code.toLatin1().constData()) == 1)
+        return true;
+    // A language the file has no package for is shown in English rather than not at all.
+    SelectLanguagePackage(kFallbackCode);
+    return false;
 }
 
-static QString lookUp(const std::optional<std::string>& found, const char* notFound)
+// The current package's item for the key, else the English one.
+static const LangItem* findWithFallback(const QString& key)
 {
-    if (!found)
-        return QString::fromUtf8(notFound);
-    return QString::fromUtf8(found->c_str());
+    const QByteArray latin = key.toLatin1();
+    const LangItem* item = findItem(CurLangPackage, latin.constData());
+    return item ? item : findItem(FallbackLangPackage, latin.constData());
 }
 
+bool HasLanguageText(const QString& key) { return findWithFallback(key) != nullptr; }
+
+// A key that no package holds shows as itself: never as a not-found message in a label.
 QString LanguageText(const QString& key)
 {
-    return lookUp(FindItemText(key.toLatin1().constData()), "没有此ID的Item!");
+    const LangItem* item = findWithFallback(key);
+    return item ? QString::fromUtf8(shortText(*item)) : key;
 }
 
 QString LanguageFullText(const QString& key)
 {
-    return lookUp(FindItemFullText(key.toLatin1().constData()), "没有此ID的Item！");
+    const LangItem* item = findWithFallback(key);
+    return item ? QString::fromUtf8(fullText(*item)) : key;
 }

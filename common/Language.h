@@ -24,6 +24,9 @@ struct LangPackage {
 
 extern QList<LangPackage> LangPackageList;
 extern LangPackage CurLangPackage;
+// The English package of the file the current package came from: the text of a key that the
+// current package lacks.
+extern LangPackage FallbackLangPackage;
 
 // The two programs differ only in the box shown when lang.xml cannot be read.
 enum class LanguageReaderFlavor { Folivant, ZelvoPrint };
@@ -33,14 +36,20 @@ void SetLanguageReaderFlavor(LanguageReaderFlavor flavor);
 // parsed shows the reader's box and appends nothing.
 void LoadLanguageFile(const char* path);
 // Makes the first package with this code current: 1 when found, -1 when not (nothing changes).
+// The list's English package becomes the fallback of the lookups.
 int SelectLanguagePackage(const char* code);
 // The short text (Abbr, else Lang) / the full text (Lang) of a key; none when the key is unknown.
 std::optional<std::string> FindItemText(const char* key);
 std::optional<std::string> FindItemFullText(const char* key);
 
-// Reads lang.xml in the program folder and selects the package of the code.
+// Reads lang.xml in the program folder and selects the package of the code. False when the file
+// has no package of the code; English is then selected when the file has it.
 bool LoadLanguage(const QString& code);
 
-// The text the interface shows for a key; the not-found texts for an unknown key.
+// Whether the current package or the English one has a text for the key.
+bool HasLanguageText(const QString& key);
+
+// The text the interface shows for a key: the current package's, else the English one; a key
+// that neither has gives the key itself.
 QString LanguageText(const QString& key);
 QString LanguageFullText(const QString& key);

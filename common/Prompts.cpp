@@ -100,12 +100,15 @@ QStringList getOpenFileNames(QWidget* parent, const QString& caption, const QStr
 }
 
 QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
-    const QString& filter)
+    const QString& filter, QString* selectedFilter)
 {
     ModalScope scope;
-    if (currentHandler)
+    if (currentHandler) {
+        if (selectedFilter)
+            *selectedFilter = filter.section(QStringLiteral(";;"), 0, 0);
         return first(currentHandler->fileNames(Kind::SaveFile, parent, caption, dir, filter));
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    }
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter);
 }
 
 QString getExistingDirectory(

@@ -82,8 +82,10 @@ QString getOpenFileName(QWidget* parent, const QString& caption = QString(),
 QStringList getOpenFileNames(QWidget* parent, const QString& caption = QString(),
     const QString& dir = QString(), const QString& filter = QString(),
     QFileDialog::Options options = {});
+// selectedFilter (when given) receives the filter the user chose; under a handler, the first.
 QString getSaveFileName(QWidget* parent, const QString& caption = QString(),
-    const QString& dir = QString(), const QString& filter = QString());
+    const QString& dir = QString(), const QString& filter = QString(),
+    QString* selectedFilter = nullptr);
 QString getExistingDirectory(QWidget* parent, const QString& caption = QString(),
     const QString& dir = QString(), QFileDialog::Options options = QFileDialog::ShowDirsOnly);
 

@@ -13,6 +13,9 @@ packages=(
   libudev-dev fonts-noto-cjk xdg-utils
   poppler-utils
   libjpeg-dev libjpeg-turbo-progs
+  cups printer-driver-cups-pdf
+  unrtf libxml2-utils tesseract-ocr
+  clang libclang-rt-14-dev  # libFuzzer and the sanitizers for tests/fuzz
 )
 
 missing=()

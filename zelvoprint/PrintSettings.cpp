@@ -62,10 +62,9 @@ void ReadPrintSettings(const ProfileIni& ini, PrintSettings& s, const QString& k
 {
     const QString printParam = group(kPrintParamGroup);
     const QString folderKey = QStringLiteral("m_CurPrintImageSavePath");
-    // An empty value is a folder too (the capture then fails); only a missing key takes the default.
-    if (ini.contains(printParam, folderKey))
-        s.m_CurPrintImageSavePath = ini.GetString(printParam, folderKey).left(kMaxFolderLength);
-    else
+    // An empty folder counts as missing: joined with a file name it would put pages into "/".
+    s.m_CurPrintImageSavePath = ini.GetString(printParam, folderKey).left(kMaxFolderLength);
+    if (s.m_CurPrintImageSavePath.isEmpty())
         s.m_CurPrintImageSavePath = keyMissingFolder.left(kMaxFolderLength);
 
     s.m_iFileSaveType = readInt(ini, kDriverParamGroup, "m_iFileSaveType", 0);

@@ -11,9 +11,10 @@
 
 ZelvoPrint* PrintWindowPtr = nullptr;
 
-std::function<bool(const QString&)> ZelvoPrint::ShellOpenHook = [](const QString& path) {
-    return ShellOpen::Open(path);
-};
+std::function<void(const QString&, QObject*, std::function<void()>)> ZelvoPrint::ShellOpenHook
+    = [](const QString& path, QObject* context, std::function<void()> failed) {
+          ShellOpen::Open(path, context, std::move(failed));
+      };
 
 namespace {
 
@@ -163,7 +164,9 @@ void ZelvoPrint::HandleDeviceEvent(int deviceClass, int index, int event)
         const char16_t* name = ZelvoGlobal_GetDisplayName(1, index);
         const QString productId
             = name ? QString::fromUtf16(name).mid(kProductIdPosition, 4) : QString();
-        if (const CameraPresets* presets = CameraTable::load().presetsForProductId(productId))
+        // The presets point into the table: it must outlive their use.
+        const CameraTable table = CameraTable::load();
+        if (const CameraPresets* presets = table.presetsForProductId(productId))
             ApplyPresets(*this, *presets);
         OpenVideo();
     } else if (event == ZelvoDeviceRemoved && !m_vecDevices.isEmpty()) {

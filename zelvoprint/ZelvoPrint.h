@@ -22,8 +22,10 @@ public:
     explicit ZelvoPrint(QWidget* parent = nullptr);
     ~ZelvoPrint() override;
 
-    // Opens a file with the desktop (the help file); tests put their own in its place.
-    static std::function<bool(const QString&)> ShellOpenHook;
+    // Opens a file with the desktop (the help file) and calls failed when nothing could show it;
+    // tests put their own in its place.
+    static std::function<void(const QString& path, QObject* context, std::function<void()> failed)>
+        ShellOpenHook;
 
     // Forms; the slots show, hide, enable and relabel their controls.
     Ui_zelvoprint ui;

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 
 namespace {
 
@@ -72,7 +73,8 @@ void ZelvoPrint::UpdateCaptureExtension() { m_strSaveFileExt = CaptureExtension(
 
 void ZelvoPrint::CreateSettingsWindow()
 {
-    m_pConfigWidget = new QWidget(nullptr, Qt::Window);
+    // Its own window, but the main window's child: it stays over it and opens over it.
+    m_pConfigWidget = new QWidget(this, Qt::Window);
     configUi.setupUi(m_pConfigWidget);
     m_pConfigWidget->hide();
 
@@ -115,7 +117,17 @@ void ZelvoPrint::CreateSettingsWindow()
 void ZelvoPrint::OnConfigDlg()
 {
     m_pConfigWidget->show();
-    m_pConfigWidget->move(0, 0);
+    // Centred over the main window (where the user looks), kept on its screen.
+    QRect frame = m_pConfigWidget->frameGeometry();
+    frame.moveCenter(frameGeometry().center());
+    if (const QScreen* shown = screen()) {
+        const QRect room = shown->availableGeometry();
+        frame.moveLeft(qMax(room.left(), qMin(frame.left(), room.right() + 1 - frame.width())));
+        frame.moveTop(qMax(room.top(), qMin(frame.top(), room.bottom() + 1 - frame.height())));
+    }
+    m_pConfigWidget->move(frame.topLeft());
+    m_pConfigWidget->raise();
+    m_pConfigWidget->activateWindow();
 }
 
 void ZelvoPrint::CollectSettingsForm()
@@ -203,9 +215,12 @@ void ZelvoPrint::OnRestore()
 
 void ZelvoPrint::OnHelp()
 {
-    // The help ships as HTML beside the program; a missing file or viewer reports nothing.
-    if (ShellOpenHook)
-        ShellOpenHook(m_strAppPath + QStringLiteral("/ZelvoPrint.html"));
+    // The help ships as HTML beside the program; without a program to show it, say where it is.
+    const QString help = m_strAppPath + QStringLiteral("/ZelvoPrint.html");
+    ShellOpenHook(help, this, [this, help] {
+        Prompts::information(m_pConfigWidget, LanguageText(QStringLiteral("STRING_PRINT_TIPS")),
+            LanguageText(QStringLiteral("STRING_BANGZHU_WUFA_DAKAI")) + QLatin1Char('\n') + help);
+    });
 }
 
 void ZelvoPrint::OnSelectSavePath()

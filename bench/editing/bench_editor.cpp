@@ -1,6 +1,9 @@
 // The picture editor on a 4000 x 3000 camera page, each step against a baseline of the same run:
-// opening until shown against decoding alone, the colour modes against one plain copy of the
-// pixels, saving with 50 shapes against a plain JPEG encode, and the memory one open picture takes.
+// opening until shown against decoding alone, the colour modes against a copy of the pixels into
+// memory already in use, a paint of the page shown at 25 % against a paint of a pixmap scaled to
+// that size beforehand, saving with 50 shapes against a plain JPEG encode, the memory one open
+// picture takes, and the whole process from the JPEG page to a black-and-white PNG (this same
+// program started as the editor) against ImageMagick's convert doing the same.
 #include "AnnotationLayerWidget.h"
 #include "ColorModes.h"
 #include "CustomizeViewer.h"
@@ -12,15 +15,19 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsProxyWidget>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -99,12 +106,89 @@ void send(CustomizeViewer& view, QEvent::Type type, const QPoint& editorPixel, Q
     QCoreApplication::sendEvent(view.viewport(), &event);
 }
 
+const char* const RoleVariable = "ZELVO_BENCH_EDITOR_ROLE";
+
+// Started as the editor: opens the page, switches the mode on as the user does, saves it under the
+// output name, and ends.
+int runEditor(int argc, char** argv, const QByteArray& mode)
+{
+    QApplication app(argc, argv);
+    if (argc < 3)
+        return 2;
+    QImageReader::setAllocationLimit(1024);
+    SilentPrompts prompts;
+    Prompts::setHandler(&prompts);
+    CustomizeViewer view;
+    view.SetCurItemData2(QString::fromLocal8Bit(argv[1]));
+    if (mode == "threshold")
+        view.DoThreshold(true);
+    else
+        view.DoAdapThresh(true);
+    return view.SaveToFile(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+}
+
+double timeProcess(
+    const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
+        return -1;
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// ImageMagick's own convert: the real program, not a wrapper in front of it.
+QString imageMagick()
+{
+    const QString chosen = qEnvironmentVariable("ZELVO_BENCH_CONVERT");
+    if (!chosen.isEmpty())
+        return chosen;
+    for (const QString& path :
+        { QStringLiteral("/usr/bin/convert-im6.q16"), QStringLiteral("/usr/bin/convert") })
+        if (QFileInfo(path).isExecutable())
+            return path;
+    return QStandardPaths::findExecutable(QStringLiteral("convert"));
+}
+
+// A bare widget the size of the central view that paints what the view paints around the picture
+// (its tiled background) and a pixmap already scaled to the size the picture takes on screen.
+class PrescaledWidget : public QWidget {
+public:
+    PrescaledWidget(const QPixmap& picture, const QPoint& at, const QBrush& background)
+        : picture(picture)
+        , at(at)
+        , background(background)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), background);
+        painter.drawPixmap(at, picture);
+    }
+
+private:
+    QPixmap picture;
+    QPoint at;
+    QBrush background;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray role = qgetenv(RoleVariable);
+    if (!role.isEmpty())
+        return runEditor(argc, argv, role);
     QApplication app(argc, argv);
     // The benchmarks sit in bench-bin; the device library in the program folder bin beside it.
     if (qEnvironmentVariableIsEmpty("FOLIVANT_PROGRAM_FOLDER"))
@@ -139,26 +223,109 @@ int main(int argc, char** argv)
         (peak - before) / 1024.0, decodedBytes / 1048576.0, memoryRatio, memoryRatio < 5 ? "met" : "NOT MET");
     ok &= memoryRatio < 5;
 
+    // The editor keeps the file it read; two copies of the page make each open read its file.
+    const QString copyPath = dir.filePath(QStringLiteral("page copy.jpg"));
+    QFile::copy(path, copyPath);
+    int opened = 0;
     const double decode = fastest(5, [] {}, [&] { QImageReader(path).read(); });
-    const double open = fastest(5, [] {}, [&] {
-        view.SetCurItemData2(path);
-        view.viewport()->repaint();
-    });
+    const double open = fastest(
+        6, [] {},
+        [&] {
+            view.SetCurItemData2(++opened % 2 ? copyPath : path);
+            view.viewport()->repaint();
+        });
     ok &= report("open until shown / decode", open, decode, 1.5);
 
+    // A paint of the page shown at 25 % (the view's start scale of 2 on its 500 x 375 fit), once
+    // its scaled copy is made, against a paint of a picture scaled to that size beforehand and
+    // shown by a second view of the same size at its own size. A bare widget painting the same
+    // background and pixmap shows what the view itself costs.
+    {
+        const QSize onScreen(source.width() / 4, source.height() / 4);
+        view.viewport()->repaint();
+        const QRectF item = view.PictureItem()->mapRectToScene(view.PictureItem()->boundingRect());
+        if (view.Editor()->size() * 2 != onScreen || item.size().toSize() != onScreen) {
+            std::fprintf(stderr, "the page is not shown at 25 %%\n");
+            return 2;
+        }
+        int zoomed = 0;
+        const double firstPaint = fastest(
+            4, [&] { ++zoomed % 2 ? view.ZoomOut() : view.ZoomIn(); },
+            [&] { view.viewport()->repaint(); });
+        view.ResetView();
+        view.viewport()->repaint();
+        const QString prescaledPath = dir.filePath(QStringLiteral("prescaled.png"));
+        if (!source.scaled(onScreen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                 .save(prescaledPath)) {
+            std::fprintf(stderr, "cannot write the prescaled page\n");
+            return 2;
+        }
+        CustomizeViewer other;
+        other.resize(view.size());
+        other.show();
+        other.SetCurItemData2(prescaledPath);
+        QApplication::processEvents();
+        other.viewport()->repaint();
+        if (other.PictureItem()->mapRectToScene(other.PictureItem()->boundingRect()).size().toSize()
+            != onScreen) {
+            std::fprintf(stderr, "the prescaled page is not shown at its size\n");
+            return 2;
+        }
+        PrescaledWidget bare(QPixmap::fromImage(source.scaled(
+                                 onScreen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
+            view.mapFromScene(item.topLeft()), view.backgroundBrush());
+        bare.resize(view.viewport()->size());
+        bare.show();
+        QApplication::processEvents();
+        bare.repaint();
+        // Taken in turns, so a burst of load on the machine falls on all alike.
+        double paint = 1e300, prescaled = 1e300, bareOnly = 1e300;
+        for (int run = 0; run < 40; ++run) {
+            paint = std::min(paint,
+                fastest(
+                    1, [] {}, [&] { view.viewport()->repaint(); }));
+            prescaled = std::min(prescaled,
+                fastest(
+                    1, [] {}, [&] { other.viewport()->repaint(); }));
+            bareOnly = std::min(bareOnly,
+                fastest(
+                    1, [] {}, [&] { bare.repaint(); }));
+        }
+        bare.hide();
+        other.hide();
+        ok &= report("paint at 25 % / prescaled picture", paint, prescaled, 2);
+        std::printf(
+            "%-34s %9.1f ms  baseline %8.1f ms  ratio %5.2f  (the view's own cost, no goal)\n",
+            "paint at 25 % / bare widget", paint, bareOnly, paint / bareOnly);
+        std::printf(
+            "%-34s %9.1f ms  (makes the scaled copy)\n", "first paint after a zoom", firstPaint);
+    }
+
+    // The colour modes run in place on the page, refilled (untimed) before each run; the baseline
+    // is that refill alone, a copy of the pixels into memory already in use.
     const QImage decoded = QImageReader(path).read();
-    QImage work;
-    const double copy = fastest(7, [] {}, [&] { work = decoded.copy(); });
-    auto fresh = [&] { work = decoded.copy(); };
-    ok &= report("grey / copy", fastest(7, fresh, [&] { ColorModes::Gray(work); }), copy, 3);
-    ok &= report("invert / copy", fastest(7, fresh, [&] { ColorModes::Invert(work); }), copy, 3);
-    ok &= report("threshold / copy", fastest(7, fresh, [&] { ColorModes::Threshold(work, 128); }), copy, 3);
-    const double adaptive = fastest(3, fresh, [&] { PixWidget::AdaptiveThresholdImage(work, path); });
+    QImage work = decoded.copy();
+    auto refill
+        = [&] { std::memcpy(work.bits(), decoded.constBits(), size_t(decoded.sizeInBytes())); };
+    const double copy = fastest(
+        9, [] {}, refill);
+    ok &= report("grey / copy into used memory",
+        fastest(9, refill, [&] { ColorModes::Gray(work); }), copy, 2);
+    ok &= report("invert / copy into used memory",
+        fastest(9, refill, [&] { ColorModes::Invert(work); }), copy, 2);
+    ok &= report("threshold / copy into used memory",
+        fastest(9, refill, [&] { ColorModes::Threshold(work, 128); }), copy, 2);
+    // The adaptive threshold reads and writes files through the device library; it is set against
+    // a copy into fresh memory, as a first look at a new picture costs.
+    const double freshCopy = fastest(
+        5, [] {}, [&] { work = decoded.copy(); });
+    const double adaptive = fastest(
+        3, [&] { work = decoded.copy(); }, [&] { PixWidget::AdaptiveThresholdImage(work, path); });
     if (work.format() != QImage::Format_Mono && work.format() != QImage::Format_Indexed8) {
         std::fprintf(stderr, "the device library did not run (is libzelvoDll.so in the program folder?)\n");
         return 2;
     }
-    ok &= report("adaptive threshold / copy", adaptive, copy, 30);
+    ok &= report("adaptive threshold / fresh copy", adaptive, freshCopy, 30);
 
     // 50 shapes of the common kinds, drawn as a user draws them.
     MoveModeOn = false;
@@ -198,5 +365,56 @@ int main(int argc, char** argv)
     ok &= report(label, save, encode, 2);
     std::printf("%-34s %9.1f ms  (save / in-memory encode %.2f)\n", "JPEG encode into memory", inMemory,
         save / inMemory);
+
+    // The whole process, from the JPEG page to a black-and-white PNG: this program started as the
+    // editor (open, mode on, save) against ImageMagick's convert. The fastest of five each.
+    const QString convert = imageMagick();
+    if (convert.isEmpty()) {
+        std::fprintf(stderr, "ImageMagick's convert is not installed\n");
+        return 2;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(
+        QStringLiteral("FOLIVANT_PROGRAM_FOLDER"), qEnvironmentVariable("FOLIVANT_PROGRAM_FOLDER"));
+    const struct {
+        const char* mode;
+        QStringList convertArguments;
+        const char* label;
+    } processes[] = {
+        { "threshold", { QStringLiteral("-threshold"), QStringLiteral("50%") },
+            "threshold process / convert" },
+        { "adaptive", { QStringLiteral("-lat"), QStringLiteral("25x25-5%") },
+            "adaptive process / convert -lat" },
+    };
+    for (const auto& p : processes) {
+        QProcessEnvironment editorEnv = env;
+        editorEnv.insert(QString::fromLatin1(RoleVariable), QString::fromLatin1(p.mode));
+        const QString ours
+            = dir.filePath(QStringLiteral("editor-%1.png").arg(QLatin1String(p.mode)));
+        const QString theirs
+            = dir.filePath(QStringLiteral("convert-%1.png").arg(QLatin1String(p.mode)));
+        double editor = 1e300, magick = 1e300;
+        for (int run = 0; run < 5; ++run) {
+            const double e
+                = timeProcess(QCoreApplication::applicationFilePath(), { path, ours }, editorEnv);
+            const double m = timeProcess(
+                convert, QStringList { path } + p.convertArguments + QStringList { theirs }, env);
+            if (e < 0 || m < 0) {
+                std::fprintf(
+                    stderr, "a %s process failed (editor %.1f, convert %.1f)\n", p.mode, e, m);
+                return 2;
+            }
+            editor = std::min(editor, e);
+            magick = std::min(magick, m);
+        }
+        QImageReader written(ours);
+        const QImage file = written.read();
+        if (file.size() != source.size() || (file.depth() != 1 && !file.isGrayscale())) {
+            std::fprintf(stderr, "the editor's %s file is not the page in grey\n", p.mode);
+            return 2;
+        }
+        ok &= report(p.label, editor, magick, 0.5);
+    }
     return ok ? 0 : 1;
 }

@@ -23,7 +23,28 @@ namespace {
 
 const char* const RoleVariable = "ZELVO_BENCH_STARTUP_ROLE";
 
-// Reports the first paint of a main window, after that paint (and its flush) has finished.
+// CPU time in milliseconds that a thread (a /proc/.../schedstat file) has run so far.
+double cpuMs(const QString& schedstat)
+{
+    QFile file(schedstat);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return file.readAll().split(' ').value(0).toDouble() / 1e6;
+}
+
+// The CPU time of the calling (main) thread and of the whole process so far, as "main all".
+QByteArray cpuTimes()
+{
+    double all = 0;
+    for (const QString& task :
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        all += cpuMs(QStringLiteral("/proc/self/task/") + task + QStringLiteral("/schedstat"));
+    return QByteArray::number(cpuMs(QStringLiteral("/proc/thread-self/schedstat")), 'f', 1) + ' '
+        + QByteArray::number(all, 'f', 1);
+}
+
+// Reports the first paint of a main window, after that paint (and its flush) has finished, with
+// the CPU time spent until then: on a busy machine that says more than the wall time.
 class ShownReporter : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
@@ -32,10 +53,13 @@ protected:
             auto* widget = qobject_cast<QWidget*>(watched);
             if (widget && qobject_cast<QMainWindow*>(widget->window())) {
                 reported = true;
-                QMetaObject::invokeMethod(QCoreApplication::instance(), [] {
-                    std::fputs("shown\n", stdout);
-                    std::fflush(stdout);
-                }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [] {
+                        std::printf("shown %s\n", cpuTimes().constData());
+                        std::fflush(stdout);
+                    },
+                    Qt::QueuedConnection);
             }
         }
         return false;
@@ -58,9 +82,15 @@ double median(QList<double> values)
     return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
+struct StartTimes {
+    double wallMs = -1;
+    double mainCpuMs = 0;
+    double cpuMs = 0;
+};
+
 // Starts the program under the given name and times it until it says its window is shown.
-double timeStart(const QString& program, const QProcessEnvironment& env, const QString& workRoot,
-    const QString& errorLog)
+StartTimes timeStart(const QString& program, const QProcessEnvironment& env,
+    const QString& workRoot, const QString& errorLog)
 {
     QProcess process;
     process.setProcessEnvironment(env);
@@ -68,16 +98,23 @@ double timeStart(const QString& program, const QProcessEnvironment& env, const Q
     QElapsedTimer timer;
     timer.start();
     process.start(program, { QStringLiteral("0||") + workRoot });
-    double ms = -1;
+    StartTimes times;
+    QByteArray out;
     while (process.waitForReadyRead(30000)) {
-        if (process.readAll().contains("shown")) {
-            ms = timer.nsecsElapsed() / 1e6;
+        out += process.readAll();
+        if (out.contains("shown")) {
+            times.wallMs = timer.nsecsElapsed() / 1e6;
+            while (!out.mid(out.indexOf("shown")).contains('\n') && process.waitForReadyRead(1000))
+                out += process.readAll();
+            const QList<QByteArray> fields = out.mid(out.indexOf("shown")).trimmed().split(' ');
+            times.mainCpuMs = fields.value(1).toDouble();
+            times.cpuMs = fields.value(2).toDouble();
             break;
         }
     }
     process.kill();
     process.waitForFinished();
-    return ms;
+    return times;
 }
 
 } // namespace
@@ -135,10 +172,12 @@ int main(int argc, char** argv)
     bareEnv.insert(QString::fromLatin1(RoleVariable), QStringLiteral("bare"));
     const QString errorLog = dir.filePath(QStringLiteral("stderr.log"));
 
-    QList<double> folivantTimes, bareTimes;
+    QList<double> folivantTimes, bareTimes, folivantMain, bareMain, folivantCpu, bareCpu;
     for (int r = 0; r < runs + 1; ++r) { // the first of each warms the caches and writes first-start files
-        const double b = timeStart(bare, bareEnv, work, errorLog);
-        const double f = timeStart(folivant, folivantEnv, work, errorLog);
+        const StartTimes bt = timeStart(bare, bareEnv, work, errorLog);
+        const StartTimes ft = timeStart(folivant, folivantEnv, work, errorLog);
+        const double b = bt.wallMs;
+        const double f = ft.wallMs;
         if (b < 0 || f < 0) {
             QFile log(errorLog);
             log.open(QIODevice::ReadOnly);
@@ -149,13 +188,24 @@ int main(int argc, char** argv)
         if (r > 0) {
             bareTimes << b;
             folivantTimes << f;
+            bareMain << bt.mainCpuMs;
+            folivantMain << ft.mainCpuMs;
+            bareCpu << bt.cpuMs;
+            folivantCpu << ft.cpuMs;
         }
     }
     const double best = *std::min_element(folivantTimes.begin(), folivantTimes.end());
     const double bestBare = *std::min_element(bareTimes.begin(), bareTimes.end());
     const double ratio = best / bestBare;
-    std::printf("start-up until shown, work root of 100 folders: Folivant fastest %.1f ms (median %.1f); "
-                "bare main window fastest %.1f ms (median %.1f); ratio %.2f  goal < 2  %s\n",
-        best, median(folivantTimes), bestBare, median(bareTimes), ratio, ratio < 2 ? "PASS" : "FAIL");
-    return ratio < 2 ? 0 : 1;
+    std::printf(
+        "start-up until shown, work root of 100 folders: Folivant fastest %.1f ms (median %.1f); "
+        "bare main window fastest %.1f ms (median %.1f); ratio %.2f  goal < 1.5  %s\n",
+        best, median(folivantTimes), bestBare, median(bareTimes), ratio,
+        ratio < 1.5 ? "PASS" : "FAIL");
+    std::printf(
+        "CPU until shown, medians: Folivant main thread %.1f ms, all threads %.1f ms; bare main "
+        "window main thread %.1f ms, all threads %.1f ms; main-thread ratio %.2f\n",
+        median(folivantMain), median(folivantCpu), median(bareMain), median(bareCpu),
+        median(folivantMain) / median(bareMain));
+    return ratio < 1.5 ? 0 : 1;
 }

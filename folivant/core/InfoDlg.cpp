@@ -19,7 +19,6 @@ InfoDlg::InfoDlg(const QString& text, QWidget* parent)
     PictureLabel = new QLabel(this);
     Movie = new QMovie(QStringLiteral(":/Folivant/picture/Wait.gif"));
     PictureLabel->setMovie(Movie);
-    Movie->start();
 
     const int w = width();
     const int h = height();
@@ -81,4 +80,16 @@ void InfoDlg::placeExtras()
         h += 32;
     }
     setFixedSize(200, h);
+}
+
+void InfoDlg::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    Movie->start();
+}
+
+void InfoDlg::hideEvent(QHideEvent* event)
+{
+    Movie->stop();
+    QWidget::hideEvent(event);
 }

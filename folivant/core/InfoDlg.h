@@ -37,4 +37,10 @@ signals:
 private:
     void placeExtras();
     bool cancelled = false;
+
+protected:
+    // The animation plays only while the window is shown: a hidden one would keep waking the
+    // program up for nothing.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 };

@@ -13,9 +13,15 @@
 #include "SystemLanguage.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QImageReader>
 #include <QLibraryInfo>
+#include <QThread>
 #include <QTranslator>
+
+#include <functional>
+#include <memory>
 
 static const QString kLanguageIni = QStringLiteral("Language.ini");
 
@@ -61,6 +67,85 @@ bool LoadStartupLanguage(const QString& code)
     return false;
 }
 
+namespace {
+
+// Runs a job once the window has painted for the first time, behind whatever that paint queued:
+// start-up work the user does not see waits until the user sees the window.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget* window, std::function<void()> job)
+        : QObject(window)
+        , window(window)
+        , job(std::move(job))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == window) {
+            qApp->removeEventFilter(this);
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+        }
+        return false;
+    }
+    void customEvent(QEvent*) override
+    {
+        job();
+        deleteLater();
+    }
+
+private:
+    QWidget* window;
+    std::function<void()> job;
+};
+
+// Waits for a thread before deleting it.
+struct JoiningDeleter {
+    void operator()(QThread* thread) const
+    {
+        thread->wait();
+        delete thread;
+    }
+};
+using JoinedThread = std::unique_ptr<QThread, JoiningDeleter>;
+
+// The font list and the list of picture-format plugins are needed before the first paint and take
+// tens of milliseconds to gather: a helper thread gathers them while the window is being built.
+JoinedThread StartWarmingUp()
+{
+    JoinedThread thread(QThread::create([] {
+        QFontDatabase::families();
+        QImageReader::supportedImageFormats();
+    }));
+    thread->start();
+    return thread;
+}
+
+} // namespace
+
+bool ReportMissingWritableFolder(QWidget* parent)
+{
+    if (HasWritableFolder())
+        return false;
+    Prompts::warning(parent, LanguageText(QStringLiteral("STRING_TISHI")),
+        LanguageText(QStringLiteral("STRING_MEIYOU_KEXIERU_WEIZHI")) + QLatin1Char('\n')
+            + QDir::toNativeSeparators(WritableFolder()));
+    return true;
+}
+
+void FinishStartup(Folivant& window)
+{
+    // Whether a camera is connected changes nothing the user sees.
+    window.IsDeviceConnected();
+    // Built now, so that the first use does not wait for the font list.
+    window.GetColorDialog();
+    window.GetFontDialog();
+    ReportMissingWritableFolder(&window);
+}
+
 int RunFolivant(int argc, char** argv)
 {
     // Held until the process ends; the kernel lets go of it however the process ends.
@@ -73,6 +158,7 @@ int RunFolivant(int argc, char** argv)
         args.append(FromSystemCodepage(QByteArray(argv[i])));
 
     QApplication app(argc, argv);
+    const JoinedThread warmUp = StartWarmingUp();
     // Long composed pictures and large scans exceed Qt's default 128 MB.
     QImageReader::setAllocationLimit(1024);
     ApplyCommandLine(args);
@@ -83,8 +169,7 @@ int RunFolivant(int argc, char** argv)
     LoadStartupLanguage(LanguageCode);
 
     Folivant window;
+    new AfterFirstPaint(&window, [&window] { FinishStartup(window); });
     window.showMaximized();
-    // Whether a camera is connected changes nothing the user sees, so it need not delay the window.
-    window.IsDeviceConnected();
     return app.exec();
 }

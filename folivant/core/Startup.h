@@ -4,7 +4,9 @@
 #include <QStringList>
 #include <cstdint>
 
+class Folivant;
 class QTranslator;
+class QWidget;
 
 // The main program's start, step by step; RunFolivant runs them in order. The steps are apart so
 // tests can drive each with a program folder and prompts of their own.
@@ -25,6 +27,12 @@ bool InstallQtTranslation(QTranslator& translator, const QString& code);
 
 // Loads the language texts for the code; on failure shows the two start-up boxes and goes on.
 bool LoadStartupLanguage(const QString& code);
+
+// With no folder to write to at all, says so once and returns true; nothing else is written then.
+bool ReportMissingWritableFolder(QWidget* parent);
+
+// What start-up does once the window has painted: nothing of it delays the first paint.
+void FinishStartup(Folivant& window);
 
 // The whole start: single instance, command line, application, language, main window, event loop.
 // Returns 0 at once when another instance runs.

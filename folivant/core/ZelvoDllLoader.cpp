@@ -34,14 +34,15 @@ QString ZelvoDllLoader::LibraryName()
     return ProgramFolder() + QStringLiteral("/zelvoDll");
 }
 
-bool ZelvoDllLoader::MakePathBuffer(const QString& path, char (&buffer)[260])
+QByteArray ZelvoDllLoader::PathArgument(const QString& path)
 {
-    std::memset(buffer, 0, sizeof buffer);
+    if (path.isEmpty() || path.contains(QChar(0)))
+        return QByteArray();
     const QByteArray gbk = ToGbk(path);
-    if (gbk.size() >= int(sizeof buffer))
-        return false;
-    std::memcpy(buffer, gbk.constData(), size_t(gbk.size()));
-    return true;
+    // A path that does not come back as it went (a broken surrogate) would name another file.
+    if (FromGbk(gbk) != path)
+        return QByteArray();
+    return gbk; // QByteArray keeps a terminating zero after its data
 }
 
 bool ZelvoDllLoader::IsConnZelvoDevice()
@@ -61,10 +62,10 @@ ZelvoDllLoader::Result ZelvoDllLoader::AdaptiveThresh(const QString& picturePath
     auto call = reinterpret_cast<AdaptiveThreshFunc>(dll.resolve("AdaptiveThresh"));
     if (!call)
         return Result::NoFunction;
-    char buffer[260];
-    if (!MakePathBuffer(picturePath, buffer))
-        return Result::PathTooLong;
-    const char* result = call(buffer);
+    const QByteArray argument = PathArgument(picturePath);
+    if (argument.isEmpty())
+        return Result::PathNotEncodable;
+    const char* result = call(argument.constData());
     if (!result) {
         *image = QImage();
         return Result::Failed;
@@ -85,10 +86,10 @@ ZelvoDllLoader::Result ZelvoDllLoader::GetDeskewAngle(const QString& picturePath
     auto call = reinterpret_cast<GetDeskewAngleFunc>(dll.resolve("GetDeskewAngle"));
     if (!call)
         return Result::NoFunction;
-    char buffer[260];
-    if (!MakePathBuffer(picturePath, buffer))
-        return Result::PathTooLong;
-    *angle = call(buffer);
+    const QByteArray argument = PathArgument(picturePath);
+    if (argument.isEmpty())
+        return Result::PathNotEncodable;
+    *angle = call(argument.constData());
     return Result::Done;
 }
 
@@ -100,11 +101,11 @@ ZelvoDllLoader::Result ZelvoDllLoader::AutoCropImage(const QString& picturePath,
     auto call = reinterpret_cast<AutoCropImageFunc>(dll.resolve("AutoCropImage"));
     if (!call)
         return Result::NoFunction;
-    char buffer[260];
-    if (!MakePathBuffer(picturePath, buffer))
-        return Result::PathTooLong;
+    const QByteArray argument = PathArgument(picturePath);
+    if (argument.isEmpty())
+        return Result::PathNotEncodable;
     int found[4] = { box[0], box[1], box[2], box[3] };
-    if (!call(buffer, found))
+    if (!call(argument.constData(), found))
         return Result::Failed;
     std::memcpy(box, found, sizeof found);
     return Result::Done;

@@ -20,11 +20,11 @@ public:
 
     // The library's path by name, without prefix and suffix: the program folder + "/zelvoDll".
     static QString LibraryName();
-    // The picture path as GBK in a zeroed 260-byte buffer; false when it does not fit with its
-    // terminating zero.
-    static bool MakePathBuffer(const QString& path, char (&buffer)[260]);
+    // The picture path as GBK, whole and zero-terminated (the library reads it up to its zero,
+    // so no fixed buffer cuts a long path off); empty when GBK cannot carry it unchanged.
+    static QByteArray PathArgument(const QString& path);
 
-    enum class Result { Done, NoLibrary, NoFunction, PathTooLong, Failed };
+    enum class Result { Done, NoLibrary, NoFunction, PathNotEncodable, Failed };
 
     // A camera of the camera table is connected; false when the library cannot tell.
     static bool IsConnZelvoDevice();

@@ -77,6 +77,9 @@ const AnnotationBase* AnnotationLayerWidget::ShapeAt(int index) const
 void AnnotationLayerWidget::SetTool(int newTool)
 {
     tool = newTool;
+    // A shape the pointer rested on before must not swallow the first region drag.
+    if (tool == ToolRegion)
+        hoverIndex = -1;
     setFocus(Qt::OtherFocusReason);
 }
 
@@ -97,18 +100,56 @@ void AnnotationLayerWidget::SetTextFont(const QFont& newFont)
 
 void AnnotationLayerWidget::DeleteSelectedShapes()
 {
+    // The text being typed follows its own shape: it closes with it, and otherwise keeps naming
+    // it when shapes before it go.
+    bool editedGone = false;
+    int editedAfter = editIndex;
+    for (int i = 0; i < int(shapes.size()); ++i) {
+        if (!shapes[size_t(i)]->selected)
+            continue;
+        if (i == editIndex)
+            editedGone = true;
+        else if (i < editIndex)
+            --editedAfter;
+    }
     shapes.erase(std::remove_if(shapes.begin(), shapes.end(),
                      [](const std::unique_ptr<AnnotationBase>& s) { return s->selected; }),
         shapes.end());
+    if (editedGone)
+        closeTextEditor();
+    else
+        editIndex = editedAfter;
+    forgetPointedShapes();
     update();
 }
 
 void AnnotationLayerWidget::ClearShapes()
 {
     shapes.clear();
-    textEditor->hide();
+    closeTextEditor();
+    forgetPointedShapes();
     setFocus(Qt::OtherFocusReason);
     update();
+}
+
+// Hidden without handing its text in: the shape it was typed for is gone.
+void AnnotationLayerWidget::closeTextEditor()
+{
+    editIndex = -1;
+    textEditor->hide();
+}
+
+// Indices into the list name other shapes once shapes are removed; the next hover finds them anew.
+void AnnotationLayerWidget::forgetPointedShapes()
+{
+    hoverIndex = -1;
+    if (PictureEdgeShapeIndex >= 0) {
+        PictureEdgeShapeIndex = -1;
+        if (tool != ToolRegion) {
+            edgeArmed = false;
+            edge = 0;
+        }
+    }
 }
 
 void AnnotationLayerWidget::ClearSelection()
@@ -132,6 +173,13 @@ QRect AnnotationLayerWidget::GetRegionRect() const
 }
 
 void AnnotationLayerWidget::SetRegionShown(bool shown) { regionShown = shown; }
+
+void AnnotationLayerWidget::ClearRegion()
+{
+    regionShown = false;
+    region = QRect();
+    update();
+}
 
 void AnnotationLayerWidget::InsertPicture(const QPixmap& picture)
 {
@@ -171,7 +219,7 @@ void AnnotationLayerWidget::slotRevString(const QString& text)
 
 void AnnotationLayerWidget::slotTextGeoChanged(const QRect& rect)
 {
-    if (!isValidIndex(editIndex))
+    if (!isValidIndex(editIndex) || shapes[size_t(editIndex)]->kind != KindText)
         return;
     AnnotationBase& shape = *shapes[size_t(editIndex)];
     shape.start = rect.topLeft();
@@ -300,6 +348,8 @@ void AnnotationLayerWidget::hover(const QPoint& pos)
 {
     currentPoint = pos;
     if (tool == ToolRegion) {
+        // Shapes are not picked under the region tool, so none may count as pointed at.
+        hoverIndex = -1;
         // An empty region has no edges.
         armEdge(region.isNull() ? EdgeNone : RectEdgeAt(region, pos));
         return;
@@ -412,7 +462,12 @@ void AnnotationLayerWidget::mouseReleaseEvent(QMouseEvent* event)
         return;
     const QPoint pos = event->position().toPoint();
     if (pos == pressPoint || hoverIndex >= 0) {
+        // An empty region is not shown (cut and recognise would act on nothing).
         region = QRect();
+        if (regionShown) {
+            regionShown = false;
+            update();
+        }
         return;
     }
     finishShape(pos);

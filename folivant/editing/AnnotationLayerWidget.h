@@ -71,6 +71,8 @@ public:
     QRect GetRegionRect() const;
     void SetRegionShown(bool shown);
     bool IsRegionShown() const { return regionShown; }
+    // Hides the region and forgets it.
+    void ClearRegion();
 
     // Draws the inserted pictures only, each scaled from the layer's size onto a target of
     // width x height.
@@ -111,6 +113,8 @@ private:
     void pickShape(int index);
     void clearSelectedFlags();
     void startTextBox(const QPoint& topLeft, bool leader);
+    void closeTextEditor();
+    void forgetPointedShapes();
     void armEdge(int found);
     void followEdge(QRect& rect, const QPoint& pos) const;
     void setViewCursor(Qt::CursorShape shape);

@@ -1,5 +1,92 @@
 #include "ColorModes.h"
 
+// The pixel loops run over plain rows with the size in locals, so the compiler vectorises them, and
+// are built twice where the compiler can, for AVX2 and for any x86-64, the fitting one picked at
+// run time: a 12 MP page then takes about as long as copying it.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+#define COLOR_MODE_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define COLOR_MODE_LOOP
+#endif
+
+namespace {
+
+inline quint32 grayOf(quint32 p)
+{
+    return (((p >> 16) & 0xFFu) * 11 + ((p >> 8) & 0xFFu) * 16 + (p & 0xFFu) * 5) / 32;
+}
+
+COLOR_MODE_LOOP void invertRows(uchar* bits, qsizetype stride, int w, int h)
+{
+    for (int y = 0; y < h; ++y) {
+        quint32* row = reinterpret_cast<quint32*>(bits + y * stride);
+        for (int x = 0; x < w; ++x)
+            row[x] ^= 0x00FFFFFFu;
+    }
+}
+
+COLOR_MODE_LOOP void grayRows(uchar* bits, qsizetype stride, int w, int h)
+{
+    for (int y = 0; y < h; ++y) {
+        quint32* row = reinterpret_cast<quint32*>(bits + y * stride);
+        for (int x = 0; x < w; ++x) {
+            const quint32 g = grayOf(row[x]);
+            row[x] = 0xFF000000u | (g << 16) | (g << 8) | g;
+        }
+    }
+}
+
+COLOR_MODE_LOOP void thresholdRows(uchar* bits, qsizetype stride, int w, int h, quint32 level)
+{
+    for (int y = 0; y < h; ++y) {
+        quint32* row = reinterpret_cast<quint32*>(bits + y * stride);
+        for (int x = 0; x < w; ++x)
+            row[x] = grayOf(row[x]) <= level ? 0xFF000000u : 0xFFFFFFFFu;
+    }
+}
+
+COLOR_MODE_LOOP void bluePlane(
+    const uchar* bits, qsizetype stride, int w, int h, uchar* out, qsizetype outStride)
+{
+    for (int y = 0; y < h; ++y) {
+        const quint32* row = reinterpret_cast<const quint32*>(bits + y * stride);
+        uchar* dst = out + y * outStride;
+        for (int x = 0; x < w; ++x)
+            dst[x] = uchar(row[x]);
+    }
+}
+
+// Eight pixels a byte, the first in the top bit; a pixel is white when its blue is 128 or more.
+COLOR_MODE_LOOP void packBits(
+    const uchar* bits, qsizetype stride, int w, int h, uchar* out, qsizetype outStride)
+{
+    for (int y = 0; y < h; ++y) {
+        const quint32* row = reinterpret_cast<const quint32*>(bits + y * stride);
+        uchar* dst = out + y * outStride;
+        int x = 0;
+        for (; x + 8 <= w; x += 8) {
+            unsigned byte = 0;
+            for (int k = 0; k < 8; ++k)
+                byte |= ((row[x + k] >> 7) & 1u) << (7 - k);
+            dst[x >> 3] = uchar(byte);
+        }
+        if (x < w) {
+            unsigned byte = 0;
+            for (int k = 0; x + k < w; ++k)
+                byte |= ((row[x + k] >> 7) & 1u) << (7 - k);
+            dst[x >> 3] = uchar(byte);
+        }
+    }
+}
+
+bool isPlain32(const QImage& image)
+{
+    return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+        || image.format() == QImage::Format_ARGB32_Premultiplied;
+}
+
+} // namespace
+
 namespace ColorModes {
 
 void ToPlainRgb(QImage& image)
@@ -28,9 +115,11 @@ void ToPlainRgb(QImage& image)
         // A pixel keeps its own (unpremultiplied) colour and loses its alpha, as reading it pixel
         // by pixel would give it; converting straight to RGB32 would blend it onto black.
         image.convertTo(QImage::Format_ARGB32);
-        for (int y = 0; y < image.height(); ++y) {
+        const int w = image.width();
+        const int h = image.height();
+        for (int y = 0; y < h; ++y) {
             QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x)
+            for (int x = 0; x < w; ++x)
                 row[x] |= 0xFF000000u;
         }
         image.reinterpretAsFormat(QImage::Format_RGB32);
@@ -45,38 +134,50 @@ void ToPlainRgb(QImage& image)
 void Invert(QImage& image)
 {
     ToPlainRgb(image);
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            row[x] ^= 0x00FFFFFFu;
-    }
-}
-
-static inline int grayOf(QRgb p)
-{
-    return (int(qRed(p)) * 11 + int(qGreen(p)) * 16 + int(qBlue(p)) * 5) / 32;
+    if (!image.isNull())
+        invertRows(image.bits(), image.bytesPerLine(), image.width(), image.height());
 }
 
 void Gray(QImage& image)
 {
     ToPlainRgb(image);
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const unsigned g = unsigned(grayOf(row[x]));
-            row[x] = 0xFF000000u | (g << 16) | (g << 8) | g;
-        }
-    }
+    if (!image.isNull())
+        grayRows(image.bits(), image.bytesPerLine(), image.width(), image.height());
 }
 
 void Threshold(QImage& image, quint8 level)
 {
     ToPlainRgb(image);
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            row[x] = grayOf(row[x]) <= level ? 0xFF000000u : 0xFFFFFFFFu;
-    }
+    if (!image.isNull())
+        thresholdRows(image.bits(), image.bytesPerLine(), image.width(), image.height(), level);
+}
+
+QImage GreyPlane(const QImage& grey)
+{
+    if (!isPlain32(grey))
+        return grey.convertToFormat(QImage::Format_Grayscale8);
+    QImage plane(grey.size(), QImage::Format_Grayscale8);
+    if (!plane.isNull())
+        bluePlane(grey.constBits(), grey.bytesPerLine(), grey.width(), grey.height(), plane.bits(),
+            plane.bytesPerLine());
+    return plane;
+}
+
+QImage BlackAndWhite(const QImage& blackAndWhite)
+{
+    if (!isPlain32(blackAndWhite))
+        return GreyPlane(blackAndWhite)
+            .convertToFormat(QImage::Format_Mono, { qRgb(0, 0, 0), qRgb(255, 255, 255) });
+    QImage bilevel(blackAndWhite.size(), QImage::Format_Mono);
+    if (bilevel.isNull())
+        return bilevel;
+    // Index 0 black, 1 white: the bit is the grey level, as a 1-bit grey file stores it.
+    bilevel.setColorTable({ qRgb(0, 0, 0), qRgb(255, 255, 255) });
+    packBits(blackAndWhite.constBits(), blackAndWhite.bytesPerLine(), blackAndWhite.width(),
+        blackAndWhite.height(), bilevel.bits(), bilevel.bytesPerLine());
+    bilevel.setDotsPerMeterX(blackAndWhite.dotsPerMeterX());
+    bilevel.setDotsPerMeterY(blackAndWhite.dotsPerMeterY());
+    return bilevel;
 }
 
 QSize FitSize(const QSize& picture)

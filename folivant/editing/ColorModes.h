@@ -18,6 +18,12 @@ void Gray(QImage& image);
 // Pixels whose qGray is at most the level become black, every other pixel white.
 void Threshold(QImage& image, quint8 level);
 
+// A picture whose pixels are grey (red, green and blue equal, as the grey and black-and-white
+// modes leave them) as 8-bit grey, without the colour-managed conversion Qt makes of colour.
+QImage GreyPlane(const QImage& grey);
+// A black-and-white picture (as the threshold modes leave it) as one bit a pixel.
+QImage BlackAndWhite(const QImage& blackAndWhite);
+
 // The size at which the editor shows a picture of the given size (its fit rules).
 QSize FitSize(const QSize& picture);
 

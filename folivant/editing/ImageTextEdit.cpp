@@ -16,6 +16,7 @@ void ImageTextEdit::InsertImageFile(const QString& path)
     const QUrl url(QStringLiteral("file://%1").arg(path));
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
     const QImage image = reader.read();
     // The size below divides by the picture's width.
     if (image.isNull() || image.width() <= 0)

@@ -5,13 +5,16 @@
 #include "CustomizeViewer.h"
 #include "FilePropertyDlg.h"
 #include "Folivant.h"
+#include "ImageLoaders.h"
 #include "Language.h"
 #include "PicDataItem.h"
 #include "ProgramState.h"
 #include "Prompts.h"
 #include "ZelvoDllLoader.h"
 
+#include <QColorSpace>
 #include <QDialog>
+#include <QFile>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
@@ -19,10 +22,16 @@
 #include <QResizeEvent>
 #include <QSlider>
 
+#include <cmath>
+#include <cstring>
+#include <sys/stat.h>
+
 PixWidget::PixWidget(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
 {
     setAutoFillBackground(true);
+    // The picture covers the editor; the background is filled only while there is none.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     layer = new AnnotationLayerWidget(this);
     nameDialog = new FilePropertyDlg(MainWindowPtr);
     nameDialog->hide();
@@ -48,36 +57,153 @@ QWidget* PixWidget::messageParent() const
     return MainWindowPtr ? MainWindowPtr->CentralView : nullptr;
 }
 
-// Reads the current file. A picture beyond the image reader's allocation limit is refused with a
-// message before any pixel is decoded; a missing or broken file just gives an empty picture.
-QImage PixWidget::readPicture()
+// A picture beyond the image reader's allocation limit is refused with a message before any pixel
+// is decoded.
+bool PixWidget::withinAllocationLimit(QImageReader& reader)
 {
-    if (path.isEmpty())
-        return QImage();
-    QImageReader reader(path);
     const QSize size = reader.size();
     const qint64 limitBytes = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
     if (size.isValid() && limitBytes > 0 && qint64(size.width()) * size.height() * 4 > limitBytes) {
         Prompts::information(messageParent(), LanguageText(QStringLiteral("STRING_TISHI")),
             LanguageFullText(QStringLiteral("STRING_TUPIAN_TAIDA_WUFA_DAKAI")));
-        return QImage();
+        return false;
     }
-    return reader.read();
+    return true;
+}
+
+namespace {
+
+// Which file a path names and which version of it: a file replaced (renamed over) or rewritten
+// since has another stamp. Empty for a file that cannot be looked at.
+QByteArray fileStamp(const QString& path)
+{
+    struct stat info { };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return QByteArray();
+    return QByteArray::number(qulonglong(info.st_dev)) + ':'
+        + QByteArray::number(qulonglong(info.st_ino)) + ':'
+        + QByteArray::number(qlonglong(info.st_size)) + ':'
+        + QByteArray::number(qlonglong(info.st_mtim.tv_sec)) + '.'
+        + QByteArray::number(qlonglong(info.st_mtim.tv_nsec)) + ':'
+        + QByteArray::number(qlonglong(info.st_ctim.tv_sec)) + '.'
+        + QByteArray::number(qlonglong(info.st_ctim.tv_nsec)) + ':' + QFile::encodeName(path);
+}
+
+} // namespace
+
+// Reads the current file upright (a camera's or phone's orientation tag applied); a missing or
+// broken file just gives an empty picture. The file as it is on disk is decoded once: until it
+// changes, the picture comes from the copy kept in memory.
+QImage PixWidget::readPicture()
+{
+    if (path.isEmpty())
+        return QImage();
+    const QByteArray stamp = fileStamp(path);
+    if (!stamp.isEmpty() && stamp == originalStamp)
+        return original;
+    original = QImage();
+    originalStamp.clear();
+    QImageReader reader(path);
+    if (!withinAllocationLimit(reader))
+        return QImage();
+    QImage image = ReadPictureUpright(reader);
+    if (!image.isNull() && stamp == fileStamp(path)) {
+        original = image;
+        originalStamp = stamp;
+    }
+    return image;
+}
+
+// The device library reads the file itself, so the picture is decoded once. Without the library
+// or its function the picture stays as read; a library that gives no result leaves it empty.
+QImage PixWidget::adaptivePicture()
+{
+    if (path.isEmpty())
+        return QImage();
+    {
+        QImageReader reader(path);
+        if (!withinAllocationLimit(reader))
+            return QImage();
+    }
+    QImage result;
+    switch (ZelvoDllLoader::AdaptiveThresh(path, &result)) {
+    case ZelvoDllLoader::Result::Done:
+    case ZelvoDllLoader::Result::Failed:
+        return result;
+    case ZelvoDllLoader::Result::PathNotEncodable:
+        // The mode cannot work on this picture; it must not look on while the plain one shows.
+        Prompts::information(messageParent(), LanguageText(QStringLiteral("STRING_TISHI")),
+            LanguageText(QStringLiteral("STRING_LUJING_WUFA_ZISHIYING_FAZHI")));
+        switchModesOff();
+        break;
+    case ZelvoDllLoader::Result::NoLibrary:
+    case ZelvoDllLoader::Result::NoFunction:
+        break;
+    }
+    return readPicture();
+}
+
+void PixWidget::switchModesOff()
+{
+    thresholdOn = grayOn = reverseOn = adaptiveOn = false;
+    if (MainWindowPtr)
+        MainWindowPtr->UncheckColorModeActions();
+}
+
+void PixWidget::forgetOriginal()
+{
+    original = QImage();
+    originalStamp.clear();
+}
+
+// The picture as read, in memory the colour mode may write: the buffer of the last mode when it
+// fits (a 12 MP page is then copied into memory in use, not into fresh memory, which costs more
+// than the mode itself), else a new copy. The file as read stays for the next change.
+QImage PixWidget::modeCanvas(const QImage& source)
+{
+    if (workBuffer.isDetached() && workBuffer.size() == source.size()
+        && workBuffer.format() == source.format()
+        && workBuffer.bytesPerLine() == source.bytesPerLine()) {
+        QImage canvas = std::move(workBuffer);
+        workBuffer = QImage();
+        std::memcpy(canvas.bits(), source.constBits(), size_t(source.sizeInBytes()));
+        return canvas;
+    }
+    workBuffer = QImage();
+    QImage canvas = NewPictureImage(source.size(), source.format());
+    if (canvas.isNull() || canvas.bytesPerLine() != source.bytesPerLine()
+        || source.colorCount() > 0)
+        return source.copy();
+    std::memcpy(canvas.bits(), source.constBits(), size_t(source.sizeInBytes()));
+    canvas.setDotsPerMeterX(source.dotsPerMeterX());
+    canvas.setDotsPerMeterY(source.dotsPerMeterY());
+    canvas.setColorSpace(source.colorSpace());
+    return canvas;
 }
 
 void PixWidget::ReloadPicture(bool keepView)
 {
     shapesBurntIn = false;
-    QImage image = readPicture();
-    if (!image.isNull()) {
-        if (reverseOn)
-            InvertImage(image);
-        else if (thresholdOn)
-            ThresholdImage(image, threshold);
-        else if (grayOn)
-            GrayImage(image);
-        else if (adaptiveOn)
-            AdaptiveThresholdImage(image, path);
+    // The buffer shown so far may be written again.
+    picture = QPixmap();
+    QImage image;
+    if (adaptiveOn && !reverseOn && !thresholdOn && !grayOn) {
+        workBuffer = QImage();
+        image = adaptivePicture();
+    } else {
+        image = readPicture();
+        if (image.isNull() || !AnyColorModeOn()) {
+            workBuffer = QImage();
+        } else {
+            image = modeCanvas(image);
+            if (reverseOn)
+                InvertImage(image);
+            else if (thresholdOn)
+                ThresholdImage(image, threshold);
+            else if (grayOn)
+                GrayImage(image);
+            workBuffer = image;
+        }
     }
     picture = QPixmap::fromImage(std::move(image));
     if (picture.width() == 0) {
@@ -220,9 +346,6 @@ void* PixWidget::GetCurItemData()
     return ownedRecord;
 }
 
-// Cutting a region and recognising it are not part of this editor yet.
-void PixWidget::slotCutMenuSave() { }
-void PixWidget::slotRectOCR() { }
 
 void PixWidget::addRemarkAreaSlot(float factor)
 {
@@ -232,7 +355,8 @@ void PixWidget::addRemarkAreaSlot(float factor)
 
 void PixWidget::LoadFromFile(const QString& file)
 {
-    picture = QPixmap(file);
+    QImageReader reader(file);
+    picture = QPixmap::fromImage(ReadPictureUpright(reader));
 }
 
 // Editing input reaches the annotation layer through the central view; the editor swallows its own.
@@ -245,7 +369,47 @@ void PixWidget::wheelEvent(QWheelEvent*) { }
 void PixWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(QRect(0, 0, width(), height()), picture);
+    if (picture.isNull()) {
+        painter.fillRect(rect(), palette().brush(backgroundRole()));
+        return;
+    }
+    // The size the editor takes on screen, through the view's zoom and turn.
+    const QTransform t = painter.deviceTransform();
+    const QSize onScreen(qRound(std::hypot(t.m11(), t.m12()) * width()),
+        qRound(std::hypot(t.m21(), t.m22()) * height()));
+    const QPixmap& shown = pictureForPaint(onScreen);
+    // Shown unturned at its own size (the scaled copy always is), it is copied pixel for pixel: the
+    // painter's whole mapping to the device becomes a shift by whole pixels.
+    if (shown.size() == onScreen && t.type() <= QTransform::TxScale
+        && painter.device()->devicePixelRatio() == 1) {
+        const QPointF at = t.map(QPointF(0, 0));
+        const QTransform beyondWorld = painter.worldTransform().inverted() * t;
+        painter.setWorldTransform(
+            QTransform::fromTranslate(qRound(at.x()), qRound(at.y())) * beyondWorld.inverted());
+        painter.drawPixmap(QPoint(0, 0), shown);
+        return;
+    }
+    if (&shown != &picture)
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRect(0, 0, width(), height()), shown);
+}
+
+// A picture shown smaller than its size is drawn from a smoothly scaled copy, so the text of a
+// page stays readable; the copy is made once per zoom. Shown at its size or larger, the picture
+// is drawn as it is.
+const QPixmap& PixWidget::pictureForPaint(const QSize& devicePixels)
+{
+    const QSize size = devicePixels.boundedTo(picture.size());
+    if (picture.isNull() || size.isEmpty() || size == picture.size()) {
+        scaledPicture = QPixmap();
+        scaledFrom = 0;
+        return picture;
+    }
+    if (scaledFrom != picture.cacheKey() || scaledPicture.size() != size) {
+        scaledPicture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaledFrom = picture.cacheKey();
+    }
+    return scaledPicture;
 }
 
 void PixWidget::resizeEvent(QResizeEvent* event)

@@ -11,6 +11,7 @@ class AnnotationLayerWidget;
 class CustomizeViewer;
 class FilePropertyDlg;
 class PicDataItem;
+class QImageReader;
 class QLabel;
 class QSlider;
 
@@ -91,9 +92,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool withinAllocationLimit(QImageReader& reader);
     QImage readPicture();
+    void forgetOriginal();
+    QImage modeCanvas(const QImage& source);
+    QImage adaptivePicture();
+    void switchModesOff();
+    const QPixmap& pictureForPaint(const QSize& devicePixels);
     void restoreAfterFailedSave();
-    void afterSuccessfulSave();
+    void afterSuccessfulSave(bool reload);
+    bool saveToFile(const QString& target, bool reloadAfter);
     QWidget* messageParent() const;
 
     AnnotationLayerWidget* layer = nullptr;
@@ -111,4 +119,14 @@ private:
     QLabel* thresholdLabel = nullptr;
     CustomizeViewer* view = nullptr;
     bool shapesBurntIn = false; // the picture carries the shapes of a save until it is read again
+    // The picture smoothly scaled to the size it last took on screen, while that is smaller than
+    // the picture: scaling 12 MP for every paint would make panning crawl.
+    QPixmap scaledPicture;
+    qint64 scaledFrom = 0;
+    // The file as last read, before any colour mode, and the file's identity then: a mode change
+    // or a threshold step starts from it instead of decoding the file again.
+    QImage original;
+    QByteArray originalStamp;
+    // The memory the colour mode was last applied in, shared with the shown picture.
+    QImage workBuffer;
 };

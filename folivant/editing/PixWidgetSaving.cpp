@@ -5,6 +5,7 @@
 #include "AnnotationLayerWidget.h"
 #include "CVxListView.h"
 #include "CenterOnScreen.h"
+#include "ColorModes.h"
 #include "CustomizeViewer.h"
 #include "FilePropertyDlg.h"
 #include "Folivant.h"
@@ -32,6 +33,21 @@ QString captureFolder()
     return MainWindowPtr && MainWindowPtr->PreviewDialog ? MainWindowPtr->PreviewDialog->ScanFolder : QString();
 }
 
+// How a file of this format holds a grey or a black-and-white picture at its smallest: a fourth or
+// a 32nd of the bytes to compress and write, with the same pixels read back.
+enum class GreyForm { None, Grey8, OneBit };
+GreyForm greyForm(const QString& target, bool blackAndWhite)
+{
+    const QString suffix = QFileInfo(target).suffix().toLower();
+    static const QStringList oneBit { QStringLiteral("png"), QStringLiteral("tif"),
+        QStringLiteral("tiff"), QStringLiteral("bmp") };
+    static const QStringList grey8 { QStringLiteral("jpg"), QStringLiteral("jpeg"),
+        QStringLiteral("pgm") };
+    if (oneBit.contains(suffix))
+        return blackAndWhite ? GreyForm::OneBit : GreyForm::Grey8;
+    return grey8.contains(suffix) ? GreyForm::Grey8 : GreyForm::None;
+}
+
 } // namespace
 
 WriteResult PixWidget::WriteEditedPicture(const QString& target)
@@ -39,14 +55,42 @@ WriteResult PixWidget::WriteEditedPicture(const QString& target)
     if (target.isEmpty() || picture.isNull())
         return WriteResult::failed(WriteFailure::Failed, QStringLiteral("nothing to write"));
     layer->ClearSelection();
-    if (layer->HasShapes()) {
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        layer->DrawShapes(painter, picture.width(), picture.height());
+    const bool hasShapes = layer->HasShapes();
+    QImage image = picture.toImage();
+    if (hasShapes) {
+        // The shapes are drawn into the shown picture's own memory (a 12 MP page is never held
+        // twice for a save); the file read, or the mode's buffer, lets go of it first.
+        picture = QPixmap();
+        const bool inWorkBuffer = image.constBits() == workBuffer.constBits();
+        if (inWorkBuffer)
+            workBuffer = QImage();
+        else if (image.constBits() == original.constBits())
+            forgetOriginal();
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            layer->DrawShapes(painter, image.width(), image.height());
+        }
         shapesBurntIn = true;
+        picture = QPixmap::fromImage(image);
+        if (inWorkBuffer)
+            workBuffer = image; // its pixels are written anew before the next mode uses it
     }
-    return WritePictureFile(picture.toImage(), target, path);
+    // A grey or black-and-white picture without coloured shapes is written as grey.
+    if (!hasShapes && (grayOn || thresholdOn || adaptiveOn)) {
+        switch (greyForm(target, thresholdOn || adaptiveOn)) {
+        case GreyForm::OneBit:
+            image = ColorModes::BlackAndWhite(image);
+            break;
+        case GreyForm::Grey8:
+            image = ColorModes::GreyPlane(image);
+            break;
+        case GreyForm::None:
+            break;
+        }
+    }
+    return WritePictureFile(image, target, path);
 }
 
 // The file is as it was; reading it again takes the burnt shapes off the shown picture while the
@@ -57,10 +101,15 @@ void PixWidget::restoreAfterFailedSave()
         ReloadPicture(true);
 }
 
-void PixWidget::afterSuccessfulSave()
+// The colour mode is in the written file now: left on, it would show the saved picture with the
+// mode applied twice and offer to write it again (over the original, after a save under another
+// name). A picture with no change since its save is never offered for saving.
+void PixWidget::afterSuccessfulSave(bool reload)
 {
     layer->ClearShapes();
-    ReloadPicture(false);
+    switchModesOff();
+    if (reload)
+        ReloadPicture(false);
     RemarkAreaFactor = 2.5f;
 }
 
@@ -126,7 +175,7 @@ bool PixWidget::SaveCurrent()
         return false;
     }
     Prompts::information(messageParent(), text("STRING_TISHI"), text("STRING_BAOCUN_WANCHENG"));
-    afterSuccessfulSave();
+    afterSuccessfulSave(true);
     if (target != path && MainWindowPtr && MainWindowPtr->FileListPanel
         && MainWindowPtr->FileListPanel->FirstList) {
         QString shown = target;
@@ -140,7 +189,9 @@ bool PixWidget::SaveCurrent()
     return true;
 }
 
-bool PixWidget::SaveToFile(const QString& target)
+bool PixWidget::SaveToFile(const QString& target) { return saveToFile(target, true); }
+
+bool PixWidget::saveToFile(const QString& target, bool reloadAfter)
 {
     if (target.isEmpty())
         return false;
@@ -150,8 +201,9 @@ bool PixWidget::SaveToFile(const QString& target)
             messageParent(), tr("error"), WithWriteFailure(tr("The file save failed！"), written));
         return false;
     }
-    Prompts::information(messageParent(), fullText("STRING_TISHI"), fullText("STRING_BAOCUN_WANCHENG"));
-    afterSuccessfulSave();
+    Prompts::information(
+        messageParent(), fullText("STRING_TISHI"), fullText("STRING_BAOCUN_WANCHENG"));
+    afterSuccessfulSave(reloadAfter);
     return true;
 }
 
@@ -162,12 +214,11 @@ bool PixWidget::SaveChangedImage(const QString& target)
     const auto answer = Prompts::question(messageParent(), text("STRING_SHIFOU_BAOCUN"),
         text("STRING_SHIFOU_BAOCUN_DANGQIAN_YIBIANJI_TUPIAN"), QMessageBox::Yes | QMessageBox::No);
     // A save the user asked for that failed keeps the edits; the failure box has been shown.
-    if (answer == QMessageBox::Yes && !SaveToFile(target))
+    // The caller shows the next picture, so the saved one is not read again.
+    if (answer == QMessageBox::Yes && !saveToFile(target, false))
         return false;
     layer->ClearShapes();
-    thresholdOn = grayOn = reverseOn = adaptiveOn = false;
-    if (MainWindowPtr)
-        MainWindowPtr->UncheckColorModeActions();
+    switchModesOff();
     return true;
 }
 
@@ -177,6 +228,6 @@ bool PixWidget::SaveOverOwnFile()
         restoreAfterFailedSave();
         return false;
     }
-    afterSuccessfulSave();
+    afterSuccessfulSave(true);
     return true;
 }

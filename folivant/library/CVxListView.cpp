@@ -19,6 +19,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 // Construction, the model (entries, listing, selection) and drag data. Painting and input
 // handling are in CVxListViewInput.cpp.
@@ -294,6 +295,13 @@ void CVxListView::SetFileFolder(const QString& folder)
 {
     if (folder.isEmpty())
         return;
+    // Listing walks the folder's whole tree for side files: a list hidden on purpose (not merely
+    // inside a window not yet shown) waits until it is shown.
+    if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+        PendingFolder = folder;
+        return;
+    }
+    PendingFolder.clear();
     UpdateSideFilePaths(folder);
     Names.clear();
     ListPictureFiles(folder);
@@ -326,6 +334,13 @@ void CVxListView::SetFileFolder(const QString& folder)
         }
     }
     update();
+}
+
+void CVxListView::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (visible && !PendingFolder.isEmpty())
+        SetFileFolder(std::exchange(PendingFolder, QString()));
 }
 
 void CVxListView::AddFile(const QString& path, const QString& name)

@@ -32,6 +32,8 @@ class CVxListView : public QWidget {
 public:
     explicit CVxListView(QWidget* parent = nullptr);
     ~CVxListView() override;
+    // A list hidden on purpose lists the folder it was last given when it is shown again.
+    void setVisible(bool visible) override;
 
     // Model.
     QVector<PixListItem> Items;
@@ -185,6 +187,8 @@ private:
     bool PropertyFilterEnabled = false;
     QSet<QString> LastDragPaths;
     QPointer<QMimeData> LastDragData;
+    // The folder a hidden list is to show; it is listed when the list is shown.
+    QString PendingFolder;
 
     // Display state.
     bool Pressed = false;

@@ -17,6 +17,7 @@
 #include "TSQThread.h"
 #include "WindowBus.h"
 #include "ZelvoDllLoader.h"
+#include "FolivantRemark.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QStatusBar>
 #include <QDockWidget>
 #include <QEvent>
+#include <QPrinter>
 #include <QProgressDialog>
 
 Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
@@ -78,13 +80,11 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
         &Folivant::clickPixItem);
     connect(FileListPanel->SecondList, &CVxListView::signalHitItemIndex, this,
         &Folivant::clickPixItem2);
+    CreateRemarkPanel(this);
 
-    ColorDialog = new QColorDialog(this);
-    ColorDialog->hide();
-    FontDialog = new QFontDialog(this);
-    FontDialog->hide();
-
+    createActions();
     statusBar()->showMessage(tr("完毕"));
+    createToolBars();
 
     connect(FolderPanel, &ClassifyView::CurFolderChangedSignal, FileListPanel->FirstList,
         &CVxListView::SetFileFolder);
@@ -155,12 +155,22 @@ bool Folivant::event(QEvent* e)
     return QMainWindow::event(e);
 }
 
-QList<QAction*> Folivant::drawingToolActions() const
+QColorDialog* Folivant::GetColorDialog()
 {
-    return { DrawHighlightAction, PencilAction, FlashLineAction, DrawLineAction,
-        DrawBreakLineAction, DrawRectAction, DrawEllipseAction, DrawArrowheadAction,
-        DrawTextAction, DrawArrowTextAction, DrawLineTextAction, EraserAction, EraserLineAction,
-        RectSelectAction, InsertRemarkAction };
+    if (!ColorDialog) {
+        ColorDialog = new QColorDialog(this);
+        ColorDialog->hide();
+    }
+    return ColorDialog;
+}
+
+QFontDialog* Folivant::GetFontDialog()
+{
+    if (!FontDialog) {
+        FontDialog = new QFontDialog(this);
+        FontDialog->hide();
+    }
+    return FontDialog;
 }
 
 bool Folivant::IsDeviceConnected() const
@@ -171,13 +181,6 @@ bool Folivant::IsDeviceConnected() const
 qint64 Folivant::WindowId() const
 {
     return Bus ? Bus->id() : 0;
-}
-
-void Folivant::UncheckColorModeActions()
-{
-    for (QAction* a : { GrayAction, ThresholdAction, ReverseAction, AdaptiveThresholdAction })
-        if (a)
-            a->setChecked(false);
 }
 
 // Before another picture is shown, the edits of the picture the view actually shows are offered
@@ -203,40 +206,6 @@ void Folivant::clickPixItem2(const int& index)
 }
 void Folivant::curPixChangedSlot() { }
 
-void Folivant::normalSlot()
-{
-    if (CentralView)
-        CentralView->SetToolType(14);
-    const bool wasMoveMode = MoveModeOn;
-    if (MoveAction)
-        MoveAction->trigger();
-    else
-        movePicSlot();
-    if (NormalAction)
-        NormalAction->setChecked(wasMoveMode);
-    for (QAction* a : drawingToolActions())
-        if (a)
-            a->setChecked(false);
-}
-
-void Folivant::movePicSlot()
-{
-    MoveModeOn = !MoveModeOn;
-    if (MoveAction) {
-        MoveAction->setChecked(MoveModeOn);
-        MoveAction->setIcon(QIcon(MoveModeOn ? QStringLiteral(":/Folivant/picture/movehand.png")
-                                             : QStringLiteral(":/Folivant/picture/movehandNot.png")));
-    }
-    if (MoveModeOn) {
-        for (QAction* a : drawingToolActions())
-            if (a)
-                a->setChecked(false);
-        if (CentralView)
-            CentralView->SetToolType(14);
-    }
-    emit CheckMoveStateSignal(MoveModeOn);
-}
-
 void Folivant::SetStep2(int step)
 {
     if (ProgressDialog)
@@ -258,4 +227,3 @@ void Folivant::ShowProgramCtrl(bool show)
     ProgressDialog->close();
 }
 void Folivant::pdfExpSlot() { }
-void Folivant::ocrSlot() { }

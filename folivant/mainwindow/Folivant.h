@@ -5,6 +5,9 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <initializer_list>
+#include <memory>
+
 class QAction;
 class QDockWidget;
 class QColorDialog;
@@ -21,6 +24,10 @@ class RemarkWidget;
 class TSQThread;
 class InfoDlg;
 class QMenu;
+class QPrinter;
+class QLabel;
+class QSlider;
+class QToolBar;
 namespace WindowBus {
 class Endpoint;
 struct Message;
@@ -48,17 +55,43 @@ public:
     FreeComposeView* FreeComposeWindow = nullptr;
     MakePDFView* PdfWindow = nullptr;
     RemarkWidget* RemarkPanel = nullptr;
-    QColorDialog* ColorDialog = nullptr;
-    QFontDialog* FontDialog = nullptr;
+    QColorDialog* ColorDialog = nullptr; // built by GetColorDialog
+    QFontDialog* FontDialog = nullptr; // built by GetFontDialog
     TSQThread* OcrThread = nullptr;
     InfoDlg* WaitDialog = nullptr;
     QProgressDialog* ProgressDialog = nullptr;
 
-    // Actions the editor and the annotation layer reach (the rest come with the tool bars).
+    // Actions (createActions), in the order of their tool bars.
+    QAction* ImgProcPageAction = nullptr;
+    QAction* VideoPageAction = nullptr;
+    QAction* AdvancePageAction = nullptr;
+    QAction* ExportPageAction = nullptr;
     QAction* MoveAction = nullptr;
-    QAction* NormalAction = nullptr;
     QAction* RectSelectAction = nullptr;
-    QAction* InsertRemarkAction = nullptr;
+    QAction* CutAction = nullptr;
+    QAction* ZoomInAction = nullptr;
+    QAction* ZoomOutAction = nullptr;
+    QAction* RotateLeftAction = nullptr;
+    QAction* RotateRightAction = nullptr;
+    QAction* EditAction = nullptr;
+    QAction* MarkAction = nullptr;
+    QAction* SaveAction = nullptr;
+    QAction* ScreenRecAction = nullptr;
+    QAction* OcrAction = nullptr;
+    QAction* OcrAdvanceAction = nullptr;
+    QAction* SendEmailAction = nullptr;
+    QAction* SaveAsAction = nullptr;
+    QAction* PdfExportAction = nullptr;
+    QAction* PrintPreviewAction = nullptr;
+    QAction* PrintAction = nullptr;
+    QAction* PdfAction = nullptr;
+    QAction* PicComposeAction = nullptr;
+    QAction* PicCompose2Action = nullptr;
+    QAction* ReverseAction = nullptr;
+    QAction* GrayAction = nullptr;
+    QAction* ThresholdAction = nullptr;
+    QAction* AdaptiveThresholdAction = nullptr;
+    QAction* NormalAction = nullptr;
     QAction* DrawHighlightAction = nullptr;
     QAction* PencilAction = nullptr;
     QAction* FlashLineAction = nullptr;
@@ -69,13 +102,76 @@ public:
     QAction* DrawArrowheadAction = nullptr;
     QAction* DrawTextAction = nullptr;
     QAction* DrawArrowTextAction = nullptr;
-    QAction* DrawLineTextAction = nullptr;
+    QAction* DeleteAction = nullptr;
     QAction* EraserAction = nullptr;
     QAction* EraserLineAction = nullptr;
-    QAction* ReverseAction = nullptr;
-    QAction* GrayAction = nullptr;
-    QAction* ThresholdAction = nullptr;
-    QAction* AdaptiveThresholdAction = nullptr;
+    QAction* ClearAction = nullptr;
+    QAction* SetColorAction = nullptr;
+    QAction* SetFontAction = nullptr;
+    QAction* TransAction = nullptr;
+    QAction* LineThinAction = nullptr;
+    // In no tool bar of the running program.
+    QAction* CaptureAction = nullptr;
+    QAction* AboutAction = nullptr;
+    QAction* ExitAction = nullptr;
+    QAction* OutAction = nullptr;
+    QAction* OpenFileAction = nullptr;
+    QAction* InsertRemarkAction = nullptr;
+    QAction* DrawLineTextAction = nullptr;
+    QAction* SetPenTypeAction = nullptr;
+    QAction* VideoRecAction = nullptr;
+    QAction* BarcodeAction = nullptr;
+    QAction* ParamSetAction = nullptr;
+    QAction* MoveDirAction = nullptr;
+    QAction* CopyAction = nullptr;
+    // View toggles (the popup menu of the dock and tool-bar area holds some of them).
+    QAction* BasicBarToggle = nullptr;
+    QAction* EditBarToggle = nullptr;
+    QAction* EraserBarToggle = nullptr;
+    QAction* ClassifyDockToggle = nullptr;
+    QAction* FileViewDockToggle = nullptr;
+
+    // How each action got its texts: the language key (or a literal) and the kind of tip, kept
+    // beside the action so a language switch can set them again.
+    struct ActionText {
+        enum class Tip { None, FullText, OwnText, OtherKey, Literal };
+        QAction* Action = nullptr;
+        QString Key; // a STRING_ key, else a literal passed through tr()
+        Tip TipKind = Tip::None;
+        QString TipSource; // the other key or the literal
+        bool StatusTip = false; // the tip is a status tip, else a tool tip
+    };
+    QList<ActionText> ActionTexts;
+    // Sets the action's text and tip from the current language.
+    void ApplyActionText(const ActionText& entry);
+
+    // Tool bars (createToolBars).
+    QToolBar* BasicBar = nullptr;
+    QToolBar* ImgProcBar = nullptr;
+    QToolBar* VideoBar = nullptr;
+    QToolBar* AdvanceBar = nullptr;
+    QToolBar* ExportBar = nullptr;
+    QToolBar* OutBar = nullptr;
+    QToolBar* EditBar = nullptr;
+    QToolBar* MarkBar = nullptr;
+    QToolBar* EditBar2 = nullptr;
+    QToolBar* EraserBar = nullptr;
+
+    // Menus: only createMenus sets them, and nothing calls it.
+    QMenu* FileMenu = nullptr;
+    QMenu* CaptureMenu = nullptr;
+    QMenu* EditMenu = nullptr;
+    QMenu* ViewMenu = nullptr;
+    QMenu* HelpMenu = nullptr;
+
+    // The printer of every print and preview, so the print dialog's choices carry over. Made on
+    // first use: making a printer asks the print system and would slow every start.
+    std::unique_ptr<QPrinter> Printer;
+    QPrinter* GetPrinter();
+
+    // The slider and the value label of the most recent opacity dialog.
+    QSlider* OpacitySlider = nullptr;
+    QLabel* OpacityLabel = nullptr;
 
     // Values the views read.
     double Opacity = 1.0;
@@ -91,11 +187,26 @@ public:
     qint64 WindowId() const;
     WindowBus::Endpoint* Bus = nullptr;
 
+    // The colour and font dialogs, built on first use: the font list takes long to gather.
+    QColorDialog* GetColorDialog();
+    QFontDialog* GetFontDialog();
+
     // Whether the camera library reports a connected camera (false when it cannot be loaded).
     bool IsDeviceConnected() const;
 
     // Unchecks the four colour-mode actions without triggering them.
     void UncheckColorModeActions();
+    // Back to the start scale and rotation, in move mode with the pointer tool.
+    void EnterMoveMode();
+
+    void createActions();
+    void createToolBars();
+    void createMenus();
+
+    // Text recognition (FolivantOcr.cpp): one picture file into a result file the user names;
+    // the progress of a run, from its worker.
+    void OcrPictureFile(QString path);
+    void ReportOcrStep(int step);
 
 signals:
     void CheckMoveStateSignal(bool on);
@@ -106,12 +217,89 @@ public slots:
     void clickPixItem(const int& index);
     void clickPixItem2(const int& index);
     void curPixChangedSlot();
-    void normalSlot();
-    void movePicSlot();
     void SetStep2(int step);
     void ShowProgramCtrl(bool show);
     void pdfExpSlot();
+
+    // Pages and bars.
+    void switchToImgProc();
+    void switchToVideo();
+    void switchToAdvance();
+    void switchToExport();
+    void switchEditSlot();
+    void switchMarkSlot();
+    void switchOutSlot();
+    void showBasicBarSlot(bool on);
+    void showEditBarSlot(bool on);
+    void showEraserBarSlot(bool on);
+    void showClassifySlot(bool on);
+    void showFileViewSlot(bool on);
+
+    // Files.
+    void saveSlot();
+    void saveAsSlot();
+    void printSlot();
+    void printPreviewSlot();
+    void printPreview(QPrinter* printer);
+    void RotateLeftSlot();
+    void RotateRightSlot();
+    void undoSlot();
+    void redoSlot();
+
+    // Editing tools.
+    void movePicSlot();
+    void rectSelectSlot();
+    void cutSlot();
+    void zoomInSlot();
+    void zoomOutSlot();
+    void normalSlot();
+    void drawLineSlot();
+    void drawBreakLineSlot();
+    void drawRectSlot();
+    void drawEllipseSlot();
+    void drawArrowheadSlot();
+    void pencilSlot();
+    void drawTextSlot();
+    void drawLineTextSlot();
+    void drawArrowTextSlot();
+    void drawHighlightSlot();
+    void eraserSlot();
+    void eraserLineSlot();
+    void insertRamarkSlot();
+    void flashLineSlot();
+    void deleteSlot();
+    void clearSlot();
+    void setColorSlot();
+    void SetFontSlot();
+    void switchOpenFileSlot();
+    void SetLineWidthSlot();
+    void lineWidthChangedSlot(const QString& text);
+    void SetPenTypeSlot();
+    void graySlot();
+    void thresholdSlot();
+    void reverseSlot();
+    void adaptiveThresholdSlot();
+
+    // Opacity and line width.
+    void transSlot();
+    void setChangeOpcity(int transparency);
+    void GetSize(int index);
+    void linethinSlot();
+
+    // Commands of later steps.
+    void openPreview();
+    void screenRecSlot();
+    void videoRecSlot();
+    void aboutSlot();
+    void barcodeSlot();
+    void paramSetSlot();
+    void sendEmailSlot();
+    void moveDirSlot();
+    void pdfSlot();
+    void picComposeSlot();
+    void picCompose2Slot();
     void ocrSlot();
+    void ocrAdvanceSlot();
 
     // The window's native-message handler: capture reports and window messages from the bus.
     void winEvent(const WindowBus::Message& message);
@@ -137,6 +325,19 @@ private:
     QList<WindowBus::Message> pendingReports;
     bool handlingReport = false;
 
-    // The drawing-tool actions that the tool slots check and uncheck together.
-    QList<QAction*> drawingToolActions() const;
+    // The 15 checkable tool actions (the flash line is not one of them).
+    QList<QAction*> toolGroupActions() const;
+    // The tool group without these actions.
+    QList<QAction*> toolGroupWithout(std::initializer_list<QAction*> kept) const;
+    // Sets the tool, enters editing mode and leaves own as the one checked tool action.
+    void chooseDrawingTool(int tool, QAction* own);
+    void switchToOtherPage(QAction* pageAction, QToolBar* pageBar);
+    QMenu* buildPopupMenu();
+    void showNoPictureBox();
+    // Draws the files, one a page, with the wait window's count and Cancel.
+    void printFiles(QPrinter* printer, const QStringList& files, bool showProgress);
+    void turnShownPicture(bool clockwise);
+    QAction* makeAction(QAction** field, const QString& key, const char* icon,
+        ActionText::Tip tip = ActionText::Tip::None, bool statusTip = false,
+        const QString& tipSource = QString());
 };

@@ -13,10 +13,17 @@
 #include "Prompts.h"
 #include "WindowBus.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <cstdio>
@@ -51,9 +58,13 @@ void Folivant::HandleCaptureReport(const WindowBus::Message& message)
     }
     if (!message.hasStruct)
         return;
-    if (message.dwData == 0 && message.bytes.isEmpty()) {
+    if (message.dwData == 0 && message.bytes.isEmpty() && message.nullData) {
         if (FolderPanel)
             FolderPanel->ToolWidget->Tree->refreshWorkPathSlot();
+        return;
+    }
+    if (message.bytes.size() % 2 != 0) {
+        std::fprintf(stderr, "Folivant: dropped a capture report with an odd byte count\n");
         return;
     }
     if (CaptureProgramWindow == 0)
@@ -118,8 +129,11 @@ void Folivant::CloseCompanionProcesses(const QString& executableName)
 
 void Folivant::closeEvent(QCloseEvent* e)
 {
-    if (CentralView)
-        CentralView->SaveChangedImage(CentralView->GetCurItemPath());
+    // A save the user asked for that failed keeps the window open, with the edits.
+    if (CentralView && !CentralView->SaveChangedImage(CentralView->GetCurItemPath())) {
+        e->ignore();
+        return;
+    }
     if (PreviewDialog)
         PreviewDialog->close();
     CloseCompanionProcesses(QStringLiteral("Kestrom.exe"));
@@ -132,18 +146,42 @@ void Folivant::closeEvent(QCloseEvent* e)
 
 QMenu* Folivant::createPopupMenu()
 {
-    // The dock toggles come with the actions; in the running program the menu stays empty.
-    return new QMenu(this);
+    return buildPopupMenu();
 }
 
-// Delete removes the selected annotation shapes wherever the focus is in the window.
+namespace {
+
+// A field where Delete edits text: the annotation text being typed, a name being entered. Keys for
+// a widget inside a graphics view (the editor in the central view) arrive at the view first.
+bool takesTyping(QWidget* w)
+{
+    if (auto* graphics = qobject_cast<QGraphicsView*>(w); graphics && graphics->scene()) {
+        auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(graphics->scene()->focusItem());
+        if (proxy && proxy->widget() && proxy->widget()->focusWidget())
+            w = proxy->widget()->focusWidget();
+    }
+    if (!w->isVisible())
+        return false;
+    if (auto* edit = qobject_cast<QTextEdit*>(w))
+        return !edit->isReadOnly();
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(w))
+        return !edit->isReadOnly();
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return !edit->isReadOnly();
+    return qobject_cast<QAbstractSpinBox*>(w) != nullptr;
+}
+
+} // namespace
+
+// Delete removes the selected annotation shapes wherever the focus is in the window, except in a
+// field being typed into, where it deletes text.
 bool Folivant::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete
         && CentralView) {
         QWidget* w = qobject_cast<QWidget*>(watched);
         // A key event travels up the parent chain; act once, at the widget that has the focus.
-        if (w && w == QApplication::focusWidget() && w->window() == this)
+        if (w && w == QApplication::focusWidget() && w->window() == this && !takesTyping(w))
             CentralView->DeleteSelectedShapes();
     }
     return QMainWindow::eventFilter(watched, e);

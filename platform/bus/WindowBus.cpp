@@ -1,18 +1,25 @@
 #include "WindowBus.h"
 
+#include "PrivateFolder.h"
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSaveFile>
+#include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace WindowBus {
 
@@ -44,6 +51,9 @@ Decode DecodeFrame(QByteArray& buffer, Message& m)
     const quint32 count = qFromLittleEndian<quint32>(p + 20);
     if (qFromLittleEndian<quint16>(p) != Magic || kind < 1 || kind > 4 || count > MaxPayload)
         return Decode::Malformed;
+    // Null data cannot carry bytes.
+    if ((p[3] & FlagNullData) && count != 0)
+        return Decode::Malformed;
     if (buffer.size() < HeaderSize + static_cast<qsizetype>(count))
         return Decode::NeedMore;
     m.kind = static_cast<MessageKind>(kind);
@@ -65,16 +75,7 @@ QString BusFolder()
             ? runtime + QStringLiteral("/zelvo-bus")
             : QDir::tempPath() + QStringLiteral("/zelvo-bus-") + QString::number(getuid());
     }
-    const QByteArray path = QFile::encodeName(folder);
-    ::mkdir(path.constData(), 0700);
-    struct stat st;
-    // A folder that another user made (or made readable to others) is not ours to trust.
-    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid()
-        || (st.st_mode & 077) != 0) {
-        std::fprintf(stderr, "WindowBus: %s is not a private folder of this user\n", path.constData());
-        return QString();
-    }
-    return folder;
+    return PrivateFolder(folder);
 }
 
 static QString socketPath(const QString& folder, qint64 id)
@@ -93,27 +94,43 @@ static bool peerIsSameUser(QLocalSocket* socket)
 }
 
 // Lives on the endpoint's reading thread: accepts, reads, acknowledges, forwards.
+//
+// A sender writes its frame at once, so a connection that has not completed a frame within the
+// send limit is dropped, and a new connection beyond the cap pushes out the one that has waited
+// longest: a program holding connections open can neither run us out of file descriptors nor
+// keep other senders out.
 class EndpointWorker : public QObject {
     Q_OBJECT
 public:
     explicit EndpointWorker(QString path)
         : path(std::move(path))
     {
+        // A child, so it moves to the reading thread with the worker.
+        retry = new QTimer(this);
+        retry->setInterval(RetryListenMs);
+        connect(retry, &QTimer::timeout, this, &EndpointWorker::listenAgain);
     }
+
+    ~EndpointWorker() override { stopWatching(); }
 
     bool listen()
     {
+        stopWatching();
+        delete server;
         server = new QLocalServer(this);
         server->setSocketOptions(QLocalServer::UserAccessOption);
         QLocalServer::removeServer(path);
         if (!server->listen(path))
             return false;
         connect(server, &QLocalServer::newConnection, this, &EndpointWorker::accept);
+        watchServer();
         return true;
     }
 
     void close()
     {
+        retry->stop();
+        stopWatching();
         if (server)
             server->close();
         QLocalServer::removeServer(path);
@@ -123,46 +140,152 @@ signals:
     void received(const WindowBus::Message& message);
 
 private:
+    struct Connection {
+        QLocalSocket* socket;
+        QByteArray buffer;
+        QTimer* deadline;
+    };
+
+    // Qt's server stops for good when an accept fails (no file descriptor left) and removes its
+    // socket file, without a signal. A second notifier on a copy of the listening descriptor
+    // still sees the connection whose accept failed, so the stop is noticed at once.
+    void watchServer()
+    {
+        watchFd = ::fcntl(static_cast<int>(server->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+        if (watchFd < 0)
+            return;
+        watcher = new QSocketNotifier(watchFd, QSocketNotifier::Read, this);
+        connect(watcher, &QSocketNotifier::activated, this, [this] {
+            if (server && !server->isListening())
+                serverStopped();
+        });
+    }
+
+    void stopWatching()
+    {
+        delete watcher;
+        watcher = nullptr;
+        if (watchFd >= 0)
+            ::close(watchFd);
+        watchFd = -1;
+    }
+
+    void serverStopped()
+    {
+        std::fprintf(stderr, "WindowBus: %s stopped listening (%s); listening again\n",
+            qPrintable(path), qPrintable(server->errorString()));
+        listenAgain();
+    }
+
+    void listenAgain()
+    {
+        if (listen()) {
+            if (retry->isActive())
+                std::fprintf(stderr, "WindowBus: %s is listening again\n", qPrintable(path));
+            retry->stop();
+        } else if (!retry->isActive()) {
+            std::fprintf(stderr, "WindowBus: cannot listen on %s (%s); trying again\n",
+                qPrintable(path), qPrintable(server->errorString()));
+            retry->start();
+        }
+    }
+
     void accept()
     {
         while (QLocalSocket* socket = server->nextPendingConnection()) {
+            socket->setParent(this); // open connections outlive a server that is replaced
             if (!peerIsSameUser(socket)) {
                 std::fprintf(stderr, "WindowBus: refused a peer of another user\n");
                 socket->abort();
                 socket->deleteLater();
                 continue;
             }
+            if (open.size() >= MaxOpenConnections)
+                drop(open.front().socket, "too many open connections");
+            // Qt then reads no more than one frame ahead of what has been taken.
+            socket->setReadBufferSize(HeaderSize + MaxPayload);
+            auto* deadline = new QTimer(socket);
+            deadline->setSingleShot(true);
+            connect(deadline, &QTimer::timeout, this,
+                [this, socket] { drop(socket, "no complete frame within the send limit"); });
+            deadline->start(SendTimeoutMs);
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QObject::destroyed, this, [this, socket] { buffers.remove(socket); });
+            connect(socket, &QLocalSocket::disconnected, this, [this, socket] { forget(socket); });
+            open.push_back({ socket, QByteArray(), deadline });
             read(socket);
         }
     }
 
+    std::vector<Connection>::iterator find(QLocalSocket* socket)
+    {
+        return std::find_if(
+            open.begin(), open.end(), [socket](const Connection& c) { return c.socket == socket; });
+    }
+
     void read(QLocalSocket* socket)
     {
-        QByteArray& buffer = buffers[socket];
-        buffer.append(socket->readAll());
+        auto c = find(socket);
+        if (c == open.end())
+            return;
+        c->buffer.append(socket->readAll());
         for (;;) {
             Message m;
-            const Decode d = DecodeFrame(buffer, m);
+            const Decode d = DecodeFrame(c->buffer, m);
             if (d == Decode::NeedMore)
                 break;
             if (d == Decode::Malformed) {
-                std::fprintf(stderr, "WindowBus: dropped a malformed or oversize frame\n");
-                buffers.remove(socket);
-                socket->abort();
+                drop(socket, "malformed or oversize frame");
                 return;
             }
             socket->write(&Ack, 1);
             socket->flush();
+            // A completed frame starts the wait anew and moves the connection to the back of the
+            // line that the cap pushes out from.
+            c->deadline->start(SendTimeoutMs);
+            std::rotate(c, c + 1, open.end());
+            c = open.end() - 1;
             emit received(m);
         }
     }
 
+    bool forget(QLocalSocket* socket)
+    {
+        const auto c = find(socket);
+        if (c == open.end())
+            return false;
+        c->deadline->stop();
+        open.erase(c);
+        socket->disconnect(this);
+        socket->deleteLater();
+        return true;
+    }
+
+    void drop(QLocalSocket* socket, const char* reason)
+    {
+        if (!forget(socket))
+            return;
+        socket->abort();
+        // A flood of connections must not become a flood of lines: one a second at most.
+        ++dropped;
+        if (!lastDropLine.isValid() || lastDropLine.elapsed() >= 1000) {
+            std::fprintf(
+                stderr, "WindowBus: dropped %d connection(s) (the latest: %s)\n", dropped, reason);
+            dropped = 0;
+            lastDropLine.start();
+        }
+    }
+
+    static constexpr int MaxOpenConnections = 32;
+    static constexpr int RetryListenMs = 1000;
+
     QString path;
     QLocalServer* server = nullptr;
-    QHash<QLocalSocket*, QByteArray> buffers;
+    QSocketNotifier* watcher = nullptr;
+    int watchFd = -1;
+    QTimer* retry = nullptr;
+    std::vector<Connection> open;
+    int dropped = 0;
+    QElapsedTimer lastDropLine;
 };
 
 class EndpointServer {

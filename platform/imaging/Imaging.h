@@ -26,4 +26,17 @@ int TiffPageCount(const QString& path);
 WriteResult WriteTiffReplacingPage(
     const QString& source, int pageIndex, const QImage& page, const QString& target);
 
+enum class TurnResult {
+    Turned,
+    NotLoaded,  // the file could not be read as a picture; it was left alone
+    WriteFailed // the turned picture could not be written; the file is as it was
+};
+
+// Turns a picture file a quarter turn, clockwise or counter-clockwise, and writes it back in the
+// format it is in (a PNG stays PNG, alpha included; JPEG at quality 95). The picture is read
+// upright (an EXIF orientation is applied) and written without the tag. In a TIFF file only the
+// first page is turned and the other pages are kept. The file is replaced through a temporary
+// file, so a failure leaves it as it was. On failure, error (when given) says why.
+TurnResult TurnPictureFile(const QString& path, bool clockwise, QString* error = nullptr);
+
 } // namespace Imaging

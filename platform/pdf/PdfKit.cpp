@@ -226,16 +226,19 @@ int PdfKit::loadImage(const QString& type, const QString& path, const QString& o
         return -1;
     }
     const QByteArray bytes = file.readAll();
-    if (bytes.startsWith("\xff\xd8")) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // Pages show pictures upright: a JPEG tagged to be turned is decoded and turned.
+    reader.setAutoTransform(true);
+    if (bytes.startsWith("\xff\xd8")
+        && reader.transformation() == QImageIOHandler::TransformationNone) {
         const int id = d->addJpeg(bytes);
         if (id > 0)
             return id;
         // A JPEG libharu cannot take (CMYK, arithmetic coding...) is decoded instead.
     }
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
     const QImage image = reader.read();
     if (image.isNull()) {
         d->error = QStringLiteral("Cannot read the picture %1: %2").arg(path, reader.errorString());

@@ -5,6 +5,8 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 namespace ProcessLauncher {
@@ -43,6 +45,42 @@ bool Open(const QString& path)
     if (hook())
         return hook()(path);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void Open(const QString& path, QObject* context, std::function<void()> failed)
+{
+    if (hook()) {
+        if (!hook()(path))
+            QTimer::singleShot(0, context, failed);
+        return;
+    }
+    // The desktop's opener answers only through its exit status, which openUrl does not wait
+    // for: run it ourselves, without blocking, to hear whether it found a program.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        if (!Open(path))
+            QTimer::singleShot(0, context, failed);
+        return;
+    }
+    auto* process = new QProcess(context);
+    process->setProgram(opener);
+    process->setArguments({ path });
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, context,
+        [process, failed](int code, QProcess::ExitStatus status) {
+            process->deleteLater();
+            if (status != QProcess::NormalExit || code != 0)
+                failed();
+        });
+    QObject::connect(process, &QProcess::errorOccurred, context,
+        [process, failed](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart)
+                return;
+            process->deleteLater();
+            failed();
+        });
+    process->start();
 }
 
 } // namespace ShellOpen

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QObject;
+
 // Starting companion programs and opening files and folders with the desktop.
 namespace ProcessLauncher {
 
@@ -21,5 +23,12 @@ namespace ShellOpen {
 // Opens a file or folder with the desktop's default program.
 bool Open(const QString& path);
 // While a hook is set (tests), Open hands it the path instead of the desktop; nullptr removes it.
+void SetHook(std::function<bool(const QString&)> hook);
+// Opens it the same way and calls failed later, on the context's thread, when nothing could show
+// it: no opener was found or started, or the desktop's opener ended with a failure (no program
+// for such files on this system).
+void Open(const QString& path, QObject* context, std::function<void()> failed);
+// While a hook is set (tests), both forms of Open hand it the path instead of the desktop (false
+// counts as failed); nullptr removes it.
 void SetHook(std::function<bool(const QString&)> hook);
 } // namespace ShellOpen

@@ -38,6 +38,8 @@ QString WritableFolder()
     return QDir::cleanPath(data);
 }
 
+bool HasWritableFolder() { return isWritableFolder(WritableFolder()); }
+
 QString ReadableProgramFile(const QString& fileName)
 {
     const QString writable = WritableFolder() + QLatin1Char('/') + fileName;

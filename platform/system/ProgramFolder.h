@@ -12,6 +12,10 @@ QString ProgramFolder();
 // Returned without a trailing separator; created on demand.
 QString WritableFolder();
 
+// Whether WritableFolder() is a folder that can be written: false with a read-only program folder
+// and no usable per-user data folder.
+bool HasWritableFolder();
+
 // A file that ships in the program folder and may also be written: the writable copy when one
 // exists, else the shipped one.
 QString ReadableProgramFile(const QString& fileName);

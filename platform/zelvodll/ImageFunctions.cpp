@@ -55,12 +55,14 @@ QString pathFromGbk(const char* gbkPath)
     return FromGbk(QByteArray(gbkPath, int(std::strlen(gbkPath))));
 }
 
-// Reads the picture with the host's own image codecs, the same that show it.
+// Reads the picture with the host's own image codecs, the same that show it, upright (an
+// orientation tag applied), as the programs show it.
 QImage readImage(const QString& path)
 {
     if (path.isEmpty())
         return QImage();
     QImageReader reader(path);
+    reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > MaxPixels)
         return QImage();

@@ -19,10 +19,13 @@ QImage ToGrey(const QImage& image)
         QImage grey(image.size(), QImage::Format_Grayscale8);
         if (grey.isNull())
             return grey;
-        for (int y = 0; y < image.height(); ++y) {
+        // The size in locals lets the compiler vectorise the loop.
+        const int w = image.width();
+        const int h = image.height();
+        for (int y = 0; y < h; ++y) {
             const QRgb* src = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             uchar* dst = grey.scanLine(y);
-            for (int x = 0; x < image.width(); ++x)
+            for (int x = 0; x < w; ++x)
                 dst[x] = uchar(qGray(src[x]));
         }
         return grey;

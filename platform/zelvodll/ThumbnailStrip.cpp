@@ -2,6 +2,7 @@
 
 #include "DllObjects.h"
 #include "ImageFiles.h"
+#include "ThumbnailEntryDelegate.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -9,6 +10,8 @@
 #include <QImageReader>
 #include <QMenu>
 #include <QPointer>
+#include <QResizeEvent>
+#include <QStyle>
 #include <QThreadPool>
 #include <QUrl>
 
@@ -43,10 +46,15 @@ ThumbnailStrip::ThumbnailStrip(QWidget* host, bool withCheckBoxes)
 {
     setViewMode(QListView::ListMode);
     setFlow(QListView::TopToBottom);
+    setItemDelegate(new ThumbnailEntryDelegate(this));
+    setUniformItemSizes(true);
+    setSpacing(2);
     setIconSize(IconBox);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setTextElideMode(Qt::ElideMiddle);
-    setWordWrap(true);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &ThumbnailStrip::showMenu);
     if (host) {
@@ -54,6 +62,28 @@ ThumbnailStrip::ThumbnailStrip(QWidget* host, bool withCheckBoxes)
         setGeometry(host->rect());
     }
     show();
+}
+
+void ThumbnailStrip::resizeEvent(QResizeEvent* event)
+{
+    QListWidget::resizeEvent(event);
+    fitThumbnailsToWidth();
+}
+
+// The thumbnail size follows the strip's width as if the vertical scroll bar were shown, so its
+// coming and going does not change the entries' height.
+void ThumbnailStrip::fitThumbnailsToWidth()
+{
+    int entryWidth = contentsRect().width() - 2 * spacing();
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        entryWidth -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int indicator
+        = checkBoxes ? style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) : 0;
+    const QSize fitted = FitThumbnail(IconBox, entryWidth, indicator);
+    if (fitted != iconSize())
+        setIconSize(fitted);
+    else
+        scheduleDelayedItemsLayout(); // entries take the new width
 }
 
 bool ThumbnailStrip::eventFilter(QObject* watched, QEvent* event)

@@ -3,7 +3,9 @@
 #include <QListWidget>
 
 // The thumbnail strip: a list filling its host, one entry a picture file with its thumbnail, its
-// file name and (when asked for) a check box, and a context menu whose commands the caller picks.
+// file name under it and (when asked for) a check box, and a context menu whose commands the
+// caller picks. Entries take the strip's width: a narrow strip shows smaller thumbnails, never
+// half an entry.
 // An entry is there at once; its thumbnail is read from the file on a worker and shown when ready.
 class ThumbnailStrip : public QListWidget {
     Q_OBJECT
@@ -23,14 +25,19 @@ public:
     // The menu as it would pop up now (for tests); the caller owns it.
     QMenu* buildMenu(int index);
 
+    // The size thumbnails are drawn at: 150 x 110, or smaller to fit the strip's width.
+    QSize thumbnailSize() const { return iconSize(); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showMenu(const QPoint& position);
     QString menuText(int command) const;
     // Gives the entry that was given the ticket its thumbnail, when it is still there.
     void setThumbnail(quint64 ticket, const QImage& thumb);
+    void fitThumbnailsToWidth();
 
     bool checkBoxes;
     bool menuEnabled = true;

@@ -4,12 +4,10 @@
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QtTest>
 
 #include <memory>
-
-static const QString kNotFound = QStringLiteral("没有此ID的Item!");
-static const QString kFullNotFound = QStringLiteral("没有此ID的Item！");
 
 static QByteArray item(const QByteArray& id, const QByteArray& lang, const QByteArray& abbr = {})
 {
@@ -56,6 +54,7 @@ private slots:
     {
         LangPackageList.clear();
         CurLangPackage = LangPackage();
+        FallbackLangPackage = LangPackage();
         SetLanguageReaderFlavor(LanguageReaderFlavor::Folivant);
     }
     void cleanup() { folder.reset(); }
@@ -83,8 +82,23 @@ private slots:
         QTest::newRow("both empty") << languageFile(package("1", item("K", "", ""))) << "1"
                                     << "K" << true << ""
                                     << "";
-        QTest::newRow("unknown key") << languageFile(two) << "0"
-                                     << "NOPE" << true << kNotFound << kFullNotFound;
+        QTest::newRow("unknown key: the key itself") << languageFile(two) << "0"
+                                                     << "NOPE" << true << "NOPE"
+                                                     << "NOPE";
+        QTest::newRow("key the package lacks: English") << languageFile(
+            package("0", item("X", "别的")) + package("1", item("K", "Full", "Short")))
+                                                        << "0"
+                                                        << "K" << true << "Short"
+                                                        << "Full";
+        QTest::newRow("key the package lacks, English after it")
+            << languageFile(package("1", item("K", "Full", "Short")) + package("0", item("X", "x")))
+            << "0"
+            << "K" << true << "Short"
+            << "Full";
+        QTest::newRow("key the package lacks, no English: the key")
+            << languageFile(package("0", item("X", "x")) + package("2", item("K", "k"))) << "0"
+            << "K" << true << "K"
+            << "K";
         QTest::newRow("first of two equal keys")
             << languageFile(package("1", item("K", "first") + item("K", "second"))) << "1"
             << "K" << true << "first"
@@ -94,12 +108,19 @@ private slots:
             << "1"
             << "K" << true << "first"
             << "first";
-        QTest::newRow("unknown code") << languageFile(two) << "7"
-                                      << "K" << false << kNotFound << kFullNotFound;
-        QTest::newRow("empty code") << languageFile(two) << ""
-                                    << "K" << false << kNotFound << kFullNotFound;
+        QTest::newRow("unknown code: English") << languageFile(two) << "7"
+                                               << "K" << false << "Short"
+                                               << "Full";
+        QTest::newRow("empty code: English") << languageFile(two) << ""
+                                             << "K" << false << "Short"
+                                             << "Full";
+        QTest::newRow("unknown code, no English: the key")
+            << languageFile(package("0", item("K", "全文"))) << "7"
+            << "K" << false << "K"
+            << "K";
         QTest::newRow("root misnamed") << QByteArray("<Languages>" + two + "</Languages>") << "1"
-                                       << "K" << false << kNotFound << kFullNotFound;
+                                       << "K" << false << "K"
+                                       << "K";
         QTest::newRow("item without ID: empty key")
             << languageFile(package("1", "<Item><Lang>orphan</Lang></Item>")) << "1"
             << "" << true << "orphan"
@@ -142,10 +163,67 @@ private slots:
         QVERIFY(prompts.asked.isEmpty());
     }
 
+    // UTF-8 (declared, undeclared, with a byte-order mark) and the GBK family, read as GB18030,
+    // are read; any other declared encoding, and bytes not valid in the declared one, are refused
+    // with the reader's box.
+    void encodings_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("text"); // null: refused
+        auto file = [](const QByteArray& declaration, const QByteArray& text) {
+            return declaration + "\n<Language_package>" + package("1", item("K", text))
+                + "</Language_package>\n";
+        };
+        auto gb = [](const QString& text) {
+            QStringEncoder encoder("GB18030");
+            const QByteArray bytes = encoder.encode(text);
+            return bytes;
+        };
+        const QString han = QStringLiteral("票据 文档");
+        const QString beyondGbk
+            = QString::fromUtf8("\xF0\xA0\x80\x80\xF0\x9F\x98\x80"); // U+20000, U+1F600
+        QTest::newRow("GBK") << file("<?xml version=\"1.0\" encoding=\"GBK\"?>", gb(han)) << han;
+        QTest::newRow("gb2312, single quotes, blanks")
+            << file("<?xml version='1.0' encoding = 'gb2312' ?>", gb(han)) << han;
+        QTest::newRow("GB18030 beyond GBK")
+            << file("<?xml version=\"1.0\" encoding=\"GB18030\"?>", gb(beyondGbk)) << beyondGbk;
+        QTest::newRow("GBK, invalid trail byte")
+            << file("<?xml version=\"1.0\" encoding=\"GBK\"?>", gb(han) + "\x81\x20") << QString();
+        QTest::newRow("GBK, lead byte without its trail")
+            << file("<?xml version=\"1.0\" encoding=\"GBK\"?>", gb(han) + "\xB1") << QString();
+        QTest::newRow("GBK bytes declared UTF-8")
+            << file("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", gb(han)) << QString();
+        QTest::newRow("GBK bytes undeclared") << file("", gb(han)) << QString();
+        QTest::newRow("ISO-8859-1, ASCII only")
+            << file("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", "plain") << QString();
+        QTest::newRow("UTF-16 declared")
+            << file("<?xml version=\"1.0\" encoding=\"UTF-16\"?>", "plain") << QString();
+        QTest::newRow("utf8") << file("<?xml version=\"1.0\" encoding=\"utf8\"?>", han.toUtf8())
+                              << han;
+        QTest::newRow("undeclared UTF-8") << file("", han.toUtf8()) << han;
+        QTest::newRow("UTF-8 with byte-order mark")
+            << "\xEF\xBB\xBF" + file("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", han.toUtf8())
+            << han;
+        QTest::newRow("declaration without encoding")
+            << file("<?xml version=\"1.0\"?>", han.toUtf8()) << han;
+        QTest::newRow("overlong UTF-8") << file("", "\xC0\xAF") << QString();
+        QTest::newRow("UTF-8 surrogate") << file("", "\xED\xA0\x80") << QString();
+    }
+    void encodings()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, text);
+        ScriptedPrompts prompts;
+        QCOMPARE(load(xml, "1"), !text.isNull());
+        QCOMPARE(prompts.asked.size(), text.isNull() ? 1 : 0);
+        QCOMPARE(LanguageText("K"), text.isNull() ? QStringLiteral("K") : text);
+    }
+
     void beforeAnyLoadEveryLookupFails()
     {
-        QCOMPARE(LanguageText("STRING_TISHI"), kNotFound);
-        QCOMPARE(LanguageFullText("STRING_TISHI"), kFullNotFound);
+        QCOMPARE(LanguageText("STRING_TISHI"), QStringLiteral("STRING_TISHI"));
+        QCOMPARE(LanguageFullText("STRING_TISHI"), QStringLiteral("STRING_TISHI"));
+        QVERIFY(!HasLanguageText("STRING_TISHI"));
         QVERIFY(!FindItemText(""));
     }
 
@@ -169,7 +247,7 @@ private slots:
         QCOMPARE(prompts.asked.first().title, title);
         QCOMPARE(prompts.asked.first().text,
             pathAsText ? folder->file("lang.xml") : QStringLiteral("打开文档失败"));
-        QCOMPARE(LanguageText("K"), kNotFound);
+        QCOMPARE(LanguageText("K"), QStringLiteral("K"));
     }
 
     void failedSwitchKeepsThePackage()
@@ -242,7 +320,7 @@ private slots:
         QTest::newRow("unterminated attribute")
             << QByteArray("<Language_package><L id=\"1><I>") << 1;
         QTest::newRow("invalid UTF-8 text")
-            << languageFile(package("1", item("K", "\xC3\x28\xFF\xFE"))) << 0;
+            << languageFile(package("1", item("K", "\xC3\x28\xFF\xFE"))) << 1;
         QTest::newRow("UTF-16 with BOM") << QByteArray("\xFF\xFE<\0L\0>\0", 8) << 1;
         QTest::newRow("deep nesting")
             << QByteArray("<Language_package>") + QByteArray("<a>").repeated(200000) << 1;

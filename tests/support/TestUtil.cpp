@@ -35,3 +35,20 @@ QByteArray ReadFile(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+QByteArray WithExifOrientation(const QByteArray& jpeg, quint16 orientation)
+{
+    // A little-endian TIFF header and one IFD with the single entry 0x0112 (SHORT, count 1).
+    QByteArray tiff("II*\0\x08\0\0\0", 8);
+    tiff.append("\x01\0", 2);
+    tiff.append("\x12\x01\x03\0\x01\0\0\0", 8);
+    tiff.append(char(orientation & 0xFF)).append(char(orientation >> 8)).append("\0\0", 2);
+    tiff.append("\0\0\0\0", 4);
+    const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
+    const int length = body.size() + 2;
+    QByteArray segment("\xFF\xE1", 2);
+    segment.append(char(length >> 8)).append(char(length & 0xFF)).append(body);
+    QByteArray tagged = jpeg;
+    tagged.insert(2, segment); // right after the start-of-image marker
+    return tagged;
+}

@@ -25,3 +25,7 @@ private:
 
 bool WriteFile(const QString& path, const QByteArray& bytes);
 QByteArray ReadFile(const QString& path);
+
+// A JPEG file as a camera or phone writes it: the pixels as the sensor saw them and an APP1 Exif
+// block whose orientation tag says how to turn them (6: a quarter turn clockwise).
+QByteArray WithExifOrientation(const QByteArray& jpeg, quint16 orientation);

@@ -23,13 +23,26 @@ private slots:
         folder.reset();
     }
 
-    void settingsButtonShowsTheWindowTopLeft()
+    void settingsButtonShowsTheWindowOverTheMainWindow()
     {
-        QVERIFY(!window->m_pConfigWidget->isVisible());
+        window->show();
+        window->move(40, 30);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QWidget* settings = window->m_pConfigWidget;
+        QVERIFY(!settings->isVisible());
         window->ui.pB_Memu->click();
-        QVERIFY(window->m_pConfigWidget->isVisible());
-        QCOMPARE(window->m_pConfigWidget->pos(), QPoint(0, 0));
-        QVERIFY(window->m_pConfigWidget->isWindow());
+        QVERIFY(settings->isVisible());
+        QVERIFY(settings->isWindow());
+        QCOMPARE(settings->parentWidget(), window.get()); // so it stays over the main window
+        const auto centred = [&] {
+            return (settings->frameGeometry().center() - window->frameGeometry().center())
+                       .manhattanLength()
+                <= 2;
+        };
+        QVERIFY(centred());
+        window->move(-150, 20);
+        window->ui.pB_Memu->click(); // again while open: centred again
+        QVERIFY(centred());
         QCOMPARE(c->spB_PrintNum->value(), 1);
         QVERIFY(c->rB_A4_2->isChecked());
         QCOMPARE(c->lineEdit_SavePath->text(), window->m_CurPrintImageSavePath);
@@ -119,18 +132,33 @@ private slots:
         QTEST(QSize(window->A3Width, window->A3Height), "a3Page");
     }
 
+    void helpOpensTheShippedHelp_data()
+    {
+        QTest::addColumn<bool>("viewerFound");
+        QTest::newRow("viewer found") << true;
+        QTest::newRow("no viewer") << false;
+    }
     void helpOpensTheShippedHelp()
     {
+        QFETCH(bool, viewerFound);
+        ScriptedPrompts prompts;
         QStringList opened;
         const auto previous = ZelvoPrint::ShellOpenHook;
-        ZelvoPrint::ShellOpenHook = [&](const QString& path) {
-            opened << path;
-            return true;
-        };
+        ZelvoPrint::ShellOpenHook
+            = [&](const QString& path, QObject*, std::function<void()> failed) {
+                  opened << path;
+                  if (!viewerFound)
+                      failed();
+              };
         c->pB_Help->click();
         ZelvoPrint::ShellOpenHook = previous;
-        QCOMPARE(opened, QStringList { folder->path() + "/ZelvoPrint.html" });
-        QVERIFY(ReadFile(opened.first()).contains("ZelvoPrint"));
+        const QString help = folder->path() + "/ZelvoPrint.html";
+        QCOMPARE(opened, QStringList { help });
+        QVERIFY(ReadFile(help).contains("ZelvoPrint"));
+        // Without a program to show it the user is told, with the file to open by hand.
+        QCOMPARE(prompts.count(Prompts::Kind::Information), viewerFound ? 0 : 1);
+        if (!viewerFound)
+            QVERIFY(prompts.asked.first().text.endsWith("\n" + help));
     }
 
     void saveFolderIsChosenAtOnce()

@@ -109,8 +109,8 @@ private slots:
         QTest::newRow("fraction and trailing text") << QByteArray("[Print param]\nCurXDpi=301.676\n"
                                                                   "A4Width= 3536px\nm_nThresholdValue=+7\n")
                                                     << "/app/image" << 7 << 301.0f << 3536 << 1 << 0;
-        QTest::newRow("empty folder stays empty") << QByteArray("[Print param]\nm_CurPrintImageSavePath=\n")
-                                                  << "" << 0 << 0.0f << 0 << 1 << 0;
+        QTest::newRow("empty folder is missing") << QByteArray("[Print param]\nm_CurPrintImageSavePath=\n")
+                                                 << "/app/image" << 0 << 0.0f << 0 << 1 << 0;
         QTest::newRow("garbage values") << QByteArray("[Print param]\nm_nThresholdValue=abc\nCurXDpi=\n"
                                                       "A4Width=--5\nm_PrintNum=many\n"
                                                       "[DigCamera driver param]\nm_iFileSaveType=x\n")

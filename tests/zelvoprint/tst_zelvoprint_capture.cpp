@@ -3,9 +3,14 @@
 #include "PrintWindowFixture.h"
 
 #include "CaptureNaming.h"
+#include "ProfileIni.h"
+#include "ThumbnailEntryDelegate.h"
 
 #include <QDir>
 #include <QImageReader>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace {
 
@@ -125,6 +130,66 @@ private slots:
         QCOMPARE(ZelvoThumbnail_GetCount(window->m_hThumbnail), 0);
         QCOMPARE(prompts.count(Prompts::Kind::Warning), 1);
         QVERIFY(prompts.asked.first().text.contains(folder->path() + "/gone/"));
+    }
+
+    void emptyCaptureFolderMeansTheDefaultFolder()
+    {
+        window.reset(); // writes its settings file
+        ProfileIni ini;
+        QVERIFY(ini.load(ConfigPath(*folder)));
+        QVERIFY(ini.WriteString("Print param", "m_CurPrintImageSavePath", ""));
+        QVERIFY(ini.save(ConfigPath(*folder)));
+        QVERIFY(QDir(captureFolder).removeRecursively()); // the window makes it again
+        window = std::make_unique<ZelvoPrint>();
+        QVERIFY(WaitForFrames(*window));
+        QCOMPARE(window->m_CurPrintImageSavePath, captureFolder);
+        QCOMPARE(window->configUi.lineEdit_SavePath->text(), captureFolder);
+        window->ui.pB_ScanPrint->click();
+        QCOMPARE(ZelvoThumbnail_GetCount(window->m_hThumbnail), 1);
+        const QString page = StripFile(window->m_hThumbnail, 0);
+        if (QFileInfo(page).absolutePath() == "/")
+            QFile::remove(page);
+        QCOMPARE(QFileInfo(page).absolutePath(), captureFolder);
+        QCOMPARE(Captures(captureFolder).size(), 1);
+    }
+
+    // At the window's default size the narrow strip shows each page whole: the thumbnail and its
+    // full name inside the strip's width, with no sideways scrolling.
+    void stripShowsWholeEntriesAtTheDefaultSize()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(window->size(), QSize(1106, 677));
+        for (int i = 0; i < 6; ++i)
+            window->ui.pB_ScanPrint->click();
+        auto* strip = qobject_cast<QListWidget*>(ZelvoTest_Widget(window->m_hThumbnail));
+        QVERIFY(strip);
+        QCOMPARE(strip->count(), 6);
+        QTRY_VERIFY(strip->verticalScrollBar()->isVisible()); // more pages than room
+        QVERIFY(!strip->horizontalScrollBar()->isVisible());
+        const QSize thumbnail = strip->iconSize();
+        QVERIFY2(thumbnail.width() >= 80 && thumbnail.width() <= 150,
+            qPrintable(QString::number(thumbnail.width())));
+        const int indicator
+            = strip->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, strip);
+        const int lineSpacing = strip->fontMetrics().lineSpacing();
+        const QRect viewport = strip->viewport()->rect();
+        for (int i = 0; i < strip->count(); ++i) {
+            QListWidgetItem* entry = strip->item(i);
+            const QRect rect = strip->visualItemRect(entry);
+            QVERIFY2(rect.left() >= viewport.left() && rect.right() <= viewport.right(),
+                qPrintable(QStringLiteral("entry %1 at %2..%3")
+                               .arg(i)
+                               .arg(rect.left())
+                               .arg(rect.right())));
+            const ThumbnailEntryLayout parts
+                = LayOutThumbnailEntry(rect, thumbnail, indicator, 2 * lineSpacing);
+            QVERIFY(rect.contains(parts.check) && rect.contains(parts.thumbnail)
+                && rect.contains(parts.name));
+            QVERIFY(!parts.check.intersects(parts.thumbnail));
+            const QString name = entry->text();
+            QCOMPARE(NameLines(name, strip->font(), parts.name.width()).join(QString()), name);
+        }
     }
 
 private:

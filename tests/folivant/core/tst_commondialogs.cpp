@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QMovie>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -165,6 +166,26 @@ private slots:
         wait.SetCancelButton(false);
         wait.SetCount(0, 0);
         QCOMPARE(wait.size(), QSize(200, 70));
+    }
+
+    // The animation runs only while the window is shown: a hidden wait window must not wake the
+    // idle program up ten times a second.
+    void waitAnimationPlaysOnlyWhileShown()
+    {
+        InfoDlg wait("Working");
+        QVERIFY(wait.Movie->isValid());
+        QCOMPARE(wait.Movie->state(), QMovie::NotRunning);
+        wait.show();
+        QCOMPARE(wait.Movie->state(), QMovie::Running);
+        QTRY_VERIFY(wait.Movie->currentFrameNumber() > 0);
+        QVERIFY(!wait.PictureLabel->movie()->currentPixmap().isNull());
+        wait.hide();
+        QCOMPARE(wait.Movie->state(), QMovie::NotRunning);
+        const int frame = wait.Movie->currentFrameNumber();
+        QTest::qWait(300);
+        QCOMPARE(wait.Movie->currentFrameNumber(), frame);
+        wait.show();
+        QCOMPARE(wait.Movie->state(), QMovie::Running);
     }
 };
 

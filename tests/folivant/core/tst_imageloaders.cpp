@@ -1,6 +1,8 @@
 #include "CenterOnScreen.h"
 #include "ImageLoaders.h"
+#include "TestUtil.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -72,6 +74,29 @@ private slots:
         const QByteArray bmp = LoadImageAsBmpWidth8(path, w, h, depth, size);
         QCOMPARE(QList<int>({ w, h, size }), QList<int>({ 8, 3, 8 * 3 * 3 + 54 }));
         QCOMPARE(bmp.size(), size);
+    }
+
+    // A camera JPEG tagged "turn a quarter clockwise" loads upright.
+    void exifTurnedJpegLoadsUpright()
+    {
+        QTemporaryDir dir;
+        QImage sensor(16, 8, QImage::Format_RGB32);
+        sensor.fill(Qt::white);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 4; ++x)
+                sensor.setPixel(x, y, qRgb(0, 0, 0));
+        QBuffer bytes;
+        QVERIFY(bytes.open(QIODevice::WriteOnly));
+        QVERIFY(sensor.save(&bytes, "JPG", 95));
+        const QString path = dir.filePath("turned.jpg");
+        QVERIFY(WriteFile(path, WithExifOrientation(bytes.data(), 6)));
+        int w = 0, h = 0, depth = 0, size = 0;
+        QVERIFY(!LoadImageAsBmp(path, w, h, depth, size).isEmpty());
+        QCOMPARE(QSize(w, h), QSize(8, 16));
+        const QImage upright = LoadImageAsQImage(path);
+        QCOMPARE(upright.size(), QSize(8, 16));
+        QVERIFY(qGray(upright.pixel(4, 1)) < 60);
+        QVERIFY(qGray(upright.pixel(4, 14)) > 200);
     }
 
     void unreadablePictures()

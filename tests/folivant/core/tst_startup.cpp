@@ -1,18 +1,19 @@
 #include "Folivant.h"
 #include "Language.h"
 #include "NamedMutex.h"
+#include "ProgramFolder.h"
 #include "ProgramState.h"
 #include "ScriptedPrompts.h"
 #include "Startup.h"
 #include "TestUtil.h"
 
+#include <QDirIterator>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QTranslator>
 #include <QtTest>
 
-static const QString kNotFound = QStringLiteral("没有此ID的Item!");
 static const QString kFailed = QStringLiteral("选择语言初始化失败！");
 
 class TestStartup : public QObject {
@@ -28,6 +29,7 @@ private slots:
     {
         LangPackageList.clear();
         CurLangPackage = LangPackage();
+        FallbackLangPackage = LangPackage();
     }
 
     void languageIni_data()
@@ -74,27 +76,35 @@ private slots:
         QTest::addColumn<QByteArray>("ini");
         QTest::addColumn<QString>("langXml"); // shipped, absent, broken, misnamed
         QTest::addColumn<QStringList>("boxes"); // "title|text"; LANGXML stands for the file's path
+        QTest::addColumn<QString>("title"); // of the window's progress dialog
 
         const QString fail = QStringLiteral("提示|") + kFailed;
-        QTest::newRow("all well") << QByteArray("[Country]\nID=0\n") << "shipped" << QStringList();
+        const QString chinese = QStringLiteral("请稍等");
+        const QString english = QStringLiteral("Please wait");
+        const QString key = QStringLiteral("STRING_QIGNSHAODENG");
+        QTest::newRow("all well") << QByteArray("[Country]\nID=0\n") << "shipped" << QStringList()
+                                  << chinese;
         QTest::newRow("Language.ini absent")
-            << QByteArray() << "shipped" << QStringList { "提示|", fail };
-        QTest::newRow("unknown code")
-            << QByteArray("[Country]\nID=99\n") << "shipped" << QStringList { "提示|99", fail };
-        QTest::newRow("broken Language.ini")
-            << QByteArray("\xFF\xFE\x00[C", 5) << "shipped" << QStringList { "提示|", fail };
+            << QByteArray() << "shipped" << QStringList { "提示|", fail } << english;
+        QTest::newRow("code without a package") << QByteArray("[Country]\nID=7\n") << "shipped"
+                                                << QStringList { "提示|7", fail } << english;
+        QTest::newRow("unknown code") << QByteArray("[Country]\nID=99\n") << "shipped"
+                                      << QStringList { "提示|99", fail } << english;
+        QTest::newRow("broken Language.ini") << QByteArray("\xFF\xFE\x00[C", 5) << "shipped"
+                                             << QStringList { "提示|", fail } << english;
         QTest::newRow("lang.xml absent") << QByteArray("[Country]\nID=1\n") << "absent"
-                                         << QStringList { "提示1|LANGXML", "提示|1", fail };
+                                         << QStringList { "提示1|LANGXML", "提示|1", fail } << key;
         QTest::newRow("lang.xml broken") << QByteArray("[Country]\nID=1\n") << "broken"
-                                         << QStringList { "提示1|LANGXML", "提示|1", fail };
-        QTest::newRow("lang.xml misnamed root")
-            << QByteArray("[Country]\nID=1\n") << "misnamed" << QStringList { "提示|1", fail };
+                                         << QStringList { "提示1|LANGXML", "提示|1", fail } << key;
+        QTest::newRow("lang.xml misnamed root") << QByteArray("[Country]\nID=1\n") << "misnamed"
+                                                << QStringList { "提示|1", fail } << key;
     }
     void startupBoxes()
     {
         QFETCH(QByteArray, ini);
         QFETCH(QString, langXml);
         QFETCH(QStringList, boxes);
+        QFETCH(QString, title);
         ScopedProgramFolder folder(
             langXml == "shipped" ? QStringList { "lang.xml" } : QStringList());
         if (!ini.isNull())
@@ -114,9 +124,39 @@ private slots:
             shown << e.title + "|" + QString(e.text).replace(folder.file("lang.xml"), "LANGXML");
         QCOMPARE(shown, boxes);
 
-        // The window opens all the same, with the not-found text in place of every text.
+        // The window opens all the same: in English when the file has no package of the code,
+        // with the keys themselves when it has no English either; never with a not-found text,
+        // and no folder is named by one.
         Folivant window;
-        QCOMPARE(window.ProgressDialog->windowTitle() == kNotFound, !boxes.isEmpty());
+        QCOMPARE(window.ProgressDialog->windowTitle(), title);
+        QDirIterator it(
+            folder.path(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString name = it.next();
+            QVERIFY2(!name.contains("Item") && !name.contains("STRING_"), qPrintable(name));
+        }
+    }
+
+    // With no folder to write to at all, start-up says so once; otherwise it says nothing.
+    void missingWritableFolderIsReported()
+    {
+        ScopedProgramFolder folder({ "lang.xml" });
+        QVERIFY(LoadLanguage("1"));
+        ScriptedPrompts prompts;
+        QVERIFY(!ReportMissingWritableFolder(nullptr));
+        QVERIFY(prompts.asked.isEmpty());
+
+        // A path below a plain file can never be created.
+        QVERIFY(WriteFile(folder.file("plain"), "x"));
+        qputenv("FOLIVANT_WRITABLE_FOLDER", QFile::encodeName(folder.file("plain/data")));
+        QVERIFY(!HasWritableFolder());
+        QVERIFY(ReportMissingWritableFolder(nullptr));
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().kind, Prompts::Kind::Warning);
+        QCOMPARE(prompts.asked.first().title, QStringLiteral("Notice"));
+        QVERIFY(prompts.asked.first().text.startsWith(
+            LanguageText("STRING_MEIYOU_KEXIERU_WEIZHI") + "\n"));
+        QVERIFY(prompts.asked.first().text.endsWith(folder.file("plain/data")));
     }
 
     void qtTranslation_data()
@@ -153,6 +193,52 @@ private slots:
         ApplyCommandLine({ "/x/Folivant", "920||/home/u/Scans" });
         QCOMPARE(StartPath, QString("/home/u/Scans"));
         QCOMPARE(LauncherWindow, qint64(920));
+    }
+
+    // The real program on a Russian system, with a Russian package that holds one text: no box,
+    // the texts it lacks in English, so the default folders get their English names and none is
+    // named by a not-found text.
+    void realProgramUnderRussian()
+    {
+        const QString program = programFolderOfBuild() + "/Folivant";
+        if (!QFileInfo(program).isExecutable())
+            QSKIP("the program is not built");
+        QByteArray xml = ReadFile(programFolderOfBuild() + "/lang.xml");
+        QTemporaryDir runtime;
+        ScopedProgramFolder folder;
+        QVERIFY(WriteFile(folder.file("Language.ini"), "[Country]\nID=-1\n"));
+        QVERIFY(xml.contains("</Language_package>"));
+        xml.replace("</Language_package>",
+            "<Language id=\"7\" name=\"Русский\"><Item><ID>STRING_TISHI</ID>"
+            "<Lang>Подсказка</Lang></Item></Language></Language_package>");
+        QVERIFY(WriteFile(folder.file("lang.xml"), xml));
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        env.insert("ZELVO_BUS_FOLDER", runtime.filePath("bus"));
+        env.insert("ZELVO_REGISTRY_FILE", runtime.filePath("registry.ini"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("LC_ALL", "ru_RU.UTF-8");
+        env.insert("LANG", "ru_RU.UTF-8");
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(program, {});
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder.file("PDF export")).isDir(), 30000);
+        QCOMPARE(process.state(), QProcess::Running);
+        process.kill();
+        QVERIFY(process.waitForFinished(30000));
+
+        QCOMPARE(ReadFile(folder.file("Language.ini")), QByteArray("[Country]\nID=7\n"));
+        QStringList folders;
+        QDirIterator it(
+            folder.path(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            folders << QDir(folder.path()).relativeFilePath(it.next());
+        folders.sort();
+        QCOMPARE(folders,
+            QStringList({ "PDF export", "WorkPath", "WorkPath/Documents", "WorkPath/Receipts" }));
     }
 
     // The real program: a second start ends at once with 0 while the first runs; a first start

@@ -1,5 +1,6 @@
 #include "AnnotationLayerWidget.h"
 #include "Folivant.h"
+#include "MainWindowScope.h"
 #include "ProgramState.h"
 #include "VisualTextEdit.h"
 #include "annotations/YImage.h"
@@ -11,14 +12,6 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
-
-namespace {
-// Folivant sets MainWindowPtr and never clears it; the layer must not see a dead window.
-struct MainWindowScope {
-    Folivant window;
-    ~MainWindowScope() { MainWindowPtr = nullptr; }
-};
-} // namespace
 
 // The layer gets its mouse events from the central view, which forwards each one synchronously
 // with the button but no buttons held and no modifiers. The tests send them the same way: a
@@ -246,6 +239,29 @@ private slots:
             QVERIFY(layer->GetRegionRect().isNull());
     }
 
+    // The pointer rested on a shape before the region tool was picked: the drag still selects.
+    void regionAfterRestingOnAShape()
+    {
+        layer->SetTool(2);
+        drag(QPoint(20, 20), {}, QPoint(100, 100));
+        layer->SetTool(14);
+        hover(QPoint(60, 21));
+        QCOMPARE(layer->cursor().shape(), Qt::PointingHandCursor);
+        layer->SetTool(16);
+        press(QPoint(60, 21));
+        move(QPoint(120, 80));
+        move(QPoint(200, 150));
+        release(QPoint(200, 150));
+        QVERIFY(layer->IsRegionShown());
+        QCOMPARE(layer->GetRegionRect(), QRect(QPoint(60, 21), QPoint(200, 150)));
+        QCOMPARE(layer->ShapeAt(0)->start, QPoint(20, 20));
+
+        // A click without a drag empties the region, which is then not shown either.
+        click(QPoint(300, 250));
+        QVERIFY(layer->GetRegionRect().isNull());
+        QVERIFY(!layer->IsRegionShown());
+    }
+
     void regionEdgeFollowsPointer()
     {
         layer->SetTool(16);
@@ -330,6 +346,36 @@ private slots:
         QTest::keyClicks(editor, QStringLiteral("!"));
         click(QPoint(300, 250));
         QCOMPARE(text->text, QStringLiteral("Hi!"));
+    }
+
+    // Deleting the text box being typed closes its editor: what is typed next, and every new size
+    // the editor reports, can never land in the shape that now has its place in the list.
+    void deletingTheTextBeingTypedClosesItsEditor()
+    {
+        layer->SetTool(6);
+        click(QPoint(50, 50));
+        QTest::keyClicks(layer->TextEditor(), QStringLiteral("Hi"));
+        click(QPoint(300, 250));
+        layer->SetTool(2);
+        drag(QPoint(200, 120), {}, QPoint(260, 180));
+        const QRect rect(layer->ShapeAt(1)->start, layer->ShapeAt(1)->end);
+
+        layer->SetTool(14);
+        hover(QPoint(55, 55));
+        doubleClick(QPoint(55, 55));
+        VisualTextEdit* editor = layer->TextEditor();
+        QVERIFY(editor->isVisible());
+        QVERIFY(layer->ShapeAt(0)->selected);
+        layer->DeleteSelectedShapes();
+        QCOMPARE(layer->ShapeCount(), 1);
+        QVERIFY(!editor->isVisible());
+
+        QTest::keyClicks(editor, QStringLiteral("more text"));
+        emit editor->sigGeometryChanged(QRect(5, 5, 300, 40));
+        emit editor->sigSendString(QStringLiteral("stray"));
+        QCOMPARE(layer->ShapeCount(), 1);
+        QCOMPARE(layer->ShapeAt(0)->kind, int(KindRect));
+        QCOMPARE(QRect(layer->ShapeAt(0)->start, layer->ShapeAt(0)->end), rect);
     }
 
     void leaderTextPointsAtPress()

@@ -97,6 +97,28 @@ private slots:
         QCOMPARE(QColor(image.pixel(0, 0)), QColor(expected));
     }
 
+    // The grey and black-and-white forms a save writes hold the same pixels, also where a row does
+    // not end on a whole byte.
+    void greyForms()
+    {
+        QImage page(13, 3, QImage::Format_RGB32);
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                page.setPixel(x, y, (x * 7 + y) % 3 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+        const QImage bilevel = ColorModes::BlackAndWhite(page);
+        QCOMPARE(bilevel.format(), QImage::Format_Mono);
+        QImage grey = page;
+        ColorModes::Gray(grey);
+        grey.setPixel(5, 1, qRgb(77, 77, 77));
+        const QImage plane = ColorModes::GreyPlane(grey);
+        QCOMPARE(plane.format(), QImage::Format_Grayscale8);
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                QCOMPARE(bilevel.pixel(x, y), page.pixel(x, y));
+                QCOMPARE(plane.pixel(x, y), grey.pixel(x, y));
+            }
+    }
+
     void fitSize_data()
     {
         QTest::addColumn<QSize>("picture");

@@ -6,6 +6,7 @@
 #include "Folivant.h"
 #include "Imaging.h"
 #include "Language.h"
+#include "MainWindowScope.h"
 #include "PixListViewer.h"
 #include "ScriptedPrompts.h"
 #include "TestUtil.h"
@@ -13,6 +14,7 @@
 #include "annotations/AnnotationBase.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QLineEdit>
@@ -21,11 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct MainWindowScope {
-    Folivant window;
-    ~MainWindowScope() { MainWindowPtr = nullptr; }
-};
 
 bool isRed(QRgb p) { return qRed(p) > 150 && qGreen(p) < 100 && qBlue(p) < 100; }
 
@@ -98,8 +95,171 @@ private slots:
         QVERIFY(!isRed(file.pixel(800, 394)) && !isRed(file.pixel(800, 406)));
         QVERIFY(!view->HasShapes());
         QCOMPARE(RemarkAreaFactor, 2.5f);
-        QVERIFY(view->Editor()->IsReverseOn());
+        // The mode is in the file now, not on the view: the own file shows as it is.
+        QVERIFY(!view->Editor()->AnyColorModeOn());
         QCOMPARE(view->GetCurItemPath(), own);
+    }
+
+    // Under another name, with grey on: the list then shows the copy, and the original, whose
+    // grey look went into the copy, is neither offered again nor touched.
+    void saveUnderNewNameWithModeKeepsTheOriginal()
+    {
+        const QString own
+            = saveBlank(dir->filePath(QStringLiteral("a.png")), { 800, 600 }, qRgb(200, 10, 10));
+        const QByteArray before = ReadFile(own);
+        CVxListView* list = main->window.FileListPanel->FirstList;
+        list->SetFileFolder(dir->path());
+        QCOMPARE(list->Count(), 1);
+        main->window.clickPixItem(0);
+        QCOMPARE(view->GetCurItemPath(), own);
+        view->DoGray(true);
+        prompts->answer(QMessageBox::No);
+        prompts->answerDialog([](QDialog* dialog) {
+            static_cast<FilePropertyDlg*>(dialog)->NameEdit->setText(QStringLiteral("grey a"));
+            return 1;
+        });
+        QVERIFY(view->SaveCurrent());
+
+        // Any further question would be answered Yes; none may come.
+        QCOMPARE(prompts->count(Prompts::Kind::Question), 1);
+        QCOMPARE(ReadFile(own), before);
+        QCOMPARE(QImage(own).pixel(400, 300), qRgb(200, 10, 10));
+        const QString copy = dir->filePath(QStringLiteral("grey a.png"));
+        QCOMPARE(view->GetCurItemPath(), copy);
+        QVERIFY(!view->Editor()->AnyColorModeOn());
+        const int g = qGray(200, 10, 10);
+        QCOMPARE(QImage(copy).pixel(400, 300), qRgb(g, g, g));
+        QCOMPARE(QColor(view->Editor()->Picture().toImage().pixel(400, 300)), QColor(g, g, g));
+
+        main->window.clickPixItem(list->GetItemPath(0) == own ? 0 : 1);
+        QCOMPARE(view->GetCurItemPath(), own);
+        QCOMPARE(prompts->count(Prompts::Kind::Question), 1);
+        QCOMPARE(ReadFile(own), before);
+    }
+
+    // Over the own file with invert on: the file is inverted once, the view shows the file as it
+    // now is, and the next picture switch offers nothing (which could flip the file back).
+    void saveOverOwnFileWithInvertShowsTheFile()
+    {
+        const QString own
+            = saveBlank(dir->filePath(QStringLiteral("own.png")), { 100, 100 }, qRgb(200, 10, 10));
+        view->SetCurItemData2(own);
+        view->DoReverse(true);
+        prompts->answer(QMessageBox::Yes);
+        QVERIFY(view->SaveCurrent());
+        const QRgb inverted = qRgb(55, 245, 245);
+        QCOMPARE(QImage(own).pixel(5, 5), inverted);
+        QCOMPARE(view->Editor()->Picture().toImage().pixel(5, 5), inverted);
+        QVERIFY(!view->Editor()->AnyColorModeOn());
+        prompts->clear();
+        QVERIFY(view->SaveChangedImage(own));
+        QVERIFY(prompts->asked.isEmpty());
+        QCOMPARE(QImage(own).pixel(5, 5), inverted);
+    }
+
+    // A grey picture is written as 8-bit grey, a black-and-white one as one bit a pixel, where the
+    // format has them; coloured shapes keep the file in colour.
+    void greyModesWriteGrey_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("withLine");
+        QTest::addColumn<int>("bits"); // 8 or 1 for grey, 0 for colour
+        QTest::newRow("grey png") << "grey"
+                                  << "out.png" << false << 8;
+        QTest::newRow("threshold png") << "threshold"
+                                       << "out.png" << false << 1;
+        QTest::newRow("threshold tif") << "threshold"
+                                       << "out.tif" << false << 1;
+        QTest::newRow("threshold bmp") << "threshold"
+                                       << "out.bmp" << false << 1;
+        QTest::newRow("threshold jpg") << "threshold"
+                                       << "out.jpg" << false << 8;
+        QTest::newRow("grey jpg") << "grey"
+                                  << "out.jpg" << false << 8;
+        QTest::newRow("grey bmp") << "grey"
+                                  << "out.bmp" << false << 8;
+        QTest::newRow("grey png with a red line") << "grey"
+                                                  << "out.png" << true << 0;
+        QTest::newRow("invert png") << "invert"
+                                    << "out.png" << false << 0;
+    }
+    void greyModesWriteGrey()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, name);
+        QFETCH(bool, withLine);
+        QFETCH(int, bits);
+        // Light paper above, dark ink below; shown at its own size, so editor pixels are file
+        // pixels.
+        QImage page(400, 300, QImage::Format_RGB32);
+        page.fill(QColor(20, 30, 60));
+        for (int y = 0; y < 150; ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(page.scanLine(y)), 400, qRgb(230, 220, 200));
+        const QString own = dir->filePath(QStringLiteral("page.png"));
+        QVERIFY(page.save(own));
+        view->SetCurItemData2(own);
+        if (mode == QLatin1String("grey"))
+            view->DoGray(true);
+        else if (mode == QLatin1String("invert"))
+            view->DoReverse(true);
+        else
+            view->DoThreshold(true); // the dialog closes at once; the level stays 128
+        const QImage expected = view->Editor()->Picture().toImage();
+        if (withLine) {
+            main->window.PenSize = 4;
+            driver.drag(0, QPoint(10, 280), QPoint(390, 280));
+        }
+        const QString target = dir->filePath(name);
+        QVERIFY(view->SaveToFile(target));
+        const QImage file(target);
+        QCOMPARE(file.size(), page.size());
+        if (bits == 8)
+            QVERIFY(file.depth() == 8 && file.isGrayscale());
+        else if (bits == 1)
+            QCOMPARE(file.depth(), 1);
+        else
+            QVERIFY(file.depth() > 8);
+        const bool lossless = !name.endsWith(QLatin1String(".jpg"));
+        for (const QPoint p : { QPoint(200, 50), QPoint(200, 250) }) {
+            if (lossless)
+                QCOMPARE(QColor(file.pixel(p)), QColor(expected.pixel(p)));
+            else
+                QVERIFY(qAbs(qGray(file.pixel(p)) - qGray(expected.pixel(p))) <= 2);
+        }
+        if (withLine)
+            QVERIFY(isRed(file.pixel(200, 280)));
+    }
+
+    // A phone's or camera's JPEG tagged "turn a quarter clockwise" opens upright and is saved
+    // upright, without the tag, so every other viewer shows it the same way.
+    void exifTurnedJpegIsUprightOpenedAndSaved()
+    {
+        QImage sensor(400, 200, QImage::Format_RGB32);
+        sensor.fill(Qt::white);
+        for (int y = 0; y < 200; ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(sensor.scanLine(y)), 100, qRgb(255, 0, 0));
+        QBuffer bytes;
+        QVERIFY(bytes.open(QIODevice::WriteOnly));
+        QVERIFY(sensor.save(&bytes, "JPG", 95));
+        const QString own = dir->filePath(QStringLiteral("phone.jpg"));
+        QVERIFY(WriteFile(own, WithExifOrientation(bytes.data(), 6)));
+        QCOMPARE(QImageReader(own).transformation(), QImageIOHandler::TransformationRotate90);
+
+        view->SetCurItemData2(own);
+        const QImage shown = view->Editor()->Picture().toImage();
+        QCOMPARE(shown.size(), QSize(200, 400));
+        QVERIFY(isRed(shown.pixel(100, 20)));
+        QVERIFY(!isRed(shown.pixel(100, 380)));
+
+        prompts->answer(QMessageBox::Yes);
+        QVERIFY(view->SaveCurrent());
+        QImageReader plain(own);
+        QCOMPARE(plain.transformation(), QImageIOHandler::TransformationNone);
+        const QImage file = plain.read();
+        QCOMPARE(file.size(), QSize(200, 400));
+        QVERIFY(isRed(file.pixel(100, 20)));
+        QVERIFY(!isRed(file.pixel(100, 380)));
     }
 
     void saveCurrentOverOwnFile()
@@ -247,6 +407,25 @@ private slots:
         QCOMPARE(QColor(view->Editor()->Picture().toImage().pixel(320, 80)), QColor(Qt::black));
         QCOMPARE(view->Editor()->Picture().size(), QSize(800, 600));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { ownName });
+    }
+
+    // A save that fails leaves no trace of the shapes in the picture as read: neither on screen nor
+    // under a colour mode switched on afterwards.
+    void failedSaveLeavesThePictureAsRead()
+    {
+        const QString own = saveBlank(
+            dir->filePath(QStringLiteral("own.png")), { 800, 600 }, qRgb(255, 255, 255));
+        view->SetCurItemData2(own);
+        main->window.PenSize = 4;
+        driver.drag(0, QPoint(10, 50), QPoint(400, 50));
+        QVERIFY(!view->SaveToFile(dir->filePath(QStringLiteral("out.xyz"))));
+        QVERIFY(view->HasShapes());
+        QCOMPARE(QColor(view->Editor()->Picture().toImage().pixel(320, 80)), QColor(Qt::white));
+        view->DoReverse(true);
+        QCOMPARE(QColor(view->Editor()->Picture().toImage().pixel(320, 80)), QColor(Qt::black));
+        QVERIFY(!view->SaveToFile(dir->filePath(QStringLiteral("out.xyz"))));
+        view->DoReverse(false);
+        QCOMPARE(QColor(view->Editor()->Picture().toImage().pixel(320, 80)), QColor(Qt::white));
     }
 
     void multiPageTiffKeepsItsOtherPages()

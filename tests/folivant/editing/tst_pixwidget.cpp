@@ -1,5 +1,6 @@
 // The picture editor's loading and colour modes, driven through the central view.
 #include "AnnotationLayerWidget.h"
+#include "Codepage.h"
 #include "ColorModes.h"
 #include "CustomizeViewer.h"
 #include "EditorFixtures.h"
@@ -9,9 +10,12 @@
 #include "ScriptedPrompts.h"
 #include "TestUtil.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGraphicsProxyWidget>
 #include <QImageReader>
 #include <QLabel>
+#include <QScreen>
 #include <QSlider>
 #include <QtTest>
 
@@ -159,6 +163,40 @@ private slots:
         QCOMPARE(view->GetCurItemPath(), first);
     }
 
+    // Each change works from the file as read: steps of the threshold in both directions, and a
+    // file replaced or rewritten on disk (a quarter turn) is read again.
+    void changesStartFromTheFile()
+    {
+        QImage image(2000, 1500, QImage::Format_RGB32);
+        image.fill(qRgb(150, 150, 150));
+        const QString path = dir.filePath(QStringLiteral("steps.png"));
+        QVERIFY(image.save(path));
+        view->SetCurItemData2(path);
+        view->DoThreshold(true);
+        for (const int level : { 100, 200, 100, 200, 149, 150 }) {
+            view->Editor()->setChangeThresh(level);
+            QCOMPARE(QColor(shown(*view).pixel(1000, 700)),
+                QColor(level >= 150 ? Qt::black : Qt::white));
+        }
+        view->DoGray(true);
+        QCOMPARE(QColor(shown(*view).pixel(1000, 700)), QColor(150, 150, 150));
+
+        // Replaced by another file under the same name, then rewritten in place.
+        image.fill(qRgb(30, 30, 30));
+        const QString other = dir.filePath(QStringLiteral("other.png"));
+        QVERIFY(image.save(other));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(other, path));
+        view->DoGray(true);
+        QCOMPARE(QColor(shown(*view).pixel(1000, 700)), QColor(30, 30, 30));
+        image.fill(qRgb(90, 90, 90));
+        QVERIFY(image.save(path));
+        view->DoReverse(true);
+        QCOMPARE(QColor(shown(*view).pixel(1000, 700)), QColor(165, 165, 165));
+        view->DoReverse(false);
+        QCOMPARE(QColor(shown(*view).pixel(1000, 700)), QColor(90, 90, 90));
+    }
+
     void thresholdDialogSetsTheLevel()
     {
         QImage image(10, 10, QImage::Format_RGB32);
@@ -228,6 +266,89 @@ private slots:
         QVERIFY(prompts->asked.isEmpty());
     }
 
+    // The library takes a path of any length; one that cannot be handed to it is said, and the
+    // mode goes off rather than showing the plain picture under it.
+    void adaptiveThresholdOnLongPaths()
+    {
+        QRect ink, paper;
+        const QImage page = gradientPage(&ink, &paper);
+        const QString folder = dir.filePath(
+            QString(80, QChar(0x9875)) + QLatin1Char('/') + QString(200, QLatin1Char('p')));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/page.png");
+        QVERIFY(page.save(path));
+        QVERIFY(ToGbk(path).size() > 259);
+        view->SetCurItemData2(path);
+        view->DoAdapThresh(true);
+        QVERIFY(view->Editor()->IsAdapThresholdOn());
+        QVERIFY(blackShare(shown(*view), paper) < 0.01);
+        QVERIFY(blackShare(shown(*view), ink) > 0.8);
+        QVERIFY(prompts->asked.isEmpty());
+
+        const QString broken
+            = dir.filePath(QStringLiteral("a")) + QChar(0xD800) + QStringLiteral(".png");
+        view->SetCurItemData2(broken);
+        QCOMPARE(prompts->asked.size(), 1);
+        QCOMPARE(prompts->asked.first().text,
+            LanguageText(QStringLiteral("STRING_LUJING_WUFA_ZISHIYING_FAZHI")));
+        QVERIFY(!view->Editor()->AnyColorModeOn());
+    }
+
+    // Shown smaller than its size, a page is drawn smoothly: columns of one pixel blend into grey
+    // instead of showing whichever column each screen pixel happens to hit.
+    void zoomedOutPictureIsDrawnSmoothly()
+    {
+        QImage stripes(2000, 1500, QImage::Format_RGB32);
+        for (int y = 0; y < stripes.height(); ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(stripes.scanLine(y));
+            for (int x = 0; x < stripes.width(); ++x)
+                row[x] = x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+        }
+        // A red corner shows where the picture's edge lands on screen.
+        for (int y = 1400; y < 1500; ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(stripes.scanLine(y)) + 1900, 100, qRgb(255, 0, 0));
+        const QString path = dir.filePath(QStringLiteral("stripes.png"));
+        QVERIFY(stripes.save(path));
+        view->resize(780, 580);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        view->SetCurItemData2(path);
+        // 500 x 375 editor pixels at a scale of 0.9: 450 x 337 on screen, under a quarter of the
+        // picture's size.
+        QCOMPARE(view->Editor()->size(), QSize(500, 375));
+        view->ZoomOut();
+        view->ZoomOut();
+        view->ZoomOut();
+        QCOMPARE(view->Scale(), 0.9f);
+        for (const bool turned : { false, true }) {
+            if (turned)
+                view->RotateRight();
+            // What the window shows, painted the way the window paints (not rendered anew).
+            view->viewport()->repaint();
+            const QPoint corner = view->viewport()->mapTo(view.get(), QPoint(0, 0));
+            const QImage screen = view->screen()
+                                      ->grabWindow(view->winId(), corner.x(), corner.y(),
+                                          view->viewport()->width(), view->viewport()->height())
+                                      .toImage();
+            auto onScreen = [&](const QPointF& editorPoint) {
+                return view->mapFromScene(view->PictureItem()->mapToScene(editorPoint));
+            };
+            QVERIFY(screen.rect().contains(onScreen(QPointF(500, 375)))
+                && screen.rect().contains(onScreen(QPointF(0, 0))));
+            QCOMPARE(QColor(screen.pixel(onScreen(QPointF(495, 370)))), QColor(255, 0, 0));
+            QVERIFY(qRed(screen.pixel(onScreen(QPointF(470, 345)))) < 200);
+            const QPoint centre = onScreen(QPointF(250, 187));
+            for (int dy = -10; dy <= 10; dy += 5)
+                for (int dx = -10; dx <= 10; ++dx) {
+                    const int g = qGray(screen.pixel(centre + QPoint(dx, dy)));
+                    QVERIFY2(g > 90 && g < 165,
+                        qPrintable(QStringLiteral("%1 at %2,%3").arg(g).arg(dx).arg(dy)));
+                }
+        }
+        // The file is not touched by how it is shown.
+        QCOMPARE(shown(*view).size(), stripes.size());
+    }
+
     void fitAndPlace()
     {
         QImage image(2592, 1944, QImage::Format_RGB32);
@@ -258,9 +379,10 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("message");
+        // The start of image and a whole JFIF segment, then nothing: no frame to decode.
         QTest::newRow("broken jpeg")
-            << QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01", 18)
-            << "broken.jpg" << false;
+            << QByteArray::fromHex("FFD8FFE000104A46494600010100000100010000") << "broken.jpg"
+            << false;
         QTest::newRow("zero bytes") << QByteArray() << "empty.png" << false;
         QTest::newRow("not a picture")
             << QByteArray("%PDF-1.4 nothing to see\n") << "text.jpg" << false;

@@ -22,6 +22,7 @@ private slots:
     void init();
     void listingPrimaryAndSecondary();
     void emptyFolderStringChangesNothing();
+    void hiddenListWaitsUntilShown();
     void missingVanishedAndUnreadableFolders();
     void awkwardNamesAreListedAndPainted();
     void addFile();
@@ -96,6 +97,58 @@ void TestCVxListView::emptyFolderStringChangesNothing()
     QCOMPARE(list.SelectedCount(), 2);
     QCOMPARE(list.GetCurItemPath(), path("b.jpg"));
     QCOMPARE(spy.count(), 0);
+}
+
+// Listing walks the folder's whole tree for side files; a hidden list does it when it is shown,
+// with the folder it was given last.
+void TestCVxListView::hiddenListWaitsUntilShown()
+{
+    QVERIFY(MakeListFile(path("a.jpg"), 1000));
+    QVERIFY(QDir(dir->path()).mkpath("sub/deeper"));
+    QVERIFY(MakeListFile(path("sub/b.jpg"), 1000));
+    const QString side = path("sub/deeper/x.zelvodata");
+    PicDataItem record;
+    record.SideFilePath = QStringLiteral("/moved/away/x.zelvodata");
+    QVERIFY(WritePicDataItemFile(side, record));
+    auto storedPath = [&] {
+        PicDataItem read;
+        return ReadPicDataItemFile(side, read) ? read.SideFilePath : QString();
+    };
+
+    CVxListView list;
+    list.SetPrimaryList(false);
+    list.hide();
+    list.SetFileFolder(path("sub"));
+    list.SetFileFolder(dir->path());
+    QCOMPARE(list.Count(), 0);
+    QCOMPARE(storedPath(), record.SideFilePath);
+
+    list.show();
+    QCOMPARE(list.Count(), 1);
+    QCOMPARE(list.GetItemPath(0), path("a.jpg"));
+    QCOMPARE(storedPath(), side);
+
+    // Shown again without a new folder: nothing is listed again.
+    QVERIFY(QFile::remove(path("a.jpg")));
+    list.hide();
+    list.show();
+    QCOMPARE(list.Count(), 1);
+    // A visible list lists at once.
+    list.SetFileFolder(path("sub"));
+    QCOMPARE(list.Count(), 1);
+    QCOMPARE(list.GetItemPath(0), path("sub/b.jpg"));
+
+    // Inside a window not yet shown a list is not hidden on purpose: it lists at once; hidden on
+    // purpose, it lists when shown, even before its window is.
+    QWidget window;
+    auto* inside = new CVxListView(&window);
+    inside->SetFileFolder(path("sub"));
+    QCOMPARE(inside->Count(), 1);
+    inside->hide();
+    inside->SetFileFolder(dir->path());
+    QCOMPARE(inside->GetItemPath(0), path("sub/b.jpg"));
+    inside->show();
+    QCOMPARE(inside->Count(), 0); // a.jpg is gone
 }
 
 void TestCVxListView::missingVanishedAndUnreadableFolders()

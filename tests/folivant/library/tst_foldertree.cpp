@@ -8,6 +8,7 @@
 #include "TestUtil.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -115,6 +116,72 @@ private slots:
         QVERIFY(ShiftKeyDown);
         QTest::keyRelease(&view, Qt::Key_Shift);
         QVERIFY(!ShiftKeyDown);
+    }
+
+    // The default folders are named by the language file: a language without a package, or a
+    // key its package lacks, takes the English name; a name the file does not give, or one that
+    // is not a plain folder name, leaves its folder out.
+    void defaultWorkFolderNames_data()
+    {
+        QTest::addColumn<QByteArray>("langXml"); // null: no file
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("folders"); // every folder below the program folder
+
+        auto items = [](const QByteArray& wendang, const QByteArray& piaoju,
+                         const QByteArray& pdf) {
+            QByteArray x;
+            if (!wendang.isNull())
+                x += "<I><ID>STRING_WENDANG</ID><Lang>" + wendang + "</Lang></I>";
+            if (!piaoju.isNull())
+                x += "<I><ID>STRING_PIAOJU</ID><Lang>" + piaoju + "</Lang><Abbr>short</Abbr></I>";
+            if (!pdf.isNull())
+                x += "<I><ID>STRING_PDF_DAOCHU</ID><Lang>" + pdf + "</Lang></I>";
+            return x;
+        };
+        auto file = [](const QByteArray& zh, const QByteArray& en) {
+            return "<Language_package><L id=\"0\">" + zh + "</L><L id=\"1\">" + en
+                + "</L></Language_package>";
+        };
+        const QByteArray english = items("Documents", "Receipts", "PDF export");
+        const QByteArray chinese = items("文档", "票据", "PDF导出");
+        QTest::newRow("Chinese") << file(chinese, english) << "0"
+                                 << QStringList { "PDF导出", "WorkPath", "WorkPath/文档",
+                                        "WorkPath/票据" };
+        QTest::newRow("language without a package: English")
+            << file(chinese, english) << "7"
+            << QStringList { "PDF export", "WorkPath", "WorkPath/Documents", "WorkPath/Receipts" };
+        QTest::newRow("keys the package lacks: English")
+            << file(items("文档", QByteArray(), QByteArray()), english) << "0"
+            << QStringList { "PDF export", "WorkPath", "WorkPath/Receipts", "WorkPath/文档" };
+        QTest::newRow("no lang.xml") << QByteArray() << "0" << QStringList { "WorkPath" };
+        QTest::newRow("keys nowhere")
+            << file(QByteArray(), QByteArray()) << "0" << QStringList { "WorkPath" };
+        QTest::newRow("names that are not plain names")
+            << file(items("../Escaped", "a/b", " "), english) << "0" << QStringList { "WorkPath" };
+        QTest::newRow("empty names")
+            << file(items("", "", ""), english) << "0" << QStringList { "WorkPath" };
+    }
+    void defaultWorkFolderNames()
+    {
+        QFETCH(QByteArray, langXml);
+        QFETCH(QString, code);
+        QFETCH(QStringList, folders);
+        ScopedProgramFolder program;
+        if (!langXml.isNull())
+            QVERIFY(WriteFile(program.file("lang.xml"), langXml));
+        ScriptedPrompts prompts;
+        CurLangPackage = LangPackage(); // as at start-up
+        FallbackLangPackage = LangPackage();
+        LoadLanguage(code);
+        ClassifyView::CreateWorkFolders();
+        ClassifyView::CreateWorkFolders(); // a second start adds nothing
+        QStringList found;
+        QDirIterator it(
+            program.path(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found << QDir(program.path()).relativeFilePath(it.next());
+        found.sort();
+        QCOMPARE(found, folders);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "CVxListView.h"
+#include "ClassifyView.h"
 #include "Folivant.h"
 #include "ListTestUtil.h"
 #include "PixListToolWidget.h"
@@ -115,6 +116,15 @@ void TestPixListViewer::mainWindowDock()
     QCOMPARE(window.FileViewDock->minimumSize(), QSize(150, 150));
     QVERIFY(!window.FileListPanel->SecondListShown);
     QVERIFY(!window.FileListPanel->FilterPanelShown);
+
+    // A folder change lists the hidden second list only once it is shown.
+    QTemporaryDir dir;
+    QVERIFY(MakeListFile(dir.filePath("a.jpg"), 1000));
+    emit window.FolderPanel->CurFolderChangedSignal(dir.path());
+    QCOMPARE(window.FileListPanel->FirstList->Count(), 1);
+    QCOMPARE(window.FileListPanel->SecondList->Count(), 0);
+    window.FileListPanel->SetSecondListVisible(true);
+    QCOMPARE(window.FileListPanel->SecondList->Count(), 1);
 }
 
 void TestPixListViewer::filterPanel()

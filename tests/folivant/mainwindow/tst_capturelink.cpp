@@ -1,6 +1,7 @@
 // The road of one picture with real processes on the window bus: a launcher, the stand-in capture
 // program, the recorder at close.
 #include "CVxListView.h"
+#include "CaptureProgramDriver.h"
 #include "ClassifyToolWidget.h"
 #include "ClassifyView.h"
 #include "ClassifyWidget.h"
@@ -22,51 +23,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <signal.h>
-
-// Drives the stand-in capture program through its standard input and reads what it says.
-class CaptureProgram {
-public:
-    CaptureProgram(const QString& folder, qint64 mainWindow)
-    {
-        process.setProgram(QString::fromLocal8Bit(qgetenv("FOLIVANT_PROGRAM_FOLDER")) + "/zelvoSample");
-        process.setArguments({ folder + "/|" + QString::number(mainWindow) });
-        process.start();
-    }
-    ~CaptureProgram()
-    {
-        process.kill();
-        process.waitForFinished();
-    }
-    bool waitFor(const QString& line, int ms = 5000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) {
-            if (lines.contains(line))
-                return true;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            process.waitForReadyRead(20);
-            while (process.canReadLine())
-                lines << QString::fromUtf8(process.readLine()).trimmed();
-        }
-        return lines.contains(line);
-    }
-    qint64 id()
-    {
-        for (int i = 0; i < 250 && readyId == 0; ++i) {
-            waitFor("never", 20);
-            for (const QString& l : lines)
-                if (l.startsWith("ready "))
-                    readyId = l.mid(6).toLongLong();
-        }
-        return readyId;
-    }
-    void send(const QString& command) { process.write((command + "\n").toUtf8()); }
-
-    QProcess process;
-    QStringList lines;
-    qint64 readyId = 0;
-};
 
 class TestCaptureLink : public QObject {
     Q_OBJECT
@@ -281,16 +237,32 @@ private slots:
         const int before = list(window)->Count();
         WindowBus::Message m;
         m.dwData = 5;
+        const QString path = workRoot.filePath("fixture.png");
+        const QByteArray utf16(reinterpret_cast<const char*>(path.utf16()), path.size() * 2);
+        m.bytes = utf16 + 'x'; // an odd byte count: not UTF-16, whatever its first bytes say
+        window.winEvent(m);
+        QCOMPARE(window.CaptureProgramWindow, qint64(0));
         const char16_t broken[] = { u'/', u't', u'm', u'p', 0xD800, u'x' };
         m.bytes = QByteArray(reinterpret_cast<const char*>(broken), sizeof broken);
         window.winEvent(m);
-        m.bytes = QByteArray(3, 'x'); // an odd byte count
-        window.winEvent(m);
         QCOMPARE(list(window)->Count(), before);
-        const QString path = workRoot.filePath("fixture.png");
-        m.bytes = QByteArray(reinterpret_cast<const char*>(path.utf16()), path.size() * 2);
+        m.bytes = utf16;
         window.winEvent(m);
         QCOMPARE(list(window)->Count(), before + 1);
+    }
+
+    void onlyTheAllZeroReportRebuildsTheTree()
+    {
+        Folivant window;
+        QSignalSpy rebuilt(window.FolderPanel, &ClassifyView::CurFolderChangedSignal);
+        WindowBus::Message empty; // no bytes, but a data pointer
+        window.winEvent(empty);
+        QCOMPARE(rebuilt.count(), 0);
+        WindowBus::Message allZero;
+        allZero.nullData = true;
+        window.winEvent(allZero);
+        QCOMPARE(rebuilt.count(), 1);
+        QCOMPARE(window.CaptureProgramWindow, qint64(0));
     }
 
     void closeEndsTheRecorderAndWritesTheWorkRoot()

@@ -5,10 +5,29 @@
 #include "ScriptedPrompts.h"
 #include "TSQThread.h"
 
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QProgressDialog>
 #include <QtTest>
 
 // The main window's OCR-program wait window, its event 1005 and its progress dialog.
+// Counts the timer events delivered on the GUI thread.
+class TimerCounter : public QObject {
+public:
+    int count = 0;
+    QStringList receivers;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Timer) {
+            ++count;
+            receivers << QString::fromLatin1(watched->metaObject()->className());
+        }
+        return false;
+    }
+};
+
 class TestFolivantWait : public QObject {
     Q_OBJECT
 private slots:
@@ -25,6 +44,27 @@ private slots:
         QCOMPARE(window.ProgressDialog->windowTitle(), LanguageText("STRING_QIGNSHAODENG"));
         QCOMPARE(window.ProgressDialog->labelText(), LanguageText("STRING_KAISHI_SHIBIE"));
         QVERIFY(!(window.ProgressDialog->windowFlags() & Qt::WindowCloseButtonHint));
+        // The colour and font dialogs are built on first use, once, hidden, as the window's.
+        QVERIFY(!window.ColorDialog && !window.FontDialog);
+        QCOMPARE(window.GetColorDialog(), window.GetColorDialog());
+        QCOMPARE(window.GetFontDialog(), window.GetFontDialog());
+        QCOMPARE(window.ColorDialog->parentWidget(), &window);
+        QCOMPARE(window.FontDialog->parentWidget(), &window);
+        QVERIFY(!window.ColorDialog->isVisible() && !window.FontDialog->isVisible());
+    }
+
+    // A window left alone does not wake the program up: no timer fires on the GUI thread.
+    void idleWindowStaysAsleep()
+    {
+        Folivant window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(200); // what showing the window queued
+        TimerCounter counter;
+        qApp->installEventFilter(&counter);
+        QTest::qWait(1500);
+        qApp->removeEventFilter(&counter);
+        QVERIFY2(counter.count == 0, qPrintable(counter.receivers.join(", ")));
     }
 
     void event1005HidesTheWaitWindowOnce()

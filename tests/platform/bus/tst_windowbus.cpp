@@ -5,8 +5,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
+#include <fcntl.h>
+#include <initializer_list>
 #include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -14,6 +19,113 @@
 #include <unistd.h>
 
 using namespace WindowBus;
+
+namespace {
+
+// Connects a plain socket to a bus socket path; the descriptor, or -1.
+int connectTo(const QByteArray& path)
+{
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return -1;
+    sockaddr_un addr {};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, path.constData(), sizeof addr.sun_path - 1);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+struct Pipe {
+    int out = -1, in = -1;
+    Pipe()
+    {
+        int fds[2];
+        if (pipe(fds) == 0) {
+            out = fds[0];
+            in = fds[1];
+        }
+    }
+    ~Pipe()
+    {
+        ::close(out);
+        ::close(in);
+    }
+};
+
+// A forked process playing another program: plain system calls only (it must not touch Qt's
+// threads), and none of our descriptors but the ones it is given (an inherited copy of a listening
+// socket would keep that socket alive). Killed when the test ends, however it ends.
+class Child {
+public:
+    template <typename Body> Child(Body body, std::initializer_list<int> keep)
+    {
+        pid = fork();
+        if (pid == 0) {
+            for (int fd = 3; fd < 65536; ++fd)
+                if (std::find(keep.begin(), keep.end(), fd) == keep.end())
+                    ::close(fd);
+            body();
+            _exit(0);
+        }
+    }
+    ~Child()
+    {
+        if (pid > 0 && !done) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    bool ended()
+    {
+        done = done || waitpid(pid, nullptr, WNOHANG) == pid;
+        return done;
+    }
+
+private:
+    pid_t pid = -1;
+    bool done = false;
+};
+
+// Lowers this process's soft limit of open files for a while.
+class FileLimit {
+public:
+    explicit FileLimit(rlim_t most)
+    {
+        getrlimit(RLIMIT_NOFILE, &saved);
+        rlimit lowered = saved;
+        lowered.rlim_cur = std::min(saved.rlim_cur, most);
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~FileLimit() { setrlimit(RLIMIT_NOFILE, &saved); }
+
+private:
+    rlimit saved;
+};
+
+class StderrToFile {
+public:
+    explicit StderrToFile(const QString& path)
+    {
+        saved = dup(2);
+        const int fd
+            = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(fd, 2);
+        ::close(fd);
+    }
+    ~StderrToFile()
+    {
+        dup2(saved, 2);
+        ::close(saved);
+    }
+
+private:
+    int saved;
+};
+
+} // namespace
 
 class TestWindowBus : public QObject {
     Q_OBJECT
@@ -49,6 +161,9 @@ private slots:
         QTest::newRow("bad magic") << badMagic << int(Decode::Malformed);
         QTest::newRow("bad kind") << badKind << int(Decode::Malformed);
         QTest::newRow("oversize") << huge << int(Decode::Malformed);
+        QByteArray nullWithBytes = good;
+        nullWithBytes[3] = 0x02;
+        QTest::newRow("null data with bytes") << nullWithBytes << int(Decode::Malformed);
     }
 
     void frameCodec()
@@ -135,6 +250,93 @@ private slots:
         QVERIFY(SendCopyData(a.id(), 1, 5, "after"));
         QTRY_COMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).value<Message>().bytes, QByteArray("after"));
+    }
+
+    void halfFrameIsDroppedAfterTheSendLimit()
+    {
+        Endpoint a(QStringLiteral("Patient"));
+        QLocalSocket s;
+        s.connectToServer(dir.path() + "/bus/" + QString::number(a.id()));
+        QVERIFY(s.waitForConnected(1000));
+        QElapsedTimer t;
+        t.start();
+        s.write(EncodeFrame(Message()).left(HeaderSize / 2));
+        QVERIFY(s.waitForBytesWritten(1000));
+        QVERIFY(s.waitForDisconnected(SendTimeoutMs + 3000));
+        QVERIFY(t.elapsed() >= SendTimeoutMs - 200);
+    }
+
+    // A program that opens connection after connection and sends half a frame on each must not
+    // run the receiver out of file descriptors (which stops Qt's server for good).
+    void heldHalfFramesDoNotSilenceTheWindow()
+    {
+        Endpoint a(QStringLiteral("Flooded"));
+        QSignalSpy spy(&a, &Endpoint::messageReceived);
+        const QByteArray path = QFile::encodeName(dir.path() + "/bus/" + QString::number(a.id()));
+        const QByteArray half = EncodeFrame(Message()).left(HeaderSize / 2);
+        constexpr int held = 1100;
+        Pipe ready, release;
+        Child child(
+            [&] {
+                rlimit limit;
+                getrlimit(RLIMIT_NOFILE, &limit);
+                limit.rlim_cur
+                    = std::max<rlim_t>(limit.rlim_cur, std::min<rlim_t>(limit.rlim_max, 4096));
+                setrlimit(RLIMIT_NOFILE, &limit);
+                for (int i = 0; i < held; ++i) {
+                    const int fd = connectTo(path);
+                    if (fd >= 0)
+                        (void)::send(fd, half.constData(), half.size(), MSG_NOSIGNAL);
+                }
+                (void)::write(ready.in, "r", 1);
+                char c;
+                (void)::read(release.out, &c, 1); // hold everything until the parent is done
+            },
+            { ready.in, release.out });
+        // The receiver's own limit, as a desktop session sets it.
+        FileLimit limit(1024);
+        pollfd pfd { ready.out, POLLIN, 0 };
+        QTRY_VERIFY_WITH_TIMEOUT(poll(&pfd, 1, 0) == 1, 30000);
+        QVERIFY(SendCopyData(a.id(), 1, 2, "still here"));
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).value<Message>().bytes, QByteArray("still here"));
+    }
+
+    // When accepting fails for want of file descriptors, Qt closes the server and removes its
+    // socket; the endpoint listens again as soon as it can, trying again until it can.
+    void listensAgainAfterTheServerStops()
+    {
+        Endpoint a(QStringLiteral("Resilient"));
+        QSignalSpy spy(&a, &Endpoint::messageReceived);
+        const QByteArray path = QFile::encodeName(dir.path() + "/bus/" + QString::number(a.id()));
+        Pipe go;
+        Child child(
+            [&] {
+                char c;
+                if (::read(go.out, &c, 1) != 1)
+                    return;
+                for (int i = 0; i < 8; ++i)
+                    connectTo(path);
+                usleep(300000);
+            },
+            { go.out });
+        const QString log = dir.path() + "/stderr.txt";
+        StderrToFile capture(log);
+        {
+            // Leave the receiver no descriptor to accept or to listen with.
+            FileLimit limit(0);
+            (void)::write(go.in, "g", 1);
+            QTRY_VERIFY_WITH_TIMEOUT(child.ended(), 10000);
+            QTest::qWait(1500);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(SendCopyData(a.id(), 1, 2, "again"), 5000);
+        QTRY_VERIFY(!spy.isEmpty());
+        QCOMPARE(spy.last().at(0).value<Message>().bytes, QByteArray("again"));
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray logged = file.readAll();
+        QVERIFY2(logged.contains("stopped listening"), logged.constData());
+        QVERIFY2(logged.contains("is listening again"), logged.constData());
     }
 
     void peerOfAnotherUserIsRefused()

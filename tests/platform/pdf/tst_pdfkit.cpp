@@ -2,6 +2,7 @@
 
 #include "PdfImageReader.h"
 #include "PdfKit.h"
+#include "TestUtil.h"
 
 #include <QFile>
 #include <QProcess>
@@ -15,6 +16,7 @@ class TestPdfKit : public QObject {
 private slots:
     void pagesTakeTheirPicturesSize();
     void jpegIsEmbeddedAsItStands();
+    void turnedJpegMakesAnUprightPage();
     void badOutputFailsAtOpen();
     void unreadablePictureKeepsEarlierPages();
     void unclosedDocumentLeavesOldFile();
@@ -96,6 +98,26 @@ void TestPdfKit::jpegIsEmbeddedAsItStands()
     const QByteArray bytes = f.readAll();
     QVERIFY(bytes.contains(jpegBytes));
     QVERIFY(bytes.contains("/DCTDecode"));
+}
+
+// A camera JPEG tagged "turn a quarter clockwise" gives a page the way up the camera meant.
+void TestPdfKit::turnedJpegMakesAnUprightPage()
+{
+    const QString jpg = picture("turned.jpg", { 300, 200 }, 72, "JPEG");
+    QVERIFY(WriteFile(jpg, WithExifOrientation(ReadFile(jpg), 6)));
+    const QString out = dir.filePath(QStringLiteral("turned.pdf"));
+    PdfKit pdf;
+    QCOMPARE(pdf.openFile(out), 1);
+    const int image = pdf.loadImage("auto", jpg);
+    QVERIFY(image > 0);
+    QVERIFY(
+        pdf.beginPageExt(10, 10) && pdf.fitImage(image, 0, 0, "adjustpage") && pdf.endPageExt());
+    QVERIFY(pdf.close());
+    const QString info = pdfinfo(out);
+    if (info.isEmpty())
+        QSKIP("pdfinfo (poppler-utils) is not installed");
+    QVERIFY2(
+        info.contains(QRegularExpression("Page\\s+1 size:\\s+200(\\.\\d+)? x 300(\\.\\d+)? pts")), qPrintable(info));
 }
 
 void TestPdfKit::badOutputFailsAtOpen()

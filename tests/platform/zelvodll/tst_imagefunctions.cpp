@@ -1,8 +1,11 @@
 // The device library's image functions, reached the way the programs reach them: loaded by name
 // from the program folder for each call.
+#include "Codepage.h"
 #include "TestUtil.h"
 #include "ZelvoDllLoader.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLibrary>
@@ -110,9 +113,9 @@ private slots:
         QLibrary lib(ZelvoDllLoader::LibraryName());
         auto call = reinterpret_cast<const char* (*)(const char*)>(lib.resolve("AdaptiveThresh"));
         QVERIFY(call);
-        char buffer[260];
-        QVERIFY(ZelvoDllLoader::MakePathBuffer(path, buffer));
-        const QString result = QString::fromUtf8(call(buffer));
+        const QByteArray argument = ZelvoDllLoader::PathArgument(path);
+        QVERIFY(!argument.isEmpty());
+        const QString result = QString::fromUtf8(call(argument.constData()));
         QVERIFY(QFile::exists(result));
         QCOMPARE(QImage(result).size(), QSize(64, 48));
         QVERIFY(QFile::remove(result));
@@ -184,8 +187,10 @@ private slots:
         QTest::newRow("missing file") << QByteArray() << QStringLiteral("");
         QTest::newRow("zero bytes") << QByteArray("") << QStringLiteral("empty.jpg");
         QTest::newRow("not a picture") << QByteArray("hello, this is text\n") << QStringLiteral("text.png");
-        QTest::newRow("broken jpeg") << QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00", 16)
-                                     << QStringLiteral("broken.jpg");
+        // The start of image and a whole JFIF segment, then nothing: no frame to decode.
+        QTest::newRow("broken jpeg")
+            << QByteArray::fromHex("FFD8FFE000104A46494600010100000100010000")
+            << QStringLiteral("broken.jpg");
     }
     void badInput()
     {
@@ -207,14 +212,44 @@ private slots:
         QCOMPARE(box[2], 3);
     }
 
-    void pathTooLongIsNotPassed()
+    // A camera JPEG tagged "turn a quarter clockwise" is worked on upright, as the programs show
+    // it.
+    void adaptiveResultIsUpright()
     {
-        const QString path = QStringLiteral("/tmp/") + QString(255, QLatin1Char('a')) + QStringLiteral(".png");
-        char buffer[260];
-        QVERIFY(!ZelvoDllLoader::MakePathBuffer(path, buffer));
-        QImage image(3, 3, QImage::Format_RGB32);
-        QCOMPARE(ZelvoDllLoader::AdaptiveThresh(path, &image), ZelvoDllLoader::Result::PathTooLong);
-        QVERIFY(!image.isNull());
+        QImage sensor(64, 32, QImage::Format_RGB32);
+        sensor.fill(Qt::white);
+        QBuffer bytes;
+        QVERIFY(bytes.open(QIODevice::WriteOnly));
+        QVERIFY(sensor.save(&bytes, "JPG", 95));
+        const QString path = dir.filePath(QStringLiteral("turned.jpg"));
+        QVERIFY(WriteFile(path, WithExifOrientation(bytes.data(), 6)));
+        QImage image;
+        QCOMPARE(ZelvoDllLoader::AdaptiveThresh(path, &image), ZelvoDllLoader::Result::Done);
+        QCOMPARE(image.size(), QSize(32, 64));
+    }
+
+    // A path of any length reaches the library whole; one GBK cannot carry is not passed at all.
+    void longPathsArePassedWhole()
+    {
+        const QString folder = dir.filePath(
+            QString(80, QChar(0x6587)) + QLatin1Char('/') + QString(200, QLatin1Char('b')));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/page.png");
+        QVERIFY(ToGbk(path).size() > 400);
+        QImage page(64, 48, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QVERIFY(page.save(path));
+        QImage image;
+        QCOMPARE(ZelvoDllLoader::AdaptiveThresh(path, &image), ZelvoDllLoader::Result::Done);
+        QCOMPARE(image.size(), QSize(64, 48));
+
+        const QString broken
+            = dir.filePath(QStringLiteral("a")) + QChar(0xD800) + QStringLiteral(".png");
+        QVERIFY(ZelvoDllLoader::PathArgument(broken).isEmpty());
+        QImage kept(3, 3, QImage::Format_RGB32);
+        QCOMPARE(ZelvoDllLoader::AdaptiveThresh(broken, &kept),
+            ZelvoDllLoader::Result::PathNotEncodable);
+        QCOMPARE(kept.size(), QSize(3, 3));
     }
 
     void libraryMissing()

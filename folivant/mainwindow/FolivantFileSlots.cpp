@@ -1,0 +1,167 @@
+// The commands on picture files as a whole: save, save as, print, print preview and quarter turns.
+#include "Folivant.h"
+
+#include "CVxListView.h"
+#include "CenterOnScreen.h"
+#include "CustomizeViewer.h"
+#include "Imaging.h"
+#include "InfoDlg.h"
+#include "Language.h"
+#include "PicturePrinting.h"
+#include "PixListViewer.h"
+#include "PixWidget.h"
+#include "ProgramState.h"
+#include "Prompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinterInfo>
+
+static QString text(const char* key) { return LanguageText(QString::fromLatin1(key)); }
+
+QPrinter* Folivant::GetPrinter()
+{
+    if (!Printer)
+        Printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+    return Printer.get();
+}
+
+void Folivant::saveSlot()
+{
+    if (CentralView->GetCurItemPath().isEmpty() || FileListPanel->FirstList->Count() == 0) {
+        showNoPictureBox();
+        return;
+    }
+    if (CentralView->SaveCurrent())
+        FileListPanel->SecondList->SetFileFolder(SecondListFolder);
+}
+
+void Folivant::saveAsSlot()
+{
+    if (CentralView->GetCurItemPath().isEmpty() || FileListPanel->FirstList->Count() == 0) {
+        showNoPictureBox();
+        return;
+    }
+    const QString path = Prompts::getSaveFileName(
+        this, text("STRING_BAOCUN_WENJIAN_"), QString(), tr("Images (*.jpg *.bmp *.png *.tif)"));
+    CentralView->SaveToFile(path);
+}
+
+static QStringList selectedPictures(PixListViewer* panel)
+{
+    QStringList files;
+    panel->FirstList->GetSelectedFiles(files);
+    return files;
+}
+
+static void showNoSelectionBox(QWidget* parent)
+{
+    Prompts::information(
+        parent, text("STRING_TISHI"), text("STRING_QINGXUANZE_YAODAYIN_DETUPIAN_WENJIAN"));
+}
+
+// The print job runs here on the GUI thread, page by page, under the wait window with its count
+// and Cancel; capture reports wait until it ends.
+void Folivant::printFiles(QPrinter* printer, const QStringList& files, bool showProgress)
+{
+    Prompts::ModalScope busy;
+    if (showProgress) {
+        WaitDialog->SetCount(0, int(files.size()));
+        WaitDialog->SetCancelButton(true);
+        CenterOnScreen(WaitDialog);
+        WaitDialog->show();
+    }
+    auto progress = [this, showProgress](int done, int total) {
+        if (!showProgress)
+            return true;
+        WaitDialog->SetCount(done, total);
+        QApplication::processEvents();
+        return !WaitDialog->IsCancelled();
+    };
+    const PrintResult result = PrintPictureFiles(printer, files, progress);
+    if (showProgress) {
+        WaitDialog->hide();
+        WaitDialog->SetCancelButton(false);
+        WaitDialog->SetCount(0, 0);
+    }
+    if (result == PrintResult::NotStarted || result == PrintResult::Failed)
+        Prompts::warning(this, text("STRING_CUOWU"), text("STRING_DAYIN_SHIBAI"));
+}
+
+void Folivant::printSlot()
+{
+    const QStringList files = selectedPictures(FileListPanel);
+    if (files.isEmpty()) {
+        showNoSelectionBox(this);
+        return;
+    }
+    // Without any printer the job goes into a PDF file, which the dialog offers to change.
+    QPrinter* printer = GetPrinter();
+    if (printer->outputFileName().isEmpty() && QPrinterInfo::availablePrinters().isEmpty())
+        printer->setOutputFileName(QDir(CurFolderPath).filePath(QStringLiteral("print.pdf")));
+    QPrintDialog dialog(printer, this);
+    if (Prompts::exec(&dialog) != QDialog::Accepted)
+        return;
+    printFiles(printer, files, true);
+}
+
+void Folivant::printPreviewSlot()
+{
+    if (CentralView->GetCurItemPath().isEmpty()) {
+        showNoPictureBox();
+        return;
+    }
+    QPrintPreviewDialog dialog(GetPrinter(), this);
+    dialog.setWindowTitle(text("STRING_DAYING_YULAN"));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &Folivant::printPreview);
+    Prompts::exec(&dialog);
+}
+
+// Called whenever the preview renders its pages, and by the preview's own print command with
+// the real printer.
+void Folivant::printPreview(QPrinter* printer)
+{
+    const QStringList files = selectedPictures(FileListPanel);
+    if (files.isEmpty()) {
+        showNoSelectionBox(this);
+        return;
+    }
+    if (printer->paintEngine() && printer->paintEngine()->type() == QPaintEngine::Picture) {
+        QPainter painter(printer);
+        DrawPicturePages(painter, printer, files);
+        return;
+    }
+    printFiles(printer, files, true);
+}
+
+// The file is turned on disk in its own format; the view shows the turned pixels afterwards.
+void Folivant::turnShownPicture(bool clockwise)
+{
+    const QString path = CentralView->GetCurItemPath();
+    if (path.isEmpty()) {
+        showNoPictureBox();
+        return;
+    }
+    // Kept shapes would sit wrongly on the turned picture, so the edits are offered first.
+    if (!CentralView->SaveChangedImage(path))
+        return;
+    if (clockwise)
+        CentralView->RotateRight();
+    else
+        CentralView->RotateLeft();
+    QString error;
+    const Imaging::TurnResult result = Imaging::TurnPictureFile(path, clockwise, &error);
+    if (result == Imaging::TurnResult::WriteFailed)
+        Prompts::warning(this, text("STRING_CUOWU"), text("STRING_WENJIAN_BAOCUN_SHIBAI"));
+    CentralView->Editor()->ReloadPicture(false);
+}
+
+void Folivant::RotateLeftSlot() { turnShownPicture(false); }
+void Folivant::RotateRightSlot() { turnShownPicture(true); }
+
+void Folivant::undoSlot() { }
+void Folivant::redoSlot() { }

@@ -1,0 +1,113 @@
+#include "PicturePrinting.h"
+
+#include "PrintLayout.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QPrinter>
+#include <QRandomGenerator>
+
+#include <cstdio>
+
+namespace {
+
+QImage readUpright(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+void drawPicture(QPainter& painter, const QString& path)
+{
+    QImage image = readUpright(path);
+    if (image.isNull())
+        return; // an empty page, and the job goes on
+    const PicturePlacement placement = PlacePictureOnPage(image.size(), painter.viewport());
+    if (placement.Target.isEmpty())
+        return;
+    if (placement.Turn)
+        image = image.transformed(QTransform().rotate(90), Qt::FastTransformation);
+    painter.drawImage(placement.Target, image);
+}
+
+// A finished PDF ends with its end-of-file marker; a write that ran out of space does not.
+bool isCompletePdf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 8)
+        return false;
+    file.seek(qMax<qint64>(0, file.size() - 64));
+    return file.readAll().contains("%%EOF");
+}
+
+QString temporaryNameBeside(const QString& target)
+{
+    const QFileInfo info(target);
+    for (;;) {
+        const QString name
+            = QStringLiteral("%1/.%2.%3.part.pdf")
+                  .arg(info.absolutePath(), info.fileName())
+                  .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        if (!QFileInfo::exists(name))
+            return name;
+    }
+}
+
+} // namespace
+
+bool DrawPicturePages(
+    QPainter& painter, QPrinter* printer, const QStringList& files, const PrintProgress& progress)
+{
+    for (int i = 0; i < files.size(); ++i) {
+        if (i > 0)
+            printer->newPage();
+        drawPicture(painter, files.at(i));
+        if (progress && !progress(i + 1, int(files.size())))
+            return false;
+    }
+    return true;
+}
+
+PrintResult PrintPictureFiles(
+    QPrinter* printer, const QStringList& files, const PrintProgress& progress)
+{
+    // A job into a file (PDF, or the printer's own format) is written beside it first.
+    const QString target = printer->outputFileName();
+    const QPrinter::OutputFormat format = printer->outputFormat();
+    QString part;
+    if (!target.isEmpty()) {
+        part = temporaryNameBeside(target);
+        printer->setOutputFileName(part);
+    }
+    auto finish = [&](PrintResult result) {
+        if (part.isEmpty())
+            return result;
+        printer->setOutputFileName(target);
+        printer->setOutputFormat(format);
+        if (result == PrintResult::Printed && !isCompletePdf(part))
+            result = PrintResult::Failed;
+        if (result == PrintResult::Printed
+            && std::rename(
+                   QFile::encodeName(part).constData(), QFile::encodeName(target).constData())
+                != 0)
+            result = PrintResult::Failed;
+        if (result != PrintResult::Printed)
+            QFile::remove(part);
+        return result;
+    };
+
+    QPainter painter;
+    if (!painter.begin(printer))
+        return finish(PrintResult::NotStarted);
+    const bool complete = DrawPicturePages(painter, printer, files, progress);
+    const bool ended = painter.end();
+    if (!complete)
+        return finish(PrintResult::Cancelled);
+    if (!ended || printer->printerState() == QPrinter::Error)
+        return finish(PrintResult::Failed);
+    return finish(PrintResult::Printed);
+}

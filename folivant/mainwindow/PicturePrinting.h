@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+#include <functional>
+
+class QPainter;
+class QPrinter;
+
+enum class PrintResult {
+    Printed,
+    Cancelled, // the progress callback asked to stop
+    NotStarted, // the printer could not be opened (an unwritable file, no printer)
+    Failed // the job ended in an error (a file not completely written)
+};
+
+// Called after each page with the pages done and the page count; false cancels the job.
+using PrintProgress = std::function<bool(int done, int total)>;
+
+// Prints the picture files, one a page in list order. Each picture is read upright at its own
+// size, placed by PlacePictureOnPage on the painter's viewport and handed to the printer whole,
+// so the printer gets every pixel; a file that cannot be read gives an empty page. A job into a
+// file is written under a temporary name beside it and renamed over it only when it is complete,
+// so a cancelled or failed job leaves no file behind and an older file as it was.
+PrintResult PrintPictureFiles(
+    QPrinter* printer, const QStringList& files, const PrintProgress& progress = {});
+
+// Draws the pages on a painter that is already open on the printer (a preview). Returns false
+// when the progress callback cancelled.
+bool DrawPicturePages(QPainter& painter, QPrinter* printer, const QStringList& files,
+    const PrintProgress& progress = {});

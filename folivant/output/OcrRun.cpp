@@ -1,0 +1,241 @@
+#include "OcrRun.h"
+
+#include "Language.h"
+#include "OcrEngine.h"
+#include "ProgramFolder.h"
+#include "Prompts.h"
+#include "TSQThread.h"
+#include "WriteFailureText.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+namespace {
+
+std::atomic<bool> runInProgress { false };
+
+} // namespace
+
+bool IsCompletePdf(const QByteArray& bytes)
+{
+    if (!bytes.startsWith("%PDF-"))
+        return false;
+    int end = int(bytes.size());
+    while (end > 0 && QByteArrayView(" \t\r\n").contains(bytes.at(end - 1)))
+        --end;
+    if (end < 5 || bytes.mid(end - 5, 5) != "%%EOF")
+        return false;
+    const int startxref = int(bytes.lastIndexOf("startxref", end));
+    if (startxref < 0)
+        return false;
+    bool ok = false;
+    const qint64 offset
+        = bytes.mid(startxref + 9, end - 5 - startxref - 9).trimmed().toLongLong(&ok);
+    if (!ok || offset <= 0 || offset >= startxref)
+        return false;
+    // A cross-reference table, or a cross-reference stream object.
+    const QByteArray at = bytes.mid(offset, 16);
+    return at.startsWith("xref") || (at.size() > 0 && at.at(0) >= '0' && at.at(0) <= '9');
+}
+
+bool WriteResultFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    const WriteResult result = WriteFileAtomically(path, bytes);
+    if (!result.ok() && error)
+        *error = WriteFailureText(result);
+    return result.ok();
+}
+
+OcrRun::OcrRun(QObject* parent)
+    : QObject(parent)
+    , thread(std::make_unique<TSQThread>())
+{
+    thread->SetThreadFunc(&OcrRun::work, this);
+    connect(thread.get(), &QThread::finished, this, &OcrRun::Finished, Qt::QueuedConnection);
+}
+
+OcrRun::~OcrRun()
+{
+    if (!started)
+        return;
+    Cancel();
+    thread->wait();
+    runInProgress = false;
+}
+
+bool OcrRun::IsRunning() { return runInProgress; }
+
+bool OcrRun::Start(
+    const QStringList& list, const QString& path, std::function<void(int)> progressFunction)
+{
+    if (started || runInProgress.exchange(true))
+        return false;
+    started = true;
+    pictures = list;
+    resultPath = path;
+    format = OcrExport::FormatForPath(path);
+    progress = std::move(progressFunction);
+    logFile = WritableFolder() + QStringLiteral("/ocrlog.txt");
+    thread->start();
+    return true;
+}
+
+void OcrRun::Cancel() { cancelRequested = true; }
+
+bool OcrRun::IsFinished() const { return !started || thread->isFinished(); }
+
+void OcrRun::WaitForEnd()
+{
+    if (IsFinished())
+        return;
+    Prompts::ModalScope modal;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    // Paint and deliver posted events meanwhile; input waits until the run has ended.
+    while (!thread->wait(QDeadlineTimer(20)))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void OcrRun::CancelOnClose(QObject* window)
+{
+    if (window)
+        window->installEventFilter(this);
+}
+
+bool OcrRun::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close && !IsFinished()) {
+        Cancel();
+        WaitForEnd();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QString OcrRun::FailureText() const
+{
+    auto withPath = [](const char* key, const QString& path) {
+        return LanguageText(QString::fromLatin1(key)) + QLatin1Char('\n') + path;
+    };
+    switch (failure) {
+    case Failure::None:
+        break;
+    case Failure::NotExported:
+        return LanguageText(QStringLiteral("STRING_SHIBIE_JIEGUO_GESHI_BUZHICHI"));
+    case Failure::NoEngine:
+        return LanguageText(QStringLiteral("STRING_SHIBIE_YINQING_WUFA_QIDONG"));
+    case Failure::PictureUnreadable:
+        return withPath("STRING_TUPIAN_WUFA_DUQU", failurePath);
+    case Failure::PictureTooLarge:
+        return withPath("STRING_TUPIAN_TAIDA_WUFA_DAKAI", failurePath);
+    case Failure::WriteFailed:
+        return withPath("STRING_WENJIAN_BAOCUN_SHIBAI", failurePath)
+            + (failureDetail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(failureDetail));
+    case Failure::PdfFailed:
+        return LanguageText(QStringLiteral("STRING_SHIBIE_SHIBAI"));
+    }
+    return QString();
+}
+
+void OcrRun::work(void* self) { static_cast<OcrRun*>(self)->recognise(); }
+
+void OcrRun::fail(Failure why, const QString& path, const QString& detail)
+{
+    failure = why;
+    failurePath = path;
+    failureDetail = detail;
+    outcome = Outcome::Failed;
+}
+
+bool OcrRun::writeResult(const QByteArray& bytes)
+{
+    QString error;
+    if (WriteResultFile(resultPath, bytes, &error))
+        return true;
+    fail(Failure::WriteFailed, resultPath, error);
+    return false;
+}
+
+void OcrRun::recognise()
+{
+    using OcrExport::Format;
+    if (format == Format::None)
+        return fail(Failure::NotExported, resultPath);
+
+    // What can be refused without the engine is refused before it loads.
+    Ocr::Failure engineFailure;
+    auto failFromEngine = [&] {
+        switch (engineFailure.error) {
+        case Ocr::Error::PictureTooLarge:
+            return fail(Failure::PictureTooLarge, engineFailure.path);
+        case Ocr::Error::PictureUnreadable:
+            return fail(Failure::PictureUnreadable, engineFailure.path);
+        case Ocr::Error::NoEngine:
+            return fail(Failure::NoEngine);
+        case Ocr::Error::OutputFailed:
+            return fail(Failure::WriteFailed, resultPath);
+        case Ocr::Error::PdfFailed:
+        case Ocr::Error::None:
+            return fail(Failure::PdfFailed);
+        }
+    };
+    if (Ocr::CountPages(pictures, &engineFailure) < 0)
+        return failFromEngine();
+    const QFileInfo folder(QFileInfo(resultPath).absolutePath());
+    if (!folder.isDir() || !folder.isWritable())
+        return fail(Failure::WriteFailed, resultPath);
+    auto cancelled = [this] {
+        if (!cancelRequested)
+            return false;
+        outcome = Outcome::Cancelled;
+        return true;
+    };
+    if (cancelled())
+        return;
+
+    Ocr::Engine engine;
+    if (!engine.load(logFile, &engineFailure))
+        return failFromEngine();
+    if (cancelled())
+        return;
+    engine.setMonitor(progress, [this] { return bool(cancelRequested); });
+
+    QByteArray bytes;
+    if (format == Format::Pdf) {
+        // The engine's PDF writer does not report failed writes: it renders into a private
+        // file, which is checked whole before it replaces anything.
+        QTemporaryDir temporary;
+        if (!temporary.isValid())
+            return fail(Failure::WriteFailed, resultPath, temporary.errorString());
+        const QString rendered = temporary.filePath(QStringLiteral("result.pdf"));
+        const Ocr::Status status = engine.writePdf(pictures, rendered, &engineFailure);
+        engine.unload();
+        if (cancelled())
+            return;
+        if (status != Ocr::Status::Ok)
+            return failFromEngine();
+        QFile file(rendered);
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+        if (!IsCompletePdf(bytes))
+            return fail(Failure::WriteFailed, resultPath, file.errorString());
+    } else {
+        QList<QStringList> pages;
+        const Ocr::Status status = engine.recognize(pictures, &pages, &engineFailure);
+        engine.unload();
+        if (cancelled())
+            return;
+        if (status != Ocr::Status::Ok)
+            return failFromEngine();
+        bytes = OcrExport::Export(format, pages);
+    }
+    if (!writeResult(bytes))
+        return;
+    outcome = Outcome::Written;
+    if (progress)
+        progress(100);
+}

@@ -1,0 +1,316 @@
+#include "OcrEngine.h"
+
+#include "ProgramFolder.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <leptonica/allheaders.h>
+#include <omp.h>
+#include <tesseract/baseapi.h>
+#include <tesseract/ocrclass.h>
+#include <tesseract/renderer.h>
+#include <tesseract/resultiterator.h>
+
+#include <cstdio>
+
+namespace Ocr {
+
+namespace {
+
+    // Leptonica's and Tesseract's file calls take 8-bit paths.
+    QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
+
+    struct PixDeleter {
+        void operator()(Pix* pix) const { pixDestroy(&pix); }
+    };
+    using PixPtr = std::unique_ptr<Pix, PixDeleter>;
+
+    struct PictureInfo {
+        bool isTiff = false;
+        int pages = 0;
+    };
+
+    bool tooLarge(int w, int h) { return qint64(w) * qint64(h) > MaxPicturePixels; }
+
+    // Reads the headers only: the pages, and whether every page can be decoded at its size.
+    bool inspectPicture(const QString& path, PictureInfo* info, Failure* failure)
+    {
+        const QByteArray name = nativePath(path);
+        auto fail = [&](Error error) {
+            if (failure)
+                *failure = { error, path };
+            return false;
+        };
+        if (!QFileInfo(path).isFile())
+            return fail(Error::PictureUnreadable);
+        l_int32 format = IFF_UNKNOWN;
+        if (findFileFormat(name.constData(), &format) != 0 || format == IFF_UNKNOWN)
+            return fail(Error::PictureUnreadable);
+        info->isTiff = L_FORMAT_IS_TIFF(format);
+        if (!info->isTiff) {
+            l_int32 w = 0, h = 0, bps = 0, spp = 0, cmap = 0;
+            if (pixReadHeader(name.constData(), &format, &w, &h, &bps, &spp, &cmap) != 0 || w <= 0
+                || h <= 0)
+                return fail(Error::PictureUnreadable);
+            if (tooLarge(w, h))
+                return fail(Error::PictureTooLarge);
+            info->pages = 1;
+            return true;
+        }
+        FILE* fp = std::fopen(name.constData(), "rb");
+        if (!fp)
+            return fail(Error::PictureUnreadable);
+        l_int32 count = 0;
+        const bool counted = tiffGetCount(fp, &count) == 0 && count > 0;
+        std::fclose(fp);
+        if (!counted)
+            return fail(Error::PictureUnreadable);
+        for (int page = 0; page < count; ++page) {
+            l_int32 w = 0, h = 0, bps = 0, spp = 0, res = 0, cmap = 0, pageFormat = 0;
+            if (readHeaderTiff(name.constData(), page, &w, &h, &bps, &spp, &res, &cmap, &pageFormat)
+                    != 0
+                || w <= 0 || h <= 0)
+                return fail(Error::PictureUnreadable);
+            if (tooLarge(w, h))
+                return fail(Error::PictureTooLarge);
+        }
+        info->pages = count;
+        return true;
+    }
+
+} // namespace
+
+QString DataFolder()
+{
+    const QString bundled = ProgramFolder() + QStringLiteral("/Bin/tessdata");
+    return QFileInfo(bundled).isDir() ? bundled : QString();
+}
+
+int CountPages(const QStringList& pictures, Failure* failure)
+{
+    int total = 0;
+    for (const QString& path : pictures) {
+        PictureInfo info;
+        if (!inspectPicture(path, &info, failure))
+            return -1;
+        total += info.pages;
+    }
+    return total;
+}
+
+struct Engine::Private {
+    std::unique_ptr<tesseract::TessBaseAPI> api;
+    std::function<void(int)> progress;
+    std::function<bool()> cancelled;
+    int lastReported = -1;
+    int pageIndex = 0; // of the run, for the overall percentage
+    int pageCount = 1;
+    bool stopped = false;
+
+    void report(int pagePercent)
+    {
+        const int overall
+            = qBound(0, (pageIndex * 100 + qBound(0, pagePercent, 100)) / qMax(1, pageCount), 99);
+        if (overall > lastReported) {
+            lastReported = overall;
+            if (progress)
+                progress(overall);
+        }
+    }
+
+    bool askCancel()
+    {
+        if (!stopped && cancelled && cancelled())
+            stopped = true;
+        return stopped;
+    }
+
+    static bool onCancel(void* self, int) { return static_cast<Private*>(self)->askCancel(); }
+    // The engine counts a page's words up to 70 in the one pass it makes with its line models
+    // (a second pass, when there is one, runs on to 100): that pass fills the page's share.
+    static bool onProgress(tesseract::ETEXT_DESC* monitor, int, int, int, int)
+    {
+        static_cast<Private*>(monitor->cancel_this)
+            ->report(qMin(100, monitor->progress * 100 / 70));
+        return true;
+    }
+
+    // Recognises every page of the pictures; each recognised page goes to onPage.
+    Status run(const QStringList& pictures, Failure* failure,
+        const std::function<bool(const QString&)>& onPage);
+};
+
+Engine::Engine()
+    : d(std::make_unique<Private>())
+{
+}
+
+Engine::~Engine() { unload(); }
+
+bool Engine::load(const QString& logFile, Failure* failure)
+{
+    if (d->api)
+        return true;
+    // Recognition runs on one thread: the engine's own worker threads spin while they wait and
+    // cost more time than they save beside the program's other work. With no level of parallel
+    // regions active, every region runs on the calling thread alone.
+    omp_set_max_active_levels(0);
+
+    auto api = std::make_unique<tesseract::TessBaseAPI>();
+    // The engine's messages go to its own log, not to the terminal.
+    if (!logFile.isEmpty())
+        api->SetVariable("debug_file", nativePath(logFile).constData());
+    const QString data = DataFolder();
+    const QByteArray dataPath = nativePath(data);
+    if (api->Init(data.isEmpty() ? nullptr : dataPath.constData(), "eng+chi_sim") != 0) {
+        if (failure)
+            *failure = { Error::NoEngine, data };
+        return false;
+    }
+    d->api = std::move(api);
+    return true;
+}
+
+void Engine::unload()
+{
+    if (!d->api)
+        return;
+    d->api->End();
+    d->api.reset();
+}
+
+bool Engine::isLoaded() const { return bool(d->api); }
+
+void Engine::setMonitor(std::function<void(int)> progress, std::function<bool()> cancelled)
+{
+    d->progress = std::move(progress);
+    d->cancelled = std::move(cancelled);
+}
+
+Status Engine::Private::run(const QStringList& pictures, Failure* failure,
+    const std::function<bool(const QString&)>& onPage)
+{
+    auto fail = [&](Error error, const QString& path) {
+        if (failure)
+            *failure = { error, path };
+        return Status::Failed;
+    };
+    if (!api)
+        return fail(Error::NoEngine, QString());
+    const int total = CountPages(pictures, failure);
+    if (total < 0)
+        return Status::Failed;
+    pageCount = qMax(1, total);
+    pageIndex = 0;
+    lastReported = -1;
+    stopped = false;
+    report(0);
+
+    for (const QString& path : pictures) {
+        PictureInfo info;
+        if (!inspectPicture(path, &info, failure))
+            return Status::Failed;
+        const QByteArray name = nativePath(path);
+        for (int page = 0; page < info.pages; ++page) {
+            if (askCancel())
+                return Status::Cancelled;
+            PixPtr pix(
+                info.isTiff ? pixReadTiff(name.constData(), page) : pixRead(name.constData()));
+            if (!pix)
+                return fail(Error::PictureUnreadable, path);
+            // A resolution the file records sizes the page; without one the engine estimates it.
+            api->SetImage(pix.get());
+            api->SetInputName(name.constData());
+            api->SetInputImage(pixClone(pix.get()));
+            tesseract::ETEXT_DESC monitor;
+            monitor.cancel = &Private::onCancel;
+            monitor.cancel_this = this;
+            monitor.progress_callback2 = &Private::onProgress;
+            const int recognised = api->Recognize(&monitor);
+            if (askCancel())
+                return Status::Cancelled;
+            if (recognised != 0)
+                return fail(Error::PictureUnreadable, path);
+            if (!onPage(path))
+                return Status::Failed;
+            ++pageIndex;
+            report(0);
+        }
+    }
+    return Status::Ok;
+}
+
+Status Engine::recognize(const QStringList& pictures, QList<QStringList>* pages, Failure* failure)
+{
+    if (pages)
+        pages->clear();
+    tesseract::TessBaseAPI* api = d->api.get();
+    return d->run(pictures, failure, [&](const QString&) {
+        QStringList lines;
+        std::unique_ptr<tesseract::ResultIterator> it(api->GetIterator());
+        if (it) {
+            do {
+                std::unique_ptr<char[]> text(it->GetUTF8Text(tesseract::RIL_TEXTLINE));
+                if (!text)
+                    continue;
+                QString line = QString::fromUtf8(text.get());
+                while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char(' ')))
+                    line.chop(1);
+                if (!line.isEmpty())
+                    lines.append(line);
+            } while (it->Next(tesseract::RIL_TEXTLINE));
+        }
+        if (pages)
+            pages->append(lines);
+        return true;
+    });
+}
+
+Status Engine::writePdf(const QStringList& pictures, const QString& pdfPath, Failure* failure)
+{
+    if (!d->api) {
+        if (failure)
+            *failure = { Error::NoEngine, QString() };
+        return Status::Failed;
+    }
+    // The renderer appends ".pdf" to the name it is given.
+    QString base = pdfPath;
+    if (base.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        base.chop(4);
+    else {
+        if (failure)
+            *failure = { Error::PdfFailed, QString() };
+        return Status::Failed;
+    }
+    // The renderer embeds a font of its own that lies beside the language data.
+    const QString font = QString::fromLocal8Bit(d->api->GetDatapath()) + QStringLiteral("/pdf.ttf");
+    if (!QFileInfo(font).isFile()) {
+        if (failure)
+            *failure = { Error::PdfFailed, font };
+        return Status::Failed;
+    }
+    auto outputFailed = [&] {
+        if (failure)
+            *failure = { Error::OutputFailed, pdfPath };
+        return Status::Failed;
+    };
+    tesseract::TessPDFRenderer renderer(nativePath(base).constData(), d->api->GetDatapath(), false);
+    if (!renderer.happy() || !renderer.BeginDocument(""))
+        return outputFailed();
+    tesseract::TessBaseAPI* api = d->api.get();
+    bool written = true;
+    const Status status = d->run(pictures, failure, [&](const QString&) {
+        written = renderer.AddImage(api);
+        return written;
+    });
+    if (!written)
+        return outputFailed();
+    if (status != Status::Ok)
+        return status;
+    if (!renderer.EndDocument() || !renderer.happy())
+        return outputFailed();
+    return Status::Ok;
+}
+
+} // namespace Ocr

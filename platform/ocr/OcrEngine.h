@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// The in-process text recognition engine: English and simplified Chinese, every page of every
+// picture (all pages of a multi-page TIFF), progress and cancel on the recognising thread, plain
+// lines or a searchable PDF (the pictures with an invisible text layer). An engine is loaded for
+// one run and used by one thread at a time.
+namespace Ocr {
+
+enum class Status { Ok, Cancelled, Failed };
+
+// Why a call failed; the caller turns it into the message the user reads.
+enum class Error {
+    None,
+    NoEngine, // the language data cannot be loaded
+    PictureUnreadable, // missing, not a picture, or broken
+    PictureTooLarge, // more pixels than a picture may have
+    PdfFailed, // the PDF renderer cannot start (no font beside the language data)
+    OutputFailed, // writing the PDF failed (no space, file too large)
+};
+
+struct Failure {
+    Error error = Error::None;
+    QString path; // the picture concerned, when there is one
+};
+
+// Pixels a picture may have (a 16,384 x 16,384 picture still passes).
+constexpr qint64 MaxPicturePixels = qint64(16384) * 16384;
+
+// The language data folder: "Bin/tessdata" in the program folder when that folder exists, else
+// empty (the system's data).
+QString DataFolder();
+
+// Counts the pages of each picture from its header, without decoding any pixels, and refuses
+// a picture that cannot be read or is too large. Returns the total number of pages, -1 on failure.
+int CountPages(const QStringList& pictures, Failure* failure);
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Starts the engine with English and simplified Chinese from DataFolder(); its own log goes to
+    // logFile (empty: no log). Also limits the engine to one thread of its own.
+    bool load(const QString& logFile, Failure* failure);
+    void unload();
+    bool isLoaded() const;
+
+    // Progress 0-99, rising, and the question whether to stop; both called on the recognising
+    // thread, the question also between pages.
+    void setMonitor(std::function<void(int)> progress, std::function<bool()> cancelled);
+
+    // Recognises every page of the pictures in order: one list of text lines a page.
+    Status recognize(const QStringList& pictures, QList<QStringList>* pages, Failure* failure);
+
+    // The same, written as a searchable PDF into pdfPath (a page a picture page, sized by the
+    // picture's resolution; JPEG pictures embedded as their own bytes). The file is written as
+    // the engine writes it: check it before it replaces anything.
+    Status writePdf(const QStringList& pictures, const QString& pdfPath, Failure* failure);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace Ocr

@@ -1,0 +1,490 @@
+// Printing the selected pictures (to a PDF file and through a CUPS queue), the preview, and the
+// save and turn commands on the shown picture's file.
+#include "../editing/EditorFixtures.h"
+#include "CVxListView.h"
+#include "CustomizeViewer.h"
+#include "Folivant.h"
+#include "InfoDlg.h"
+#include "Language.h"
+#include "PixListViewer.h"
+#include "PixWidget.h"
+#include "PrintLayout.h"
+#include "ProgramState.h"
+#include "ScriptedPrompts.h"
+#include "TestUtil.h"
+#include "WindowBus.h"
+
+#include <QImageReader>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct PdfImage {
+    int page;
+    QSize size;
+};
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfPages(const QString& path)
+{
+    const QRegularExpression pages("^Pages:\\s+(\\d+)", QRegularExpression::MultilineOption);
+    return pages.match(run("pdfinfo", { path })).captured(1).toInt();
+}
+
+// The pictures of a PDF file as pdfimages lists them (soft masks left out).
+QList<PdfImage> pdfImages(const QString& path)
+{
+    QList<PdfImage> images;
+    for (const QString& line : run("pdfimages", { "-list", path }).split('\n')) {
+        const QStringList f = line.simplified().split(' ');
+        if (f.size() > 4 && f.at(0).toInt() > 0 && f.at(2) == "image")
+            images.append({ f.at(0).toInt(), QSize(f.at(3).toInt(), f.at(4).toInt()) });
+    }
+    return images;
+}
+
+void savePicture(const QString& path, QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QVERIFY(image.save(path));
+}
+
+} // namespace
+
+class TestFolivantPrint : public QObject {
+    Q_OBJECT
+    QTemporaryDir workRoot; // stays empty: the list shows nothing at start
+
+    // Lists the folder in the first list and selects the named entries.
+    static void select(Folivant& w, const QString& folder, const QStringList& names)
+    {
+        CurFolderPath = folder;
+        CVxListView* list = w.FileListPanel->FirstList;
+        list->SetFileFolder(folder);
+        list->SetAllSelected(false);
+        for (int i = 0; i < list->Count(); ++i)
+            list->SetSelected(i, names.contains(list->Items.at(i).FileName));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(LoadLanguage("1"));
+        StartPath = workRoot.path();
+        QVERIFY(!QStandardPaths::findExecutable("pdfinfo").isEmpty());
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<bool>("turn");
+        QTest::addColumn<QRect>("target");
+        const QRect a4(0, 0, 767, 1097); // A4 portrait at 96 dpi, within the margins
+        QTest::newRow("camera picture turns and fills the width")
+            << QSize(2592, 1944) << a4 << true << QRect(0, 37, 767, 1022);
+        QTest::newRow("small wide picture is scaled up, centred vertically")
+            << QSize(600, 400) << a4 << false << QRect(0, 293, 767, 511);
+        QTest::newRow("square never turns")
+            << QSize(3000, 3000) << a4 << false << QRect(0, 165, 767, 767);
+        QTest::newRow("wide picture on a landscape page turns too")
+            << QSize(2592, 1944) << QRect(10, 20, 1097, 767) << true << QRect(271, 20, 575, 767);
+        QTest::newRow("tall picture")
+            << QSize(1000, 3000) << a4 << false << QRect(201, 0, 365, 1097);
+        QTest::newRow("empty picture") << QSize(0, 0) << a4 << false << QRect();
+    }
+    void layout()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QRect, area);
+        QFETCH(bool, turn);
+        QFETCH(QRect, target);
+        const PicturePlacement placement = PlacePictureOnPage(picture, area);
+        QCOMPARE(placement.Turn, turn);
+        QCOMPARE(placement.Target, target);
+    }
+
+    void noPictureOrSelection()
+    {
+        ScriptedPrompts prompts;
+        Folivant w;
+        w.PrintAction->trigger();
+        QCOMPARE(prompts.count(Prompts::Kind::Dialog), 0); // the check comes before the dialog
+        QVERIFY(prompts.hasText(LanguageText("STRING_QINGXUANZE_YAODAYIN_DETUPIAN_WENJIAN")));
+        prompts.clear();
+        w.PrintPreviewAction->trigger();
+        QVERIFY(prompts.hasText(LanguageText("STRING_DANGQIAN_MEIYOU_KECAOZUO_WENJIAN")));
+        for (QAction* a :
+            { w.SaveAction, w.SaveAsAction, w.RotateLeftAction, w.RotateRightAction }) {
+            prompts.clear();
+            a->trigger();
+            QCOMPARE(prompts.asked.size(), 1);
+            QCOMPARE(prompts.asked.first().title, LanguageText("STRING_TISHI"));
+            QCOMPARE(prompts.asked.first().text,
+                LanguageText("STRING_DANGQIAN_MEIYOU_KECAOZUO_WENJIAN"));
+        }
+        // Save and save-as also need a list that holds pictures, even with a picture shown.
+        Folivant shown;
+        QTemporaryDir elsewhere;
+        savePicture(elsewhere.filePath("shown.png"), QSize(20, 20), Qt::red);
+        shown.CentralView->SetCurItemData2(elsewhere.filePath("shown.png"));
+        for (QAction* a : { shown.SaveAction, shown.SaveAsAction }) {
+            prompts.clear();
+            a->trigger();
+            QCOMPARE(prompts.asked.size(), 1);
+            QCOMPARE(prompts.asked.first().text,
+                LanguageText("STRING_DANGQIAN_MEIYOU_KECAOZUO_WENJIAN"));
+        }
+    }
+
+    void printsToAPdfFile()
+    {
+        QTemporaryDir folder;
+        savePicture(folder.filePath("1-wide.jpg"), QSize(1000, 600), Qt::red);
+        savePicture(folder.filePath("2-small.png"), QSize(600, 400), Qt::green);
+        savePicture(folder.filePath("3-square.png"), QSize(300, 300), Qt::blue);
+        savePicture(folder.filePath("4-not-selected.png"), QSize(50, 50), Qt::black);
+        ScriptedPrompts prompts;
+        Folivant w;
+        select(w, folder.path(), { "1-wide.jpg", "2-small.png", "3-square.png" });
+        const QString pdf = folder.filePath("out.pdf");
+        w.GetPrinter()->setOutputFileName(pdf);
+        QPrinter* offered = nullptr;
+        prompts.answerDialog([&](QDialog* d) {
+            offered = static_cast<QPrintDialog*>(d)->printer();
+            // The user turns the page; the next print offers it again.
+            offered->setPageOrientation(QPageLayout::Portrait);
+            return int(QDialog::Accepted);
+        });
+        w.PrintAction->trigger();
+        QCOMPARE(offered, w.GetPrinter());
+        QCOMPARE(pdfPages(pdf), 3);
+        const QList<PdfImage> images = pdfImages(pdf);
+        QCOMPARE(images.size(), 3);
+        // Every picture at its own pixel size, the wide one turned: never scaled to the screen.
+        const QMap<QString, QSize> expected { { "1-wide.jpg", QSize(600, 1000) },
+            { "2-small.png", QSize(600, 400) }, { "3-square.png", QSize(300, 300) } };
+        QStringList order; // the pages follow the list's order
+        w.FileListPanel->FirstList->GetSelectedFiles(order);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(images.at(i).page, i + 1);
+            QCOMPARE(images.at(i).size, expected.value(QFileInfo(order.at(i)).fileName()));
+        }
+        QVERIFY(!w.WaitDialog->isVisible());
+        QCOMPARE(prompts.count(Prompts::Kind::Warning), 0);
+        // No temporary file is left beside it.
+        QCOMPARE(
+            QDir(folder.path()).entryList({ "*.part.pdf" }, QDir::Files | QDir::Hidden).size(), 0);
+
+        // The choices carry over.
+        w.GetPrinter()->setPageOrientation(QPageLayout::Landscape);
+        QPageLayout::Orientation offeredOrientation = QPageLayout::Portrait;
+        prompts.answerDialog([&](QDialog* d) {
+            offeredOrientation
+                = static_cast<QPrintDialog*>(d)->printer()->pageLayout().orientation();
+            return int(QDialog::Rejected);
+        });
+        w.PrintAction->trigger();
+        QCOMPARE(offeredOrientation, QPageLayout::Landscape);
+    }
+
+    void badFilesGiveEmptyPages()
+    {
+        QTemporaryDir folder;
+        savePicture(folder.filePath("1-good.png"), QSize(200, 100), Qt::red);
+        QVERIFY(WriteFile(folder.filePath("2-broken.jpg"), "not a picture at all"));
+        QVERIFY(WriteFile(folder.filePath("3-empty.jpg"), QByteArray()));
+        QVERIFY(WriteFile(
+            folder.filePath("4-huge.png"), EditorFixtures::pngHeaderClaiming(30000, 30000)));
+        savePicture(folder.filePath("5-vanished.png"), QSize(20, 20), Qt::red);
+        savePicture(folder.filePath("6-good.png"), QSize(100, 200), Qt::red);
+        ScriptedPrompts prompts;
+        Folivant w;
+        select(w, folder.path(),
+            { "1-good.png", "2-broken.jpg", "3-empty.jpg", "4-huge.png", "5-vanished.png",
+                "6-good.png" });
+        QVERIFY(QFile::remove(folder.filePath("5-vanished.png")));
+        const QString pdf = folder.filePath("out.pdf");
+        w.GetPrinter()->setOutputFileName(pdf);
+        prompts.answerDialog(QDialog::Accepted);
+        w.printSlot();
+        QCOMPARE(pdfPages(pdf), 6);
+        const QList<PdfImage> images = pdfImages(pdf);
+        QCOMPARE(images.size(), 2);
+        QCOMPARE(images.at(0).page, 1);
+        QCOMPARE(images.at(1).page, 6);
+        QCOMPARE(prompts.count(Prompts::Kind::Warning), 0);
+    }
+
+    void unwritablePathSaysSo()
+    {
+        QTemporaryDir folder;
+        savePicture(folder.filePath("a.png"), QSize(20, 20), Qt::red);
+        ScriptedPrompts prompts;
+        Folivant w;
+        select(w, folder.path(), { "a.png" });
+        w.GetPrinter()->setOutputFileName(folder.filePath("missing-folder/out.pdf"));
+        prompts.answerDialog(QDialog::Accepted);
+        w.printSlot();
+        QCOMPARE(prompts.count(Prompts::Kind::Warning), 1);
+        QCOMPARE(prompts.asked.last().text, LanguageText("STRING_DAYIN_SHIBAI"));
+        QVERIFY(!QFileInfo::exists(folder.filePath("missing-folder")));
+        QVERIFY(!w.WaitDialog->isVisible());
+    }
+
+    void cancelledJobLeavesNoFile()
+    {
+        QTemporaryDir folder;
+        for (const char* name : { "1.png", "2.png", "3.png" })
+            savePicture(folder.filePath(name), QSize(300, 200), Qt::red);
+        const QString pdf = folder.filePath("out.pdf");
+        QVERIFY(WriteFile(pdf, "an older file"));
+        ScriptedPrompts prompts;
+        Folivant w;
+        select(w, folder.path(), { "1.png", "2.png", "3.png" });
+        w.GetPrinter()->setOutputFileName(pdf);
+        QList<int> counts;
+        prompts.answerDialog([&](QDialog*) {
+            // The user presses Cancel while the first page is drawn.
+            QTimer::singleShot(0, &w, [&] {
+                counts << w.WaitDialog->CountBar->value() << w.WaitDialog->CountBar->maximum();
+                QVERIFY(w.WaitDialog->isVisible());
+                w.WaitDialog->CancelButton->click();
+            });
+            return int(QDialog::Accepted);
+        });
+        w.printSlot();
+        QCOMPARE(w.GetPrinter()->outputFileName(), pdf);
+        QCOMPARE(counts, (QList<int> { 1, 3 }));
+        QCOMPARE(ReadFile(pdf), QByteArray("an older file"));
+        QCOMPARE(
+            QDir(folder.path()).entryList({ "*.part.pdf" }, QDir::Files | QDir::Hidden).size(), 0);
+        QCOMPARE(prompts.count(Prompts::Kind::Warning), 0);
+        QVERIFY(!w.WaitDialog->isVisible());
+        QVERIFY(!w.WaitDialog->CancelButton->isVisibleTo(w.WaitDialog));
+    }
+
+    void captureReportsWaitForTheJob()
+    {
+        QTemporaryDir folder;
+        for (const char* name : { "1.png", "2.png" })
+            savePicture(folder.filePath(name), QSize(300, 200), Qt::red);
+        QTemporaryDir captureFolder;
+        const QString captured = captureFolder.filePath("3.png");
+        savePicture(captured, QSize(30, 20), Qt::green);
+        ScriptedPrompts prompts;
+        Folivant w;
+        select(w, folder.path(), { "1.png", "2.png" });
+        const int before = w.FileListPanel->FirstList->Count();
+        w.GetPrinter()->setOutputFileName(folder.filePath("out.pdf"));
+        int duringJob = -1;
+        prompts.answerDialog([&](QDialog*) {
+            QTimer::singleShot(0, &w, [&] {
+                WindowBus::Message report;
+                report.dwData = 77;
+                report.bytes = QByteArray(
+                    reinterpret_cast<const char*>(captured.utf16()), captured.size() * 2);
+                w.winEvent(report);
+                QCoreApplication::processEvents();
+                duringJob = w.FileListPanel->FirstList->Count();
+            });
+            return int(QDialog::Accepted);
+        });
+        w.printSlot();
+        QCOMPARE(duringJob, before);
+        QTRY_COMPARE(w.FileListPanel->FirstList->Count(), before + 1);
+        QCOMPARE(pdfPages(folder.filePath("out.pdf")), 2);
+    }
+
+    void printsThroughCups()
+    {
+        const QString queue = "ZelvoPdf";
+        if (QPrinterInfo::printerInfo(queue).isNull())
+            QSKIP(
+                "No CUPS queue ZelvoPdf: cupsd is not running here (scripts/run-tests.sh starts it "
+                "and creates the queue).");
+        // cups-pdf writes into the Out folder of its configuration, ${HOME}/PDF by default.
+        QString out = QDir::homePath() + "/PDF";
+        QFile conf("/etc/cups/cups-pdf.conf");
+        if (conf.open(QIODevice::ReadOnly))
+            for (const QString& line : QString::fromUtf8(conf.readAll()).split('\n'))
+                if (line.startsWith("Out "))
+                    out = line.mid(4).trimmed().replace("${HOME}", QDir::homePath());
+        const QString token = QString("zelvoprinttest%1x%2")
+                                  .arg(QCoreApplication::applicationPid())
+                                  .arg(QDateTime::currentMSecsSinceEpoch());
+
+        QTemporaryDir folder;
+        savePicture(folder.filePath("1.jpg"), QSize(800, 600), Qt::red);
+        savePicture(folder.filePath("2.png"), QSize(400, 600), Qt::blue);
+        ScriptedPrompts prompts;
+        Folivant w;
+        select(w, folder.path(), { "1.jpg", "2.png" });
+        w.GetPrinter()->setPrinterName(queue);
+        QCOMPARE(w.GetPrinter()->outputFormat(), QPrinter::NativeFormat);
+        w.GetPrinter()->setDocName(token);
+        prompts.answerDialog(QDialog::Accepted);
+        w.printSlot();
+        QCOMPARE(prompts.count(Prompts::Kind::Warning), 0);
+
+        QString written;
+        QDeadlineTimer deadline(60000);
+        while (written.isEmpty() && !deadline.hasExpired()) {
+            for (const QFileInfo& f : QDir(out).entryInfoList({ token + "*.pdf" }, QDir::Files))
+                if (pdfPages(f.filePath()) > 0)
+                    written = f.filePath();
+            QTest::qWait(200);
+        }
+        QVERIFY2(!written.isEmpty(), qPrintable("cups-pdf wrote nothing into " + out));
+        QCOMPARE(pdfPages(written), 2);
+        QFile::remove(written);
+    }
+
+    void turnsTheShownFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("page.png");
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                image.setPixel(x, y, qRgb(255, 0, 0));
+        QVERIFY(image.save(path));
+        ScriptedPrompts prompts;
+        Folivant w;
+        w.CentralView->SetCurItemData2(path);
+        w.RotateRightAction->trigger();
+        QImage turned(path);
+        QCOMPARE(turned.size(), QSize(20, 40));
+        QCOMPARE(turned.pixel(10, 5), qRgb(255, 0, 0));
+        QCOMPARE(QImageReader(path).format(), QByteArray("png"));
+        // The view shows the turned pixels once, not turned again on top.
+        QCOMPARE(ViewRotationAngle, 0);
+        QVERIFY(w.CentralView->Editor()->Picture().height()
+            > w.CentralView->Editor()->Picture().width());
+        w.RotateLeftAction->trigger();
+        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), image);
+        QVERIFY(prompts.asked.isEmpty());
+    }
+
+    void turnOffersToSaveTheEditsFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("expectedGrey"); // the grey level of the red half afterwards, -1: red
+        QTest::newRow("saved, then turned") << int(QMessageBox::Yes) << qGray(qRgb(255, 0, 0));
+        QTest::newRow("dropped, then turned") << int(QMessageBox::No) << -1;
+    }
+    void turnOffersToSaveTheEditsFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, expectedGrey);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("page.png");
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(path));
+        ScriptedPrompts prompts;
+        Folivant w;
+        w.CentralView->SetCurItemData2(path);
+        w.GrayAction->trigger();
+        prompts.answer(QMessageBox::StandardButton(answer));
+        w.RotateRightAction->trigger();
+        QVERIFY(prompts.hasText(LanguageText("STRING_SHIFOU_BAOCUN_DANGQIAN_YIBIANJI_TUPIAN")));
+        QVERIFY(!w.GrayAction->isChecked());
+        const QImage turned(path);
+        QCOMPARE(turned.size(), QSize(20, 40));
+        if (expectedGrey < 0)
+            QCOMPARE(turned.pixel(5, 5), qRgb(255, 0, 0));
+        else
+            QCOMPARE(qRed(turned.pixel(5, 5)), expectedGrey);
+    }
+
+    void turnFailuresKeepTheFile()
+    {
+        QTemporaryDir folder;
+        // Qt reads GIF but has no writer for it.
+        const QString gif = folder.filePath("anim.gif");
+        const QByteArray gifBytes = QByteArray::fromBase64(
+            "R0lGODlhAgABAIAAAP8AAAAA/yH5BAAAAAAALAAAAAACAAEAAAICBAoAOw==");
+        QVERIFY(WriteFile(gif, gifBytes));
+        const QString broken = folder.filePath("broken.jpg");
+        QVERIFY(WriteFile(broken, "not a picture"));
+        ScriptedPrompts prompts;
+        Folivant w;
+
+        w.CentralView->SetCurItemData2(gif);
+        w.RotateLeftAction->trigger();
+        QCOMPARE(ReadFile(gif), gifBytes);
+        QCOMPARE(prompts.count(Prompts::Kind::Warning), 1);
+        QCOMPARE(prompts.asked.last().text, LanguageText("STRING_WENJIAN_BAOCUN_SHIBAI"));
+
+        // Edits that cannot be saved: nothing is turned, and the edits stay.
+        prompts.clear();
+        w.GrayAction->trigger();
+        prompts.answer(QMessageBox::Yes);
+        w.RotateRightAction->trigger();
+        QCOMPARE(ReadFile(gif), gifBytes);
+        QVERIFY(w.CentralView->Editor()->IsGrayOn());
+        QCOMPARE(ViewRotationAngle, 0);
+
+        // A file that cannot be read is left alone, without a message.
+        w.CentralView->Editor()->DoGray(false);
+        w.CentralView->SetCurItemData2(broken);
+        prompts.clear();
+        w.RotateRightAction->trigger();
+        QCOMPARE(ReadFile(broken), QByteArray("not a picture"));
+        QCOMPARE(prompts.count(Prompts::Kind::Warning), 0);
+    }
+
+    void previewShowsTheSelection()
+    {
+        QTemporaryDir folder;
+        savePicture(folder.filePath("1.png"), QSize(300, 200), Qt::red);
+        savePicture(folder.filePath("2.png"), QSize(300, 200), Qt::green);
+        ScriptedPrompts prompts;
+        Folivant w;
+        select(w, folder.path(), {});
+        w.CentralView->SetCurItemData2(folder.filePath("1.png"));
+        // A picture shown but none selected: the dialog opens, and every render says so.
+        int pages = -1;
+        QString title;
+        auto render = [&](QDialog* d) {
+            title = d->windowTitle();
+            auto* preview = d->findChild<QPrintPreviewWidget*>();
+            preview->updatePreview();
+            pages = preview->pageCount();
+            return 0;
+        };
+        prompts.answerDialog(render);
+        w.PrintPreviewAction->trigger();
+        QCOMPARE(title, LanguageText("STRING_DAYING_YULAN"));
+        QVERIFY(prompts.hasText(LanguageText("STRING_QINGXUANZE_YAODAYIN_DETUPIAN_WENJIAN")));
+        prompts.clear();
+        select(w, folder.path(), { "1.png", "2.png" });
+        w.CentralView->SetCurItemData2(folder.filePath("1.png"));
+        prompts.answerDialog(render);
+        w.PrintPreviewAction->trigger();
+        QCOMPARE(pages, 2);
+        QCOMPARE(prompts.count(Prompts::Kind::Information), 0);
+    }
+};
+
+QTEST_MAIN(TestFolivantPrint)
+#include "tst_folivantprint.moc"

@@ -1,0 +1,203 @@
+// The recognition engine with the real language data, on small drawn pictures.
+#include "Imaging.h"
+#include "OcrEngine.h"
+#include "OcrFixtures.h"
+#include "TestUtil.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+namespace {
+
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+}
+
+} // namespace
+
+class TestOcrEngine : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir dir;
+    Ocr::Engine engine;
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        QElapsedTimer t;
+        t.start();
+        Ocr::Failure failure;
+        QVERIFY(engine.load(path(QStringLiteral("ocrlog.txt")), &failure));
+        qInfo("engine start %lld ms", t.elapsed());
+    }
+
+    // Pictures in list order, all pages of a TIFF, Chinese beside English; progress rises on the
+    // recognising thread, and the engine adds no threads of its own.
+    void recognisesPagesInOrder()
+    {
+        QVERIFY(SaveTextPicture(path("a.png"), { QStringLiteral("ALPHA") }));
+        QVERIFY(SaveTextPicture(path("b.jpg"), { QStringLiteral("BRAVO") }));
+        QVERIFY(Imaging::WriteMultiPageTiff(path("c.tif"),
+            { DrawTextPicture({ QStringLiteral("CHARLIE") }),
+                DrawTextPicture({ QStringLiteral("DELTA") }),
+                DrawTextPicture({ QStringLiteral("中文识别 English") }) }));
+
+        QList<int> progress;
+        bool offThread = false;
+        int threadsBefore = threadCount();
+        int threadsDuring = 0;
+        engine.setMonitor(
+            [&](int p) {
+                progress.append(p);
+                offThread = offThread || QThread::currentThread() != thread();
+                threadsDuring = qMax(threadsDuring, threadCount());
+            },
+            [] { return false; });
+        QList<QStringList> pages;
+        Ocr::Failure failure;
+        QElapsedTimer t;
+        t.start();
+        QCOMPARE(
+            engine.recognize({ path("a.png"), path("b.jpg"), path("c.tif") }, &pages, &failure),
+            Ocr::Status::Ok);
+        qInfo("recognition %lld ms, progress %s", t.elapsed(),
+            qPrintable(QStringList([&] {
+                QStringList s;
+                for (int p : progress)
+                    s << QString::number(p);
+                return s;
+            }())
+                           .join(',')));
+        QCOMPARE(pages.size(), 5);
+        QCOMPARE(pages.at(0), QStringList { QStringLiteral("ALPHA") });
+        QCOMPARE(pages.at(1), QStringList { QStringLiteral("BRAVO") });
+        QCOMPARE(pages.at(2), QStringList { QStringLiteral("CHARLIE") });
+        QCOMPARE(pages.at(3), QStringList { QStringLiteral("DELTA") });
+        qInfo("mixed line: %s", qPrintable(pages.at(4).join('|')));
+        QVERIFY(WithoutBlanks(pages.at(4).join(QString())).contains(QStringLiteral("中文识别")));
+        QVERIFY(pages.at(4).join(QString()).contains(QStringLiteral("English")));
+
+        QVERIFY(!progress.isEmpty());
+        for (int i = 1; i < progress.size(); ++i)
+            QVERIFY(progress.at(i) > progress.at(i - 1));
+        QVERIFY(progress.last() <= 99);
+        QVERIFY(!offThread);
+        QCOMPARE(threadsDuring, threadsBefore);
+    }
+
+    void cancelStopsTheRun()
+    {
+        QVERIFY(SaveTextPicture(
+            path("x.png"), { QStringLiteral("ALPHA BRAVO"), QStringLiteral("CHARLIE") }));
+        int asked = 0;
+        engine.setMonitor(nullptr, [&] { return ++asked > 1; });
+        QList<QStringList> pages;
+        QCOMPARE(engine.recognize({ path("x.png"), path("x.png") }, &pages, nullptr),
+            Ocr::Status::Cancelled);
+        QVERIFY(pages.size() < 2);
+        engine.setMonitor(nullptr, nullptr);
+    }
+
+    void writesSearchablePdf()
+    {
+        const QImage first = DrawTextPicture({ QStringLiteral("ALPHA") }, 200);
+        QVERIFY(first.save(path("p.jpg"), "JPEG", 90));
+        QVERIFY(Imaging::WriteMultiPageTiff(path("q.tif"),
+            { DrawTextPicture({ QStringLiteral("BRAVO") }),
+                DrawTextPicture({ QStringLiteral("CHARLIE") }),
+                DrawTextPicture({ QStringLiteral("DELTA") }) }));
+        Ocr::Failure failure;
+        QCOMPARE(engine.writePdf({ path("p.jpg"), path("q.tif") }, path("out.pdf"), &failure),
+            Ocr::Status::Ok);
+        const QString info = ToolOutput(QStringLiteral("pdfinfo"),
+            { QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("4"),
+                path("out.pdf") });
+        qInfo("%s", qPrintable(info));
+        QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\b"))));
+        QTemporaryDir images;
+        QProcess::execute(QStringLiteral("pdfimages"),
+            { QStringLiteral("-j"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                QStringLiteral("1"), path("out.pdf"), images.filePath("img") });
+        QCOMPARE(ReadFile(images.filePath("img-000.jpg")), ReadFile(path("p.jpg")));
+        const QString text
+            = ToolOutput(QStringLiteral("pdftotext"), { path("out.pdf"), QStringLiteral("-") });
+        QVERIFY(text.contains(QStringLiteral("ALPHA")));
+        QVERIFY(text.contains(QStringLiteral("DELTA")));
+    }
+
+    // Without a resolution in the file the engine estimates one from the text: still read.
+    void readsPictureWithoutResolution()
+    {
+        QVERIFY(WriteFile(path("nores.jpg"),
+            JpegWithoutResolution(DrawTextPicture({ QStringLiteral("ALPHA BRAVO") }))));
+        QList<QStringList> pages;
+        QCOMPARE(engine.recognize({ path("nores.jpg") }, &pages, nullptr), Ocr::Status::Ok);
+        QCOMPARE(pages, QList<QStringList> { { QStringLiteral("ALPHA BRAVO") } });
+        // A resolution of 1 dpi is not believed; the engine says so in its log (which it writes
+        // out as it goes and at the end), not on the terminal.
+        QVERIFY(DrawTextPicture({ QStringLiteral("CHARLIE") }, 1).save(path("onedpi.jpg")));
+        QCOMPARE(engine.recognize({ path("onedpi.jpg") }, &pages, nullptr), Ocr::Status::Ok);
+        QCOMPARE(pages, QList<QStringList> { { QStringLiteral("CHARLIE") } });
+        QVERIFY(QFile::exists(path(QStringLiteral("ocrlog.txt"))));
+    }
+
+    void refusesBadPictures()
+    {
+        QVERIFY(WriteFile(path("broken.jpg"), QByteArray("not a picture at all")));
+        QVERIFY(WriteFile(path("huge.jpg"), HugeJpegHeader()));
+        Ocr::Failure failure;
+        QCOMPARE(Ocr::CountPages({ path("broken.jpg") }, &failure), -1);
+        QCOMPARE(failure.error, Ocr::Error::PictureUnreadable);
+        QCOMPARE(Ocr::CountPages({ path("missing.png") }, &failure), -1);
+        QCOMPARE(failure.error, Ocr::Error::PictureUnreadable);
+        QCOMPARE(Ocr::CountPages({ path("huge.jpg") }, &failure), -1);
+        QCOMPARE(failure.error, Ocr::Error::PictureTooLarge);
+        QCOMPARE(failure.path, path("huge.jpg"));
+    }
+
+    // Language data in Bin/tessdata beside the program wins over the system's; it needs the
+    // PDF font beside it for PDF output.
+    void bundledDataFolder()
+    {
+        const QStringList system
+            = QDir(QStringLiteral("/usr/share/tesseract-ocr"))
+                  .entryList({ QStringLiteral("*") }, QDir::Dirs | QDir::NoDotAndDotDot);
+        QVERIFY(!system.isEmpty());
+        const QString systemData
+            = QStringLiteral("/usr/share/tesseract-ocr/%1/tessdata").arg(system.last());
+        ScopedProgramFolder folder;
+        const QString data = folder.file(QStringLiteral("Bin/tessdata"));
+        QVERIFY(QDir().mkpath(data));
+        QCOMPARE(Ocr::DataFolder(), data);
+        Ocr::Failure failure;
+        {
+            Ocr::Engine empty;
+            QVERIFY(!empty.load(QString(), &failure));
+            QCOMPARE(failure.error, Ocr::Error::NoEngine);
+            QVERIFY(!empty.isLoaded());
+        }
+        for (const char* name : { "eng.traineddata", "chi_sim.traineddata" })
+            QVERIFY(QFile::link(systemData + '/' + name, data + '/' + name));
+        Ocr::Engine bundled;
+        QVERIFY(bundled.load(QString(), &failure));
+        QVERIFY(SaveTextPicture(path("bundled.png"), { QStringLiteral("ALPHA") }));
+        QCOMPARE(bundled.writePdf({ path("bundled.png") }, path("bundled.pdf"), &failure),
+            Ocr::Status::Failed);
+        QCOMPARE(failure.error, Ocr::Error::PdfFailed);
+        QVERIFY(QFile::link(
+            systemData + QStringLiteral("/pdf.ttf"), data + QStringLiteral("/pdf.ttf")));
+        QCOMPARE(bundled.writePdf({ path("bundled.png") }, path("bundled.pdf"), &failure),
+            Ocr::Status::Ok);
+    }
+};
+
+QTEST_MAIN(TestOcrEngine)
+#include "tst_ocrengine.moc"
