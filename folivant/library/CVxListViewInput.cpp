@@ -237,9 +237,12 @@ void CVxListView::mousePressEvent(QMouseEvent* e)
     }
     PressPoint = pos + QPoint(0, Offset);
 
-    if (button == Qt::RightButton && hit >= 0)
-        PrepareContextMenu();
+    // Painted now: the menu and the dialogs its commands open run their own loops.
     update();
+    if (button == Qt::RightButton && hit >= 0) {
+        PrepareContextMenu();
+        update();
+    }
 }
 
 void CVxListView::PrepareContextMenu()
