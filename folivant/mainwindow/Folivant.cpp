@@ -6,6 +6,7 @@
 #include "Registry.h"
 #include "CustomEvents.h"
 #include "CustomizeViewer.h"
+#include "FolivantCompose.h"
 #include "InfoDlg.h"
 #include "Language.h"
 #include "ProgramFolder.h"
@@ -72,6 +73,8 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
     FileListPanel->SetSecondListVisible(false);
     addDockWidget(Qt::LeftDockWidgetArea, FileViewDock);
     FileViewDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+
+    CreateComposeWindows(this);
 
     connect(FileListPanel->FirstList, &CVxListView::signalHitItemIndex, this,
         &Folivant::clickPixItem);
@@ -196,7 +199,6 @@ void Folivant::clickPixItem2(const int& index)
         return;
     CentralView->SetCurItemData(index == -1 ? nullptr : FileListPanel->SecondList->GetItemData(index));
 }
-void Folivant::curPixChangedSlot() { }
 
 void Folivant::SetStep2(int step)
 {
