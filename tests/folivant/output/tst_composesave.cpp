@@ -261,6 +261,25 @@ private slots:
         QCOMPARE(Entries(CurFolderPath), QStringList {});
     }
 
+    // The current folder gone since the name was given: the failure names the file, nothing is
+    // listed, and no "disk full" is claimed.
+    void folderGone()
+    {
+        drop({ picture("r.png", { 200, 200 }, Qt::red) });
+        ScriptedPrompts prompts;
+        AnswerName(prompts, "lost");
+        QVERIFY(QDir(CurFolderPath).removeRecursively());
+        const int listed = window->FileListPanel->FirstList->Count();
+        window->ComposeWindow->SaveButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!list->IsSaving(), 60000);
+        QCOMPARE(prompts.asked.last().title, QStringLiteral("错误"));
+        QVERIFY(prompts.asked.last().text.startsWith(LanguageText("STRING_WENJIAN_BAOCUN_SHIBAI")));
+        QVERIFY(prompts.asked.last().text.contains(out("lost.")));
+        QVERIFY(!prompts.hasText("磁盘空间不够，请整理磁盘！"));
+        QVERIFY(!QFileInfo::exists(CurFolderPath));
+        QCOMPARE(window->FileListPanel->FirstList->Count(), listed);
+    }
+
     // Cancel stops the run at its next step: no message, no file, nothing left.
     void cancel()
     {
