@@ -2,6 +2,7 @@
 // names, overwrites, failures, Cancel and the hidden preview.
 #include "CVxListView.h"
 #include "ComposePreImgW.h"
+#include "ComposeSaving.h"
 #include "ComposeTestKit.h"
 #include "ComposeView.h"
 #include "ComposeWidget.h"
@@ -278,6 +279,27 @@ private slots:
         QVERIFY(!prompts.hasText("磁盘空间不够，请整理磁盘！"));
         QVERIFY(!QFileInfo::exists(CurFolderPath));
         QCOMPARE(window->FileListPanel->FirstList->Count(), listed);
+    }
+
+    // Each failure is told by its cause; the full-disk text only for a full disk.
+    void failureTexts()
+    {
+        using Failure = ComposeOutcome::Failure;
+        const QString full = QStringLiteral("full");
+        const auto text = [&](Failure why, WriteFailure cause) {
+            ComposeOutcome outcome;
+            outcome.fail(why, QStringLiteral("/f/x.tif"), WriteResult::failed(cause, "why"));
+            return ComposeSaving::FailureText(outcome, full);
+        };
+        QCOMPARE(text(Failure::WriteFailed, WriteFailure::DiskFull), full);
+        QVERIFY(text(Failure::WriteFailed, WriteFailure::NoPermission)
+                    .contains(LanguageText("STRING_MEIYOU_XIERU_QUANXIAN")));
+        QVERIFY(text(Failure::WriteFailed, WriteFailure::Failed).contains("/f/x.tif"));
+        QCOMPARE(text(Failure::PictureUnreadable, WriteFailure::None),
+            LanguageText("STRING_TUPIAN_WUFA_DUQU") + "\n/f/x.tif");
+        QCOMPARE(text(Failure::NoMemory, WriteFailure::None),
+            LanguageText("STRING_TUPIAN_TAIDA_WUFA_DAKAI"));
+        QCOMPARE(text(Failure::Cancelled, WriteFailure::None), QString());
     }
 
     // Cancel stops the run at its next step: no message, no file, nothing left.
