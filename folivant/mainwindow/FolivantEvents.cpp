@@ -1,5 +1,6 @@
 // The main window's events: capture-program reports, window-state mirroring, close.
 #include "Folivant.h"
+#include "FolivantCompose.h"
 
 #include "CVxListView.h"
 #include "ClassifyToolWidget.h"
@@ -142,6 +143,8 @@ void Folivant::closeEvent(QCloseEvent* e)
         PreviewDialog->ClearFormatLists();
         PreviewDialog->StopPreview();
     }
+    if (WorkflowMode == 4)
+        CloseComposeWindows(this);
     if (RemarkPanel && RemarkPanel->isVisible())
         RemarkPanel->close();
     e->accept();

@@ -33,5 +33,3 @@ void Folivant::paramSetSlot() { }
 void Folivant::sendEmailSlot() { }
 void Folivant::moveDirSlot() { }
 void Folivant::pdfSlot() { }
-void Folivant::picComposeSlot() { }
-void Folivant::picCompose2Slot() { }
