@@ -146,7 +146,7 @@ void FinishStartup(Folivant& window)
     ReportMissingWritableFolder(&window);
 }
 
-int RunFolivant(int argc, char** argv)
+int RunFolivant(int argc, char** argv, const std::function<void(Folivant&)>& started)
 {
     // Held until the process ends; the kernel lets go of it however the process ends.
     NamedMutex instance(QStringLiteral("Folivant.exe"));
@@ -169,7 +169,11 @@ int RunFolivant(int argc, char** argv)
     LoadStartupLanguage(LanguageCode);
 
     Folivant window;
-    new AfterFirstPaint(&window, [&window] { FinishStartup(window); });
+    new AfterFirstPaint(&window, [&window, started] {
+        FinishStartup(window);
+        if (started)
+            started(window);
+    });
     window.showMaximized();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 class Folivant;
 class QTranslator;
@@ -35,5 +36,6 @@ bool ReportMissingWritableFolder(QWidget* parent);
 void FinishStartup(Folivant& window);
 
 // The whole start: single instance, command line, application, language, main window, event loop.
-// Returns 0 at once when another instance runs.
-int RunFolivant(int argc, char** argv);
+// Returns 0 at once when another instance runs. A starter of one of the program's windows passes
+// what to show once the main window has painted.
+int RunFolivant(int argc, char** argv, const std::function<void(Folivant&)>& started = {});
