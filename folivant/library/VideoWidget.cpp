@@ -267,10 +267,13 @@ void VideoWidget::SetExposure(int value, int flags)
     if (!device.isValid())
         return;
     CameraControls controls(device);
-    if (flags & 1)
+    if (flags & 1) {
         controls.setAutoExposure(true);
-    else
-        controls.setValue(CameraControl::Exposure, value);
+        return;
+    }
+    // An exposure time of its own holds only once the camera's automatic exposure is off.
+    controls.setAutoExposure(false);
+    controls.setValue(CameraControl::Exposure, value);
 }
 
 // --- Frames ------------------------------------------------------------------------------------
