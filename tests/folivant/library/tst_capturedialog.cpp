@@ -147,6 +147,41 @@ private slots:
         QVERIFY(!PreviewRunning);
     }
 
+    void cameraSearch()
+    {
+        const QString none = QStringLiteral("找不到设备！");
+        {
+            MainWindowScope main;
+            ScriptedPrompts prompts;
+            SyntheticCamera::Unplug();
+            QVERIFY(!main.window.PreviewDialog->PreviewView->LiveView->FindCamera());
+            QCOMPARE(prompts.asked.size(), 1);
+            QVERIFY(prompts.hasText(none));
+        }
+        // The first camera cannot be reached: it is named, still sets the page size, and the
+        // search goes on to the next one, whose class sets 2048 x 1536.
+        SyntheticCamera::Plug();
+        SyntheticCamera::Plug(SyntheticCamera::VendorId, SyntheticCamera::SecondProductId);
+        SyntheticCamera::SetUnbindable(SyntheticCamera::ProductId, true);
+        MainWindowScope main;
+        ScriptedPrompts prompts;
+        VideoWidget* live = main.window.PreviewDialog->PreviewView->LiveView;
+        QVERIFY(live->FindCamera());
+        QVERIFY(prompts.hasText(QStringLiteral("BindToStorage 错误")));
+        QCOMPARE(live->ProductId, QString("fb01"));
+        QCOMPARE(live->CameraClass, 300);
+        QCOMPARE(main.window.PageWidth, 2048);
+        QCOMPARE(main.window.PageHeight, 1536);
+
+        // None of them usable: one message after trying them all.
+        prompts.clear();
+        SyntheticCamera::SetUnbindable(SyntheticCamera::SecondProductId, true);
+        QVERIFY(!live->FindCamera());
+        QCOMPARE(prompts.count(Prompts::Kind::Information), 3);
+        QCOMPARE(prompts.asked.last().text, none);
+        SyntheticCamera::SetUnbindable(SyntheticCamera::SecondProductId, false);
+    }
+
     void missingControlKeepsTheRange()
     {
         Session s;
