@@ -31,9 +31,11 @@ bool LoadStartupLanguage(const QString& code);
 bool ReportMissingWritableFolder(QWidget* parent);
 
 // What start-up does once the window has painted: nothing of it delays the first paint.
-void FinishStartup(Folivant& window);
+void FinishStartup(Folivant& window, bool askCamera = true);
 
 // The whole start: single instance, command line, application, language, main window, event loop.
-// Returns 0 at once when another instance runs. A starter of one of the program's windows passes
+// Returns 0 at once when another instance runs. With startScreen the learning-mode start screen
+// is shown in place of the main window; a starter of one of the main window's own windows passes
 // what to show once the main window has painted.
-int RunFolivant(int argc, char** argv, const std::function<void(Folivant&)>& started = {});
+int RunFolivant(int argc, char** argv, bool startScreen = false,
+    const std::function<void(Folivant&)>& started = {});

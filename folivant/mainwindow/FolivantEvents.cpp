@@ -11,6 +11,7 @@
 #include "ProcessList.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "RemarkWidget.h"
 #include "WindowBus.h"
 
 #include <QAbstractSpinBox>
@@ -141,6 +142,8 @@ void Folivant::closeEvent(QCloseEvent* e)
         PreviewDialog->ClearFormatLists();
         PreviewDialog->StopPreview();
     }
+    if (RemarkPanel && RemarkPanel->isVisible())
+        RemarkPanel->close();
     e->accept();
 }
 

@@ -6,7 +6,7 @@
 
 int main(int argc, char** argv)
 {
-    return RunFolivant(argc, argv, [](Folivant& window) {
+    return RunFolivant(argc, argv, false, [](Folivant& window) {
         PreVideoDlg* dialog = window.PreviewDialog;
         if (!dialog)
             return;
