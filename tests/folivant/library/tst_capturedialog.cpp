@@ -321,10 +321,13 @@ private slots:
         s.live->installEventFilter(&counter);
         const quint64 before = s.live->FramesSuperseded();
         // Frames keep coming while the GUI thread is held, as by a question open.
-        QThread::msleep(1500);
+        QElapsedTimer held;
+        held.start();
+        while (s.live->FramesSuperseded() < before + 2 && held.elapsed() < 10000)
+            QThread::msleep(50);
         QCoreApplication::sendPostedEvents(s.live);
         QCOMPARE(counter.live, 1);
-        QVERIFY(s.live->FramesSuperseded() > before);
+        QVERIFY(s.live->FramesSuperseded() >= before + 2);
     }
 
     void aRequestGivesOneSnapshotFrameNotShown()
