@@ -12,8 +12,8 @@ if(ZELVO_LLD)
 endif()
 
 # Precompiled headers of the Qt headers most sources include: parsing Qt is most of the cost of
-# compiling a source. One is compiled for the libraries and one for the tests (with Qt Test); the
-# others reuse them. clang only reads what a source uses from it and compiles a source two to three
+# compiling a source. One is compiled for the libraries and one for the tests; the others reuse
+# them. clang only reads what a source uses from it and compiles a source two to three
 # times faster; gcc loads all of it for every source and gains nothing, so it is on for clang (the
 # sanitizer build). clang refuses a precompiled header made with other code-generation flags, so
 # targets with their own flags (hidden visibility, -pthread) compile one of their own.
@@ -107,7 +107,7 @@ function(zelvo_add_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
   target_link_libraries(${name} PRIVATE zelvo_testsupport ${ARG_LIBS} Qt6::Test)
   if(ZELVO_PCH)
-    _zelvo_pch_host(zelvo_test_pch EXECUTABLE ${ZELVO_PCH_DIR}/ZelvoQtTest.h Qt6::Widgets Qt6::Test)
+    _zelvo_pch_host(zelvo_test_pch EXECUTABLE ${ZELVO_PCH_DIR}/ZelvoQtTest.h Qt6::Widgets)
     target_precompile_headers(${name} REUSE_FROM zelvo_test_pch)
   endif()
   add_test(NAME ${name} COMMAND ${name})
