@@ -30,7 +30,12 @@ CVxFloatNumEdit::CVxFloatNumEdit(QWidget* parent, qint16 decimals)
 }
 
 // The validators belong to the editor, a child of the box.
-CVxFloatNumEdit::~CVxFloatNumEdit() = default;
+CVxFloatNumEdit::~CVxFloatNumEdit()
+{
+    // The editor loses focus while this window is torn down; its signal must not reach a half
+    // destroyed box.
+    disconnect(Editor, nullptr, this, nullptr);
+}
 
 void CVxFloatNumEdit::SetValue(const float& value)
 {
