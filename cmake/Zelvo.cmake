@@ -1,13 +1,14 @@
 # Shared build helpers.
 
-# Links with lld where the compiler can use it: the tests are many executables, and lld links them
-# several times faster than the default linker.
+# Links executables with lld where the compiler can use it: the tests are many executables, and
+# lld links them several times faster than the default linker. The device library stays with the
+# default linker: linked by lld, the sanitizer build's fuzz target that loads it crashes on start.
 option(ZELVO_LLD "Link with lld when it is installed" ON)
 if(ZELVO_LLD)
   include(CheckLinkerFlag)
   check_linker_flag(CXX -fuse-ld=lld ZELVO_HAVE_LLD)
   if(ZELVO_HAVE_LLD)
-    add_link_options(-fuse-ld=lld)
+    add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-fuse-ld=lld>)
   endif()
 endif()
 
