@@ -17,6 +17,7 @@ packages=(
   unrtf libxml2-utils tesseract-ocr
   libtiff-tools
   clang libclang-rt-14-dev  # libFuzzer and the sanitizers for tests/fuzz
+  lld  # links the many test executables several times faster
 )
 
 missing=()
