@@ -72,6 +72,7 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
     FileListPanel->SetSecondListVisible(false);
     addDockWidget(Qt::LeftDockWidgetArea, FileViewDock);
     FileViewDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    createPdfWindow();
 
     connect(FileListPanel->FirstList, &CVxListView::signalHitItemIndex, this,
         &Folivant::clickPixItem);
@@ -218,4 +219,3 @@ void Folivant::ShowProgramCtrl(bool show)
         Prompts::exec(ProgressDialog);
     ProgressDialog->close();
 }
-void Folivant::pdfExpSlot() { }

@@ -202,6 +202,8 @@ public:
     void createActions();
     void createToolBars();
     void createMenus();
+    // The PDF window (FolivantOutput.cpp).
+    void createPdfWindow();
 
     // Text recognition (FolivantOcr.cpp): one picture file into a result file the user names;
     // the progress of a run, from its worker.

@@ -7,8 +7,6 @@ void Folivant::videoRecSlot() { }
 void Folivant::aboutSlot() { }
 void Folivant::barcodeSlot() { }
 void Folivant::paramSetSlot() { }
-void Folivant::sendEmailSlot() { }
 void Folivant::moveDirSlot() { }
-void Folivant::pdfSlot() { }
 void Folivant::picComposeSlot() { }
 void Folivant::picCompose2Slot() { }
