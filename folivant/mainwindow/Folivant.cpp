@@ -15,6 +15,7 @@
 #include "ZelvoDllLoader.h"
 #include "Prompts.h"
 #include "TSQThread.h"
+#include "FolivantRemark.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,6 +79,7 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
         &Folivant::clickPixItem);
     connect(FileListPanel->SecondList, &CVxListView::signalHitItemIndex, this,
         &Folivant::clickPixItem2);
+    CreateRemarkPanel(this);
 
     createActions();
     statusBar()->showMessage(tr("完毕"));
