@@ -73,8 +73,11 @@ void MakePDFView::MakePdfSlot()
     }
     if (Thread->isRunning())
         return;
-    const QString chosen = Prompts::getSaveFileName(
-        this, QString(), ProgramFolder() + QStringLiteral("/PDF"), tr("PDF files (*.pdf)"));
+    // The "PDF" folder beside the program when there is one; a start folder that does not exist
+    // would be offered as the file name.
+    const QString pdfFolder = ProgramFolder() + QStringLiteral("/PDF");
+    const QString chosen = Prompts::getSaveFileName(this, QString(),
+        QFileInfo(pdfFolder).isDir() ? pdfFolder : ProgramFolder(), tr("PDF files (*.pdf)"));
     if (chosen.isEmpty())
         return;
     const QString path = WithPdfExtension(chosen);
