@@ -48,15 +48,6 @@ QString ChooseStartupLanguage(std::uint16_t systemLanguageId)
     return choice.Code;
 }
 
-bool InstallQtTranslation(QTranslator& translator, const QString& code)
-{
-    const QString name = QtTranslationName(code);
-    if (name.isEmpty()
-        || !translator.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return false;
-    return QCoreApplication::installTranslator(&translator);
-}
-
 bool LoadStartupLanguage(const QString& code)
 {
     if (LoadLanguage(code))
