@@ -30,6 +30,5 @@ void Folivant::videoRecSlot() { }
 void Folivant::aboutSlot() { }
 void Folivant::barcodeSlot() { }
 void Folivant::paramSetSlot() { }
-void Folivant::moveDirSlot() { }
 void Folivant::picComposeSlot() { }
 void Folivant::picCompose2Slot() { }
