@@ -114,6 +114,10 @@ void Folivant::moveDirSlot()
             text("STRING_QIANYI_YUAN_WENJIANJIA_BAOLIU") + QLatin1Char('\n') + target);
         return;
     }
-    if (tree->DeleteCurFolder())
-        Prompts::warning(this, text("STRING_TISHI"), text("STRING_QIANYI_WANCHENG"));
+    if (!tree->DeleteCurFolder())
+        return;
+    // A copy inside the work root shows in the tree at once.
+    if (FileWork::IsInside(target, tree->BasicFolder))
+        tree->RefreshAction->trigger();
+    Prompts::warning(this, text("STRING_TISHI"), text("STRING_QIANYI_WANCHENG"));
 }

@@ -107,6 +107,20 @@ private slots:
         QCOMPARE(prompts.count(Prompts::Kind::Folder), 1);
     }
 
+    void moveWithinTheWorkRootShowsInTheTree()
+    {
+        ScriptedPrompts prompts;
+        auto window = windowOn("A/sub");
+        prompts.answerFile(w("B"));
+        window->moveDirSlot();
+        ClassifyWidget* tree = window->FolderPanel->ToolWidget->Tree;
+        QVERIFY(tree->FindItem("B/sub/deeper"));
+        QVERIFY(!tree->FindItem("A/sub"));
+        QVERIFY(tree->FindItem("A"));
+        QVERIFY(QFileInfo(w("A/a.jpg")).isFile());
+        QCOMPARE(ReadFile(w("B/sub/deeper/b.png")), QByteArray("picture b"));
+    }
+
     // Each refusal or failure asks or tells once and changes nothing anywhere.
     void nothingIsLost_data()
     {
