@@ -30,5 +30,3 @@ void Folivant::videoRecSlot() { }
 void Folivant::aboutSlot() { }
 void Folivant::barcodeSlot() { }
 void Folivant::paramSetSlot() { }
-void Folivant::picComposeSlot() { }
-void Folivant::picCompose2Slot() { }
