@@ -130,6 +130,20 @@ double img2pdf(const QStringList& pictures, const QString& target)
     return timer.nsecsElapsed() / 1e6;
 }
 
+// The page count pdfinfo (package poppler-utils) reads from a file, -1 when it cannot.
+int pdfPages(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), QStringList { pdf });
+    if (!process.waitForFinished(-1) || process.exitCode() != 0)
+        return -1;
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    }
+    return -1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -202,6 +216,10 @@ int main(int argc, char** argv)
     std::printf("median: ours %.0f ms, img2pdf %.0f ms, ratio %.2f (goal at most 1.0): %s\n",
         median(oursMs), median(theirsMs), ratio, timeMet ? "met" : "NOT met");
 
+    const int oursPages = pdfPages(oursPdf);
+    const int theirsPages = pdfPages(theirsPdf);
+    std::printf("pages read back: ours %d, img2pdf %d\n", oursPages, theirsPages);
+    ok = ok && oursPages == count && theirsPages == count;
     const qint64 oursBytes = QFileInfo(oursPdf).size();
     const qint64 theirsBytes = QFileInfo(theirsPdf).size();
     const double difference = 100.0 * double(oursBytes - theirsBytes) / double(theirsBytes);
