@@ -1,5 +1,76 @@
 # Shared build helpers.
 
+# Links executables with lld where the compiler can use it: the tests are many executables, and
+# lld links them several times faster than the default linker. The device library stays with the
+# default linker: linked by lld, the sanitizer build's fuzz target that loads it crashes on start.
+option(ZELVO_LLD "Link with lld when it is installed" ON)
+if(ZELVO_LLD)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld ZELVO_HAVE_LLD)
+  if(ZELVO_HAVE_LLD)
+    add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-fuse-ld=lld>)
+  endif()
+endif()
+
+# Precompiled headers of the Qt headers most sources include: parsing Qt is most of the cost of
+# compiling a source. One is compiled for the libraries and one for the tests; the others reuse
+# them. clang only reads what a source uses from it and compiles a source two to three
+# times faster; gcc loads all of it for every source and gains nothing, so it is on for clang (the
+# sanitizer build). clang refuses a precompiled header made with other code-generation flags, so
+# targets with their own flags (hidden visibility, -pthread) compile one of their own.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  option(ZELVO_PCH "Precompile the common Qt headers" ON)
+else()
+  option(ZELVO_PCH "Precompile the common Qt headers" OFF)
+endif()
+set(ZELVO_PCH_DIR ${CMAKE_CURRENT_LIST_DIR}/pch)
+if(ZELVO_PCH AND CMAKE_CXX_COMPILER_LAUNCHER)
+  # ccache caches sources compiled with a precompiled header only with these sloppinesses.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros
+    ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
+
+# _zelvo_pch_host(NAME KIND HEADER LIBS...): the target that compiles a shared precompiled header.
+function(_zelvo_pch_host name kind header)
+  if(TARGET ${name})
+    return()
+  endif()
+  set(src ${CMAKE_BINARY_DIR}/pch/${name}.cpp)
+  if(kind STREQUAL "EXECUTABLE")
+    file(CONFIGURE OUTPUT ${src} CONTENT "int main() { return 0; }\n")
+    add_executable(${name} ${src})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/pch)
+  else()
+    file(CONFIGURE OUTPUT ${src} CONTENT "// Holds the precompiled header only.\n")
+    add_library(${name} STATIC ${src})
+  endif()
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_precompile_headers(${name} PRIVATE ${header})
+endfunction()
+
+# zelvo_precompile(target...): static and object libraries with default visibility share the
+# libraries' precompiled header.
+function(zelvo_precompile)
+  if(NOT ZELVO_PCH)
+    return()
+  endif()
+  _zelvo_pch_host(zelvo_pch LIBRARY ${ZELVO_PCH_DIR}/ZelvoQt.h Qt6::Widgets)
+  foreach(t ${ARGN})
+    target_precompile_headers(${t} REUSE_FROM zelvo_pch)
+  endforeach()
+endfunction()
+
+# zelvo_precompile_own(target...): each target compiles the libraries' header for itself.
+function(zelvo_precompile_own)
+  if(NOT ZELVO_PCH)
+    return()
+  endif()
+  foreach(t ${ARGN})
+    target_precompile_headers(${t} PRIVATE ${ZELVO_PCH_DIR}/ZelvoQt.h)
+  endforeach()
+endfunction()
+
 # zelvo_ship(TARGET file... [DEST subdir]): copies files the program reads at run time into the
 # program folder whenever they change.
 function(zelvo_ship target)
@@ -36,6 +107,10 @@ function(zelvo_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
   target_link_libraries(${name} PRIVATE zelvo_testsupport ${ARG_LIBS} Qt6::Test)
+  if(ZELVO_PCH)
+    _zelvo_pch_host(zelvo_test_pch EXECUTABLE ${ZELVO_PCH_DIR}/ZelvoQtTest.h Qt6::Widgets)
+    target_precompile_headers(${name} REUSE_FROM zelvo_test_pch)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)

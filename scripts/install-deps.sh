@@ -18,6 +18,7 @@ packages=(
   libtiff-tools
   img2pdf  # baseline of bench_pdf
   clang libclang-rt-14-dev  # libFuzzer and the sanitizers for tests/fuzz
+  lld  # links the many test executables several times faster
 )
 
 missing=()

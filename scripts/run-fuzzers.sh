@@ -34,21 +34,37 @@ export QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='*=false'
 scratch=$(mktemp -d /dev/shm/zelvo-fuzz.XXXXXX 2>/dev/null || mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export TMPDIR="$scratch"
-failed=()
-for t in "${targets[@]}"; do
-  work="$build/fuzz-corpus/$t"
-  mkdir -p "$work" "$build/fuzz-artifacts"
-  args=(-max_total_time="$seconds" -timeout=10 -print_final_stats=1
+# One target per core at a time: each target is one process, and a run is a fixed time.
+jobs=${ZELVO_FUZZ_JOBS:-$(nproc)}
+mkdir -p "$build/fuzz-artifacts"
+runOne() {
+  local t=$1 log="$build/fuzz-artifacts/$1.log" work="$build/fuzz-corpus/$1"
+  mkdir -p "$work" "$scratch/$t"
+  local args=(-max_total_time="$seconds" -timeout=10 -print_final_stats=1
     -artifact_prefix="$build/fuzz-artifacts/$t-")
   [ -f "tests/fuzz/dict/$t.dict" ] && args+=(-dict="tests/fuzz/dict/$t.dict")
   # New inputs go into the build folder; the seeds in the repository are only read.
-  if "$build/fuzz-bin/$t" "${args[@]}" "$work" "tests/fuzz/corpus/$t" >"$build/fuzz-artifacts/$t.log" 2>&1; then
-    statOf() { grep -E "^stat::$1" "$build/fuzz-artifacts/$t.log" | awk '{print $2}'; }
-    echo "$t: $(statOf number_of_executed_units) runs, $(statOf average_exec_per_sec)/s, no report"
+  if TMPDIR="$scratch/$t" "$build/fuzz-bin/$t" "${args[@]}" "$work" "tests/fuzz/corpus/$t" >"$log" 2>&1; then
+    statOf() { grep -E "^stat::$1" "$log" | awk '{print $2}'; }
+    echo "$t: $(statOf number_of_executed_units) runs, $(statOf average_exec_per_sec)/s, no report" >"$scratch/$t.result"
   else
-    echo "$t: FAILED (log: $build/fuzz-artifacts/$t.log)"
-    tail -n 40 "$build/fuzz-artifacts/$t.log"
-    failed+=("$t")
+    { echo "$t: FAILED (log: $log)"; tail -n 40 "$log"; } >"$scratch/$t.result"
+    touch "$scratch/$t.failed"
   fi
+}
+running=0
+for t in "${targets[@]}"; do
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+  runOne "$t" &
+  running=$((running + 1))
+done
+wait
+failed=()
+for t in "${targets[@]}"; do
+  cat "$scratch/$t.result"
+  [ -e "$scratch/$t.failed" ] && failed+=("$t")
 done
 [ ${#failed[@]} -eq 0 ] || { echo "fuzz targets with reports: ${failed[*]}"; exit 1; }
