@@ -76,6 +76,7 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
     FileListPanel->SetSecondListVisible(false);
     addDockWidget(Qt::LeftDockWidgetArea, FileViewDock);
     FileViewDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    createPdfWindow();
 
     CreateComposeWindows(this);
 
@@ -228,4 +229,3 @@ void Folivant::ShowProgramCtrl(bool show)
         Prompts::exec(ProgressDialog);
     ProgressDialog->close();
 }
-void Folivant::pdfExpSlot() { }

@@ -36,6 +36,10 @@ struct Message;
 // The worker of OcrThread (argument: the main window); nothing starts that thread.
 void OcrProgramThreadProc(void* window);
 
+namespace FileWork {
+struct TreeResult;
+}
+
 // The main window. Every view reaches it through MainWindowPtr and the fields below.
 // A child that is not built is null, and the slots that need it do nothing.
 class Folivant : public QMainWindow {
@@ -202,6 +206,8 @@ public:
     void createActions();
     void createToolBars();
     void createMenus();
+    // The PDF window (FolivantOutput.cpp).
+    void createPdfWindow();
 
     // Text recognition (FolivantOcr.cpp): one picture file into a result file the user names;
     // the progress of a run, from its worker.
@@ -309,6 +315,12 @@ public slots:
 public slots:
     // The folder tree's "open folder": the current folder in the desktop's file browser.
     void openCurWorkPathSlot();
+
+public:
+    // Copies everything in the folder source into the existing folder target, with progress and
+    // Cancel; existing files and folders are never replaced. True when everything was copied;
+    // false when either folder is missing. result, when given, receives the counts.
+    bool CopyFolderTree(QString source, QString target, FileWork::TreeResult* result = nullptr);
 
 protected:
     bool event(QEvent* e) override;

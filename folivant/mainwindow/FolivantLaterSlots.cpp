@@ -30,6 +30,3 @@ void Folivant::videoRecSlot() { }
 void Folivant::aboutSlot() { }
 void Folivant::barcodeSlot() { }
 void Folivant::paramSetSlot() { }
-void Folivant::sendEmailSlot() { }
-void Folivant::moveDirSlot() { }
-void Folivant::pdfSlot() { }
