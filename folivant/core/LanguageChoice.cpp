@@ -31,16 +31,3 @@ LanguageChoice ChooseLanguageCode(const QString& iniValue, std::uint16_t systemL
         return { LanguageCodeForLanguageId(systemLanguageId), true };
     return { iniValue, false };
 }
-
-QString QtTranslationName(const QString& code)
-{
-    // The language list's order: its index is the code.
-    static const char* const kLocales[] = { "zh_CN", nullptr, "ar", "de", "ja", "el", "pl", "ru",
-        "fr", "ko", "pt_PT", "es", "sv", "zh_TW" };
-    bool ok = false;
-    const int index = code.toInt(&ok);
-    if (!ok || index < 0 || index >= int(std::size(kLocales)) || !kLocales[index]
-        || code != QString::number(index))
-        return QString();
-    return QStringLiteral("qtbase_") + QLatin1String(kLocales[index]);
-}

@@ -10,15 +10,14 @@
 #include "ProgramFolder.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "QtTranslation.h"
 #include "SystemLanguage.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QImageReader>
-#include <QLibraryInfo>
 #include <QThread>
-#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -46,15 +45,6 @@ QString ChooseStartupLanguage(std::uint16_t systemLanguageId)
         ini.save(WritableFolder() + QLatin1Char('/') + kLanguageIni);
     }
     return choice.Code;
-}
-
-bool InstallQtTranslation(QTranslator& translator, const QString& code)
-{
-    const QString name = QtTranslationName(code);
-    if (name.isEmpty()
-        || !translator.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return false;
-    return QCoreApplication::installTranslator(&translator);
 }
 
 bool LoadStartupLanguage(const QString& code)
@@ -164,8 +154,7 @@ int RunFolivant(int argc, char** argv)
     ApplyCommandLine(args);
 
     LanguageCode = ChooseStartupLanguage(SystemLanguageId());
-    QTranslator qtTranslator;
-    InstallQtTranslation(qtTranslator, LanguageCode);
+    ApplyQtTranslation(LanguageCode);
     LoadStartupLanguage(LanguageCode);
 
     Folivant window;

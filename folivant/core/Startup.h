@@ -5,7 +5,6 @@
 #include <cstdint>
 
 class Folivant;
-class QTranslator;
 class QWidget;
 
 // The main program's start, step by step; RunFolivant runs them in order. The steps are apart so
@@ -20,10 +19,6 @@ void ApplyCommandLine(const QStringList& args);
 // Reads Language.ini [Country] ID; "-1" is replaced by the system language's code, which is
 // then written back. Returns the code (empty when the file or the key is missing).
 QString ChooseStartupLanguage(std::uint16_t systemLanguageId);
-
-// Loads Qt's own translation of the language into the translator and installs it; nothing is
-// reported when there is none.
-bool InstallQtTranslation(QTranslator& translator, const QString& code);
 
 // Loads the language texts for the code; on failure shows the two start-up boxes and goes on.
 bool LoadStartupLanguage(const QString& code);

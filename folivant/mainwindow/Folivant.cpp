@@ -3,7 +3,6 @@
 #include "CVxListView.h"
 #include "ClassifyView.h"
 #include "PreVideoDlg.h"
-#include "Registry.h"
 #include "CustomEvents.h"
 #include "CustomizeViewer.h"
 #include "InfoDlg.h"
@@ -106,6 +105,7 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
 
     connect(this, &Folivant::SetStep1, this, &Folivant::SetStep2);
 
+    CreateParamDialog();
     AnswerLauncher();
 }
 
@@ -127,7 +127,7 @@ Folivant::~Folivant()
     OcrThread = nullptr;
     delete WaitDialog;
     WaitDialog = nullptr;
-    Registry::SetString(QStringLiteral("software\\zelvo"), QStringLiteral("curworkpath"), BasicFolderPath);
+    SaveWorkPaths();
 }
 
 void OcrProgramThreadProc(void*)

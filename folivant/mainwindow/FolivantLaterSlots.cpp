@@ -1,12 +1,6 @@
 // Commands whose work comes with later parts of the program: wired now, doing nothing yet.
 #include "Folivant.h"
 
-void Folivant::openPreview() { }
-void Folivant::screenRecSlot() { }
-void Folivant::videoRecSlot() { }
-void Folivant::aboutSlot() { }
-void Folivant::barcodeSlot() { }
-void Folivant::paramSetSlot() { }
 void Folivant::sendEmailSlot() { }
 void Folivant::moveDirSlot() { }
 void Folivant::pdfSlot() { }

@@ -8,10 +8,8 @@
 #include "TestUtil.h"
 
 #include <QDirIterator>
-#include <QLibraryInfo>
 #include <QProcess>
 #include <QProgressDialog>
-#include <QTranslator>
 #include <QtTest>
 
 static const QString kFailed = QStringLiteral("选择语言初始化失败！");
@@ -157,31 +155,6 @@ private slots:
         QVERIFY(prompts.asked.first().text.startsWith(
             LanguageText("STRING_MEIYOU_KEXIERU_WEIZHI") + "\n"));
         QVERIFY(prompts.asked.first().text.endsWith(folder.file("plain/data")));
-    }
-
-    void qtTranslation_data()
-    {
-        QTest::addColumn<QString>("code");
-        QTest::addColumn<QString>("file"); // empty: none is loaded
-        QTest::newRow("German") << "3"
-                                << "qtbase_de.qm";
-        QTest::newRow("Chinese") << "0"
-                                 << "qtbase_zh_CN.qm";
-        QTest::newRow("English") << "1"
-                                 << "";
-        QTest::newRow("unknown") << "99"
-                                 << "";
-    }
-    void qtTranslation()
-    {
-        QFETCH(QString, code);
-        QFETCH(QString, file);
-        const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-        if (!file.isEmpty() && !QFile::exists(dir + "/" + file))
-            QSKIP("Qt's translations are not installed");
-        QTranslator translator;
-        QCOMPARE(InstallQtTranslation(translator, code), !file.isEmpty());
-        QCoreApplication::removeTranslator(&translator);
     }
 
     void defaultStartPathIsTheWorkFolder()
