@@ -128,6 +128,7 @@ Folivant::~Folivant()
     delete WaitDialog;
     WaitDialog = nullptr;
     SaveWorkPaths();
+    FinishLanguageStore();
 }
 
 void OcrProgramThreadProc(void*)

@@ -210,6 +210,8 @@ public:
     void LoadWorkPaths();
     // Gives the window and the children it reaches their texts in the current language.
     void Retext();
+    // Waits until the language chosen last is stored for the next start.
+    static void FinishLanguageStore();
 
     // The window's id on the window bus (0 until it is registered).
     qint64 WindowId() const;

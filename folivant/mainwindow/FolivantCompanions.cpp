@@ -41,8 +41,8 @@ void Folivant::openPreview()
     }
     const QString folder = PreviewDialog ? PreviewDialog->ScanFolder : QString();
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        Prompts::information(this, text("STRING_TISHI"),
-            fullText("STRING_DANGQIAN_SAOMIAO_LUJING_BUCUNZAI"));
+        Prompts::information(
+            this, text("STRING_TISHI"), fullText("STRING_DANGQIAN_SAOMIAO_LUJING_BUCUNZAI"));
         return;
     }
     if (!CompanionPrograms::HasRoomForCaptures(FreeBytes(folder))) {

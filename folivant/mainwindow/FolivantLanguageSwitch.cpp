@@ -18,28 +18,45 @@
 #include "WriteFailureText.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QThreadPool>
 
 static QString text(const char* key) { return LanguageText(QLatin1String(key)); }
 static QString fullText(const char* key) { return LanguageFullText(QLatin1String(key)); }
 
 // The code goes into Language.ini for the next start; the rest of the file stays as it is.
-static WriteResult storeLanguageCode(int code)
+static WriteResult storeLanguageCode(const QString& readFrom, const QString& writeTo, int code)
 {
-    const QString name = QStringLiteral("Language.ini");
     ProfileIni ini;
-    ini.load(ReadableProgramFile(name));
+    ini.load(readFrom);
     ini.WriteInt(QStringLiteral("Country"), QStringLiteral("ID"), code);
     WriteResult result;
-    ini.save(WritableFolder() + QLatin1Char('/') + name, &result);
+    ini.save(writeTo, &result);
     return result;
 }
+
+// Language.ini is written on a thread of its own, one write after the other, so that the switch
+// does not wait for the disk; the pool waits for the last write when the program ends.
+static QThreadPool& settingsWriter()
+{
+    static QThreadPool pool;
+    static const bool once = [] {
+        pool.setMaxThreadCount(1);
+        return true;
+    }();
+    Q_UNUSED(once);
+    return pool;
+}
+
+void Folivant::FinishLanguageStore() { settingsWriter().waitForDone(); }
 
 // The texts come from the new package; the boxes about the recorder and the capture program come
 // last, once everything has its new text.
@@ -54,12 +71,26 @@ void Folivant::SelectLanguageSlot(const QString&)
     if (!LoadLanguage(LanguageCode))
         Prompts::warning(this, tr("警告"), tr("此种语言选择失败！"));
     ApplyQtTranslation(LanguageCode);
-    const WriteResult stored = storeLanguageCode(index);
-    Retext();
-    if (!stored)
-        Prompts::warning(this, text("STRING_TISHI"),
-            WithWriteFailure(fullText("STRING_YUYAN_XUANZE_WUFA_BAOCUN"), stored));
 
+    const QString name = QStringLiteral("Language.ini");
+    const QString readFrom = ReadableProgramFile(name);
+    const QString writeTo = WritableFolder() + QLatin1Char('/') + name;
+    const QPointer<Folivant> window(this);
+    settingsWriter().start([window, readFrom, writeTo, index] {
+        const WriteResult stored = storeLanguageCode(readFrom, writeTo, index);
+        if (stored)
+            return;
+        QMetaObject::invokeMethod(
+            qApp,
+            [window, stored] {
+                if (window)
+                    Prompts::warning(window, text("STRING_TISHI"),
+                        WithWriteFailure(fullText("STRING_YUYAN_XUANZE_WUFA_BAOCUN"), stored));
+            },
+            Qt::QueuedConnection);
+    });
+
+    Retext();
     if (WindowBus::FindWindow(recorderTitle) != 0)
         Prompts::information(
             this, QString(), fullText("STRING_QINGGUANBI_DANGQIANDAKAIDE_LUXIANGJI_CHUANGKOU"));
@@ -71,8 +102,6 @@ void Folivant::SelectLanguageSlot(const QString&)
 void Folivant::Retext()
 {
     setWindowTitle(text("STRNG_BRONDELIA_V4.0"));
-    if (Bus)
-        Bus->setTitle(windowTitle());
 
     // The actions whose text is a language key, in this order; the three others keep the text of
     // their creation, and status tips keep theirs.
@@ -82,10 +111,10 @@ void Folivant::Retext()
         SaveAction, VideoRecAction, ScreenRecAction, OcrAction, OcrAdvanceAction, SendEmailAction,
         ParamSetAction, SaveAsAction, MoveDirAction, PdfExportAction, PrintPreviewAction,
         PrintAction, NormalAction, DrawHighlightAction, PencilAction, FlashLineAction,
-        DrawLineAction, DrawBreakLineAction, DrawRectAction, DrawEllipseAction,
-        DrawArrowheadAction, DrawTextAction, DrawArrowTextAction, EraserAction, DeleteAction,
-        EraserLineAction, ClearAction, SetColorAction, SetFontAction, TransAction,
-        LineThinAction, ReverseAction, GrayAction, ThresholdAction, AdaptiveThresholdAction };
+        DrawLineAction, DrawBreakLineAction, DrawRectAction, DrawEllipseAction, DrawArrowheadAction,
+        DrawTextAction, DrawArrowTextAction, EraserAction, DeleteAction, EraserLineAction,
+        ClearAction, SetColorAction, SetFontAction, TransAction, LineThinAction, ReverseAction,
+        GrayAction, ThresholdAction, AdaptiveThresholdAction };
     for (const QAction* action : retexted) {
         for (const ActionText& entry : qAsConst(ActionTexts)) {
             if (entry.Action != action)

@@ -98,8 +98,8 @@ void Folivant::CreateParamDialog()
     // The flags lie in the program folder, wherever the program was started from.
     const QString flags = ProgramFolder() + QStringLiteral("/pic_country/");
     for (const LanguageEntry& language : kLanguages)
-        LanguageCombo->addItem(QIcon(flags + QLatin1String(language.flag)),
-            QString::fromUtf8(language.name));
+        LanguageCombo->addItem(
+            QIcon(flags + QLatin1String(language.flag)), QString::fromUtf8(language.name));
     LanguageCombo->setCurrentIndex(languageIndex(LanguageCode));
     // Connected only now, so that building the list switches nothing.
     connect(LanguageCombo, &QComboBox::currentIndexChanged, this,

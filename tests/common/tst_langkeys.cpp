@@ -116,11 +116,11 @@ private slots:
         };
         const LangPackage english
             = make({ { "A", "Save" }, { "B", "Open file" }, { "C", "PDF" }, { "D", "Print" } });
-        QVERIFY(englishCopy(make({ { "A", "Speichern" }, { "B", "Open file" }, { "C", "PDF" } }),
-            english)
+        QVERIFY(englishCopy(
+            make({ { "A", "Speichern" }, { "B", "Open file" }, { "C", "PDF" } }), english)
                     .isEmpty());
-        QVERIFY(!englishCopy(make({ { "A", "Speichern" }, { "B", "Open file" }, { "C", "PDF" },
-                                 { "D", "Print" } }),
+        QVERIFY(!englishCopy(
+            make({ { "A", "Speichern" }, { "B", "Open file" }, { "C", "PDF" }, { "D", "Print" } }),
             english)
                      .isEmpty());
     }

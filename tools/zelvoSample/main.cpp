@@ -137,8 +137,8 @@ private:
         p.setPen(Qt::black);
         p.drawText(page.rect(), Qt::AlignCenter, QDateTime::currentDateTime().toString());
         p.end();
-        const QString target = freePath(
-            QStringLiteral("IMG_") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")),
+        const QString target = freePath(QStringLiteral("IMG_")
+                + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")),
             QStringLiteral("jpg"));
         if (!page.save(target, "JPG")) {
             say(QStringLiteral("failed ") + target);
@@ -150,7 +150,8 @@ private:
     void report(const QString& text)
     {
         const QByteArray bytes(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-        const bool sent = WindowBus::SendCopyData(mainWindow, id(), static_cast<quint64>(id()), bytes);
+        const bool sent
+            = WindowBus::SendCopyData(mainWindow, id(), static_cast<quint64>(id()), bytes);
         say((sent ? QStringLiteral("reported ") : QStringLiteral("unsent ")) + text);
     }
 
@@ -159,7 +160,8 @@ private:
         WindowBus::Message m;
         m.sender = id();
         m.nullData = true;
-        say(WindowBus::Send(mainWindow, m) ? QStringLiteral("refreshed") : QStringLiteral("unsent refresh"));
+        say(WindowBus::Send(mainWindow, m) ? QStringLiteral("refreshed")
+                                           : QStringLiteral("unsent refresh"));
     }
 
     WindowBus::Endpoint endpoint;

@@ -96,7 +96,10 @@ private slots:
     {
         ScopedProgramFolder folder;
         QVERIFY(writeScript(folder.file("Kestrom"), kLoggingScript, false));
-        QVERIFY(writeScript(folder.file("Helvane"), "\x7f" "ELF broken", true));
+        QVERIFY(writeScript(folder.file("Helvane"),
+            "\x7f"
+            "ELF broken",
+            true));
         ScriptedPrompts prompts;
         Folivant window;
         LanguageCode = "0";
@@ -159,8 +162,8 @@ private slots:
         } else {
             QCOMPARE(prompts.asked.size(), 1);
             QCOMPARE(prompts.asked[0].title, LanguageFullText("STRING_CIPAN_KONGJIAN_BUZU_TISHI"));
-            QCOMPARE(prompts.asked[0].text,
-                LanguageFullText("STRING_CIPAN_KONGJIAN_BUZU_BUNENG_HUOQU"));
+            QCOMPARE(
+                prompts.asked[0].text, LanguageFullText("STRING_CIPAN_KONGJIAN_BUZU_BUNENG_HUOQU"));
             QTest::qWait(200);
             QVERIFY(!QFile::exists(log));
         }
@@ -189,7 +192,8 @@ private slots:
         window.openPreview();
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked[0].title, LanguageText("STRING_TISHI"));
-        QCOMPARE(prompts.asked[0].text, LanguageFullText("STRING_DANGQIAN_SAOMIAO_LUJING_BUCUNZAI"));
+        QCOMPARE(
+            prompts.asked[0].text, LanguageFullText("STRING_DANGQIAN_SAOMIAO_LUJING_BUCUNZAI"));
         QCOMPARE(diskChecks, 0);
     }
 
@@ -240,7 +244,8 @@ private slots:
         QCOMPARE(prompts.asked.size(), 0);
 
         ::kill(pid_t(pid), SIGTERM);
-        QTRY_VERIFY_WITH_TIMEOUT(!NamedMutex::Exists(CompanionPrograms::CaptureProgramMutex), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !NamedMutex::Exists(CompanionPrograms::CaptureProgramMutex), 10000);
     }
 
     // The about box: the program's full name and its version.

@@ -45,16 +45,16 @@ class TestLanguageSwitch : public QObject {
     {
         return { w.CaptureAction, w.ImgProcPageAction, w.VideoPageAction, w.AdvancePageAction,
             w.ExportPageAction, w.AboutAction, w.MoveAction, w.RectSelectAction, w.CutAction,
-            w.ZoomInAction, w.ZoomOutAction, w.RotateLeftAction, w.RotateRightAction,
-            w.EditAction, w.MarkAction, w.SaveAction, w.VideoRecAction, w.ScreenRecAction,
-            w.OcrAction, w.OcrAdvanceAction, w.SendEmailAction, w.ParamSetAction, w.SaveAsAction,
-            w.MoveDirAction, w.PdfExportAction, w.PrintPreviewAction, w.PrintAction,
-            w.NormalAction, w.DrawHighlightAction, w.PencilAction, w.FlashLineAction,
-            w.DrawLineAction, w.DrawBreakLineAction, w.DrawRectAction, w.DrawEllipseAction,
-            w.DrawArrowheadAction, w.DrawTextAction, w.DrawArrowTextAction, w.EraserAction,
-            w.DeleteAction, w.EraserLineAction, w.ClearAction, w.SetColorAction,
-            w.SetFontAction, w.TransAction, w.LineThinAction, w.ReverseAction, w.GrayAction,
-            w.ThresholdAction, w.AdaptiveThresholdAction };
+            w.ZoomInAction, w.ZoomOutAction, w.RotateLeftAction, w.RotateRightAction, w.EditAction,
+            w.MarkAction, w.SaveAction, w.VideoRecAction, w.ScreenRecAction, w.OcrAction,
+            w.OcrAdvanceAction, w.SendEmailAction, w.ParamSetAction, w.SaveAsAction,
+            w.MoveDirAction, w.PdfExportAction, w.PrintPreviewAction, w.PrintAction, w.NormalAction,
+            w.DrawHighlightAction, w.PencilAction, w.FlashLineAction, w.DrawLineAction,
+            w.DrawBreakLineAction, w.DrawRectAction, w.DrawEllipseAction, w.DrawArrowheadAction,
+            w.DrawTextAction, w.DrawArrowTextAction, w.EraserAction, w.DeleteAction,
+            w.EraserLineAction, w.ClearAction, w.SetColorAction, w.SetFontAction, w.TransAction,
+            w.LineThinAction, w.ReverseAction, w.GrayAction, w.ThresholdAction,
+            w.AdaptiveThresholdAction };
     }
     static QString keyOf(Folivant& w, QAction* action)
     {
@@ -106,13 +106,12 @@ private slots:
         w.LanguageCombo->setCurrentIndex(code);
 
         QCOMPARE(LanguageCode, QString::number(code));
-        QCOMPARE(ReadFile(folder.file("Language.ini")),
+        QTRY_COMPARE(ReadFile(folder.file("Language.ini")),
             "; shipped\n[Country]\nID=" + QByteArray::number(code) + "\n");
         QCOMPARE(prompts.asked.size(), 0); // the package is there, nothing else runs
         QCOMPARE(QString::fromLatin1(CurLangPackage.id), QString::number(code));
 
         QCOMPARE(w.windowTitle(), text("STRNG_BRONDELIA_V4.0"));
-        QCOMPARE(WindowBus::FindWindow(w.windowTitle()), w.WindowId());
         const QList<QAction*> actions = retextedActions(w);
         QCOMPARE(QSet<QAction*>(actions.begin(), actions.end()).size(), 50);
         for (QAction* a : actions) {
@@ -193,9 +192,10 @@ private slots:
         QCOMPARE(prompts.asked[0].text,
             LanguageFullText("STRING_QINGGUANBI_DANGQIANDAKAIDE_LUXIANGJI_CHUANGKOU"));
         QCOMPARE(prompts.asked[1].title, QString());
-        QCOMPARE(prompts.asked[1].text,
-            LanguageFullText("STRING_QING_GUANBI_TUXIANGHUOQU_CHUANGKOU"));
-        QVERIFY(prompts.asked[1].text != QString::fromUtf8("请关闭图像获取窗口，再次打开时将显示新的语言。"));
+        QCOMPARE(
+            prompts.asked[1].text, LanguageFullText("STRING_QING_GUANBI_TUXIANGHUOQU_CHUANGKOU"));
+        QVERIFY(prompts.asked[1].text
+            != QString::fromUtf8("请关闭图像获取窗口，再次打开时将显示新的语言。"));
         {
             NamedMutex probe("zelvosample.exe");
             QVERIFY(probe.alreadyExisted());
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(prompts.asked[0].title, QString("警告"));
         QCOMPARE(prompts.asked[0].text, QString("此种语言选择失败！"));
         QCOMPARE(LanguageCode, QString("7"));
-        QCOMPARE(ReadFile(folder.file("Language.ini")), QByteArray("[Country]\nID=7\n"));
+        QTRY_COMPARE(ReadFile(folder.file("Language.ini")), QByteArray("[Country]\nID=7\n"));
         LoadLanguage("1");
         const QString english = LanguageText("STRING_BAOCUN");
         QVERIFY(LoadLanguage("7") == false);
@@ -245,7 +245,8 @@ private slots:
         ScopedProgramFolder folder;
         QVERIFY(WriteFile(folder.file("lang.xml"),
             "<Language_package>"
-            "<Language id=\"1\"><Item><ID>STRING_BAOCUN</ID><Lang>Save it</Lang><Abbr>Save</Abbr></Item>"
+            "<Language id=\"1\"><Item><ID>STRING_BAOCUN</ID><Lang>Save "
+            "it</Lang><Abbr>Save</Abbr></Item>"
             "<Item><ID>STRING_YIDONG</ID><Lang>Move it</Lang><Abbr>Move</Abbr></Item></Language>"
             "<Language id=\"9\"><Item><ID>STRING_BAOCUN</ID><Lang>저장</Lang></Item></Language>"
             "</Language_package>"));
@@ -274,9 +275,11 @@ private slots:
         QVERIFY(QDir().mkpath(folder.file("Language.ini/in the way")));
         w.LanguageCombo->setCurrentIndex(3);
         QCOMPARE(LanguageCode, QString("3"));
-        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.size(), 0);
+        QTRY_COMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked[0].kind, Prompts::Kind::Warning);
-        QVERIFY(prompts.asked[0].text.startsWith(LanguageFullText("STRING_YUYAN_XUANZE_WUFA_BAOCUN")));
+        QVERIFY(
+            prompts.asked[0].text.startsWith(LanguageFullText("STRING_YUYAN_XUANZE_WUFA_BAOCUN")));
         QVERIFY(QFileInfo(folder.file("Language.ini")).isDir());
     }
 

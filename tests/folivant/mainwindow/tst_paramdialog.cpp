@@ -95,8 +95,8 @@ private slots:
         QCOMPARE(window.WorkPathLabel->text(), LanguageText("STRING_GOGNZUO_MULU"));
         QCOMPARE(window.LanguageGroup->title(), LanguageText("STRING_YUYAN"));
         QCOMPARE(window.LanguageLabel->text(), LanguageText("STRING_YUYAN_XUANZE"));
-        QCOMPARE(window.SetCurrentWorkPathButton->text(),
-            LanguageText("STRING_SHEWEI_DANGQIAN_MULU"));
+        QCOMPARE(
+            window.SetCurrentWorkPathButton->text(), LanguageText("STRING_SHEWEI_DANGQIAN_MULU"));
         QCOMPARE(window.AddWorkPathButton->text(), LanguageText("STRING_TIANJIA_GONGZUO_MULU"));
     }
 
@@ -252,12 +252,11 @@ private slots:
             << QStringList { "workpath1=/one", "workpath3=/three", "curworkpath=/three" }
             << QStringList { "/one" } << "/three";
         QTest::newRow("no work root: the first path")
-            << QStringList { "workpath1=/one", "workpath2=/two" }
-            << QStringList { "/one", "/two" } << "/one";
+            << QStringList { "workpath1=/one", "workpath2=/two" } << QStringList { "/one", "/two" }
+            << "/one";
         QTest::newRow("no key") << QStringList {} << QStringList { "default" } << "default";
         QTest::newRow("an empty work root counts as missing")
-            << QStringList { "workpath1=/one", "curworkpath=" } << QStringList { "/one" }
-            << "/one";
+            << QStringList { "workpath1=/one", "curworkpath=" } << QStringList { "/one" } << "/one";
         QTest::newRow("no work paths: the default one")
             << QStringList { "curworkpath=/root" } << QStringList { "default" } << "default";
     }
@@ -274,11 +273,13 @@ private slots:
         window.LoadWorkPaths();
         QStringList read;
         for (int i = 0; i < window.WorkPaths.size(); ++i) {
-            read << (window.WorkPaths[i].path == defaultRoot ? "default" : window.WorkPaths[i].path);
+            read << (window.WorkPaths[i].path == defaultRoot ? "default"
+                                                             : window.WorkPaths[i].path);
             QCOMPARE(window.WorkPaths[i].valueName, QString("workpath%1").arg(i + 1));
         }
         QCOMPARE(read, paths);
-        QCOMPARE(window.BasicFolderPath == defaultRoot ? QString("default") : window.BasicFolderPath,
+        QCOMPARE(
+            window.BasicFolderPath == defaultRoot ? QString("default") : window.BasicFolderPath,
             root);
         window.BasicFolderPath = workRoot.path();
     }
