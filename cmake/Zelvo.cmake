@@ -22,6 +22,13 @@ function(zelvo_ship target)
   add_dependencies(${target} ship_${tname})
 endfunction()
 
+# Tests get a runtime folder of their own, so a Folivant the developer has open (which holds the
+# single-instance lock in the user's runtime folder) never turns a test's program start into a
+# silent "already running".
+set(ZELVO_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/test-runtime)
+file(MAKE_DIRECTORY ${ZELVO_TEST_RUNTIME_DIR})
+file(CHMOD ${ZELVO_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
 # zelvo_add_test(NAME SOURCES src... [LIBS lib...]): one Qt Test executable run by CTest on the
 # offscreen platform, with the build tree's program folder as its program folder.
 function(zelvo_add_test name)
@@ -34,5 +41,16 @@ function(zelvo_add_test name)
     set(ARG_TIMEOUT 120)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELVO_BUS_FOLDER=${CMAKE_BINARY_DIR}/test-bus;ZELVO_REGISTRY_FILE=${CMAKE_BINARY_DIR}/test-registry.ini;FOLIVANT_PROGRAM_FOLDER=${ZELVO_PROGRAM_DIR};FOLIVANT_WRITABLE_FOLDER=${CMAKE_BINARY_DIR}/test-writable;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;QT_LOGGING_RULES=qt.qpa.*=false")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${ZELVO_TEST_RUNTIME_DIR};ZELVO_BUS_FOLDER=${CMAKE_BINARY_DIR}/test-bus;ZELVO_REGISTRY_FILE=${CMAKE_BINARY_DIR}/test-registry.ini;FOLIVANT_PROGRAM_FOLDER=${ZELVO_PROGRAM_DIR};FOLIVANT_WRITABLE_FOLDER=${CMAKE_BINARY_DIR}/test-writable;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;QT_LOGGING_RULES=qt.qpa.*=false")
+  if(ZELVO_SANITIZE)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${ZELVO_SANITIZER_ENV})
+  endif()
 endfunction()
+
+# Sanitizer runs stop at the first report, leaks included. The suppressions cover faults inside
+# Debian's libraries only, each with its reason beside it.
+set(ZELVO_SANITIZER_DIR ${CMAKE_SOURCE_DIR}/tests/sanitizers)
+set(ZELVO_SANITIZER_ENV
+  "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1"
+  "LSAN_OPTIONS=suppressions=${ZELVO_SANITIZER_DIR}/lsan.supp:print_suppressions=0"
+  "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${ZELVO_SANITIZER_DIR}/ubsan.supp")

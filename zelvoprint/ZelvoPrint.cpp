@@ -164,7 +164,9 @@ void ZelvoPrint::HandleDeviceEvent(int deviceClass, int index, int event)
         const char16_t* name = ZelvoGlobal_GetDisplayName(1, index);
         const QString productId
             = name ? QString::fromUtf16(name).mid(kProductIdPosition, 4) : QString();
-        if (const CameraPresets* presets = CameraTable::load().presetsForProductId(productId))
+        // The presets point into the table: it must outlive their use.
+        const CameraTable table = CameraTable::load();
+        if (const CameraPresets* presets = table.presetsForProductId(productId))
             ApplyPresets(*this, *presets);
         OpenVideo();
     } else if (event == ZelvoDeviceRemoved && !m_vecDevices.isEmpty()) {

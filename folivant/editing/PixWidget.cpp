@@ -346,8 +346,6 @@ void* PixWidget::GetCurItemData()
     return ownedRecord;
 }
 
-// Cutting a region is not part of this editor yet; recognising one is in FolivantOcr.cpp.
-void PixWidget::slotCutMenuSave() { }
 
 void PixWidget::addRemarkAreaSlot(float factor)
 {

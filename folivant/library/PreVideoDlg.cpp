@@ -46,7 +46,8 @@ void PreVideoDlg::CreateControls()
 
 QString PreVideoDlg::AnnotationFolder()
 {
-    return WritableFolder() + QStringLiteral("/WorkPath/") + tr("批注与编辑文件夹");
+    // Not translated: every language finds the answers the others saved.
+    return WritableFolder() + QStringLiteral("/WorkPath/批注与编辑文件夹");
 }
 
 void PreVideoDlg::setCurFolderSlot(const QString& folder)

@@ -14,6 +14,7 @@
 #include "ZelvoDllLoader.h"
 #include "Prompts.h"
 #include "TSQThread.h"
+#include "FolivantRemark.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,6 +77,7 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
         &Folivant::clickPixItem);
     connect(FileListPanel->SecondList, &CVxListView::signalHitItemIndex, this,
         &Folivant::clickPixItem2);
+    CreateRemarkPanel(this);
 
     createActions();
     statusBar()->showMessage(tr("完毕"));

@@ -3,6 +3,7 @@
 #include "Folivant.h"
 
 #include "CustomizeViewer.h"
+#include "FolivantRemark.h"
 #include "Language.h"
 #include "ProgramState.h"
 #include "Prompts.h"
@@ -90,8 +91,7 @@ void Folivant::flashLineSlot()
 void Folivant::insertRamarkSlot()
 {
     chooseDrawingTool(15, InsertRemarkAction);
-    // The remark panel opens beside the picture at (850, 600) once the program builds one; until
-    // then RemarkPanel stays null and there is nothing to show.
+    ShowRemarkPanel(this);
 }
 
 void Folivant::rectSelectSlot()

@@ -5,6 +5,7 @@
 #include "ProgramFolder.h"
 #include "Prompts.h"
 #include "TSQThread.h"
+#include "WriteFailureText.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -45,25 +45,10 @@ bool IsCompletePdf(const QByteArray& bytes)
 
 bool WriteResultFile(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(path);
-    // Unbuffered, so that a short write shows at the write and not in a flush nobody checks.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    const WriteResult result = WriteFileAtomically(path, bytes);
+    if (!result.ok() && error)
+        *error = WriteFailureText(result);
+    return result.ok();
 }
 
 OcrRun::OcrRun(QObject* parent)

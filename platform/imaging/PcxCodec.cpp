@@ -110,6 +110,10 @@ QImage DecodePcx(const QByteArray& bytes)
             palette.append(qRgb(pal[3 * i], pal[3 * i + 1], pal[3 * i + 2]));
     }
 
+    // Two bytes of a run give at most 63 bytes of a line: a header that promises more lines than
+    // the data can hold is refused before the picture is allocated.
+    if (qint64(bytesPerLine) * planes * h > (end - HeaderSize) / 2 * 63 + (end - HeaderSize) % 2)
+        return {};
     QImage img(w, h, planes == 1 ? QImage::Format_Indexed8 : QImage::Format_RGB888);
     if (img.isNull())
         return {};

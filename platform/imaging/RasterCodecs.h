@@ -12,6 +12,8 @@ namespace Imaging {
 // Uncompressed 24-bit true-colour TGA (type 2), rows bottom-up, with the TGA 2.0 footer: the
 // variant every reader knows.
 QByteArray EncodeTga(const QImage& image);
+// Qt's TGA reader, given only files whose pixel data is as long as their header says.
+QImage DecodeTga(const QByteArray& bytes);
 
 // PCX version 5, run-length encoded: grey as one 8-bit plane with a grey palette, colour as three
 // 8-bit planes. The resolution fields carry the image's dots per inch.

@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include <limits>
+
 namespace Imaging {
 
 namespace {
@@ -107,7 +109,11 @@ QImage DecodeSunRaster(const QByteArray& bytes)
     const uchar* data = map + mapLength;
     const qint64 available = bytes.size() - 32 - qint64(mapLength);
     if (type == TypeByteEncoded) {
-        pixels.reserve(int(qMin<qint64>(needed, 1 << 30)));
+        // Three bytes of a run give at most 256 pixel bytes: a header that promises more than the
+        // data can hold is refused before it turns into an allocation.
+        if (needed > (available / 3 + 1) * 256 || needed > std::numeric_limits<int>::max())
+            return {};
+        pixels.reserve(int(needed));
         qint64 pos = 0;
         while (pixels.size() < needed && pos < available) {
             const uchar c = data[pos++];

@@ -1,6 +1,47 @@
 #include "RasterCodecs.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 namespace Imaging {
+
+namespace {
+
+int get16(const uchar* p) { return p[0] | (p[1] << 8); }
+
+// The fewest bytes that can hold the pixels the header declares: all of them uncompressed, one
+// packet header and one pixel per 128 pixels run-length encoded (types 9 to 11).
+qint64 minimumPixelBytes(const uchar* header)
+{
+    const qint64 pixels = qint64(get16(header + 12)) * get16(header + 14);
+    const int pixelBytes = (header[16] + 7) / 8;
+    if (header[2] >= 9)
+        return (pixels + 127) / 128 * (1 + pixelBytes);
+    return pixels * pixelBytes;
+}
+
+} // namespace
+
+QImage DecodeTga(const QByteArray& bytes)
+{
+    constexpr int HeaderSize = 18;
+    if (bytes.size() < HeaderSize)
+        return {};
+    const uchar* header = reinterpret_cast<const uchar*>(bytes.constData());
+    const qint64 idBytes = header[0];
+    const qint64 mapBytes = header[1] ? qint64(get16(header + 5)) * ((header[7] + 7) / 8) : 0;
+    // Qt's reader goes on reading pixel by pixel past the end of a short file, for as many pixels
+    // as its header claims: seconds for a file of a few bytes. Such a file is cut short (or not a
+    // picture) and is refused here.
+    if (HeaderSize + idBytes + mapBytes + minimumPixelBytes(header) > bytes.size())
+        return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "tga");
+    reader.setAutoTransform(true);
+    return reader.read();
+}
 
 QByteArray EncodeTga(const QImage& image)
 {
@@ -13,7 +54,7 @@ QByteArray EncodeTga(const QImage& image)
         return {};
 
     QByteArray out;
-    out.reserve(18 + w * h * 3);
+    out.reserve(18 + qsizetype(w) * h * 3 + 26);
     const char header[18] = { 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, char(w & 0xff), char(w >> 8),
         char(h & 0xff), char(h >> 8), 24, 0 };
     out.append(header, sizeof header);

@@ -82,7 +82,9 @@ QImage ReadPdfImage(const QByteArray& pdf)
         && width > 0 && height > 0 && width <= 65535 && height <= 65535) {
         const qint64 rowBytes = width * (grey ? 1 : 3);
         const qint64 expected = rowBytes * height;
-        if (expected > 0x7fffffff)
+        // Deflate packs at most about 1032 bytes into one; the inflater allocates the expected
+        // size up front, so a size the stream cannot hold is refused before it is allocated.
+        if (expected > 0x7fffffff || expected > qint64(data.size()) * 1032 + 1024)
             return {};
         QByteArray framed(4, '\0');
         qToBigEndian(quint32(expected), framed.data());

@@ -182,6 +182,15 @@ int ProfileIni::GetInt(const QString& section, const QString& key, int defaultVa
     return int(n);
 }
 
+// A value the reader would change (blanks around it, one pair of enclosing quotes) is written in
+// quotes, so that it reads back exactly as it was written.
+static QByteArray storedValue(const QString& value)
+{
+    if (unquote(trimBlanks(value)) != value)
+        return '"' + value.toUtf8() + '"';
+    return value.toUtf8();
+}
+
 static bool hasLineBreak(const QString& s)
 {
     return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r')) || s.contains(QChar(0));
@@ -194,7 +203,8 @@ bool ProfileIni::WriteString(const QString& section, const QString& key, const Q
     if (sectionName.isEmpty() || keyName.isEmpty() || hasLineBreak(section) || hasLineBreak(key)
         || hasLineBreak(value) || sectionName.contains(QLatin1Char(']'))
         || keyName.contains(QLatin1Char('=')) || keyName.startsWith(QLatin1Char('['))
-        || keyName.startsWith(QLatin1Char(';')) || keyName.startsWith(QLatin1Char('#')))
+        || keyName.startsWith(QLatin1Char(';')) || keyName.startsWith(QLatin1Char('#'))
+        || keyName.startsWith(QChar(0xFEFF)))
         return false;
 
     const QByteArray cr = lineBreak == "\r\n" ? QByteArray("\r") : QByteArray();
@@ -205,20 +215,20 @@ bool ProfileIni::WriteString(const QString& section, const QString& key, const Q
             Line& line = lines[at];
             const QByteArray lineCr = line.raw.endsWith('\r') ? QByteArray("\r") : QByteArray();
             const QByteArray bom = line.raw.startsWith(kBom) ? kBom : QByteArray();
-            line = classify(bom + line.name.toUtf8() + '=' + value.toUtf8() + lineCr);
+            line = classify(bom + line.name.toUtf8() + '=' + storedValue(value) + lineCr);
             return true;
         }
         // After the section's last non-blank line, so a blank line before the next section stays.
         int pos = sectionEnd(header);
         while (pos - 1 > header && lines.at(pos - 1).raw.trimmed().isEmpty())
             --pos;
-        lines.insert(pos, classify(keyName.toUtf8() + '=' + value.toUtf8() + cr));
+        lines.insert(pos, classify(keyName.toUtf8() + '=' + storedValue(value) + cr));
         return true;
     }
     if (!lines.isEmpty() && !endsWithLineBreak)
         endsWithLineBreak = true;
     lines.append(classify('[' + sectionName.toUtf8() + ']' + cr));
-    lines.append(classify(keyName.toUtf8() + '=' + value.toUtf8() + cr));
+    lines.append(classify(keyName.toUtf8() + '=' + storedValue(value) + cr));
     return true;
 }
 

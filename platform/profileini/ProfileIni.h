@@ -39,9 +39,10 @@ public:
     int GetInt(const QString& section, const QString& key, int defaultValue = 0) const;
 
     // Sets the key: replaces the line of an existing key, else adds the key at the end of its
-    // section, else adds the section at the end of the file. Refuses names and values that would
-    // break the line structure (line breaks, a key with "=" or starting with "[" or ";", a section
-    // with "]", an empty key or section).
+    // section, else adds the section at the end of the file. A value with blanks around it or in
+    // quotes is written in quotes, so GetString gives it back unchanged. Refuses names and values
+    // that would break the line structure (line breaks, a key with "=" or starting with "[", ";",
+    // "#" or a byte-order mark, a section with "]", an empty key or section).
     bool WriteString(const QString& section, const QString& key, const QString& value);
     bool WriteInt(const QString& section, const QString& key, int value);
 

@@ -63,8 +63,10 @@ QImage Load(const QString& path, QString* error)
         image = Imaging::DecodeSunRaster(file.readAll());
     } else if (suffix == QLatin1String("pcx") && head.startsWith('\x0a')) {
         image = Imaging::DecodePcx(file.readAll());
+    } else if (suffix == QLatin1String("tga")) {
+        image = Imaging::DecodeTga(file.readAll());
     } else {
-        QImageReader reader(&file, suffix == QLatin1String("tga") ? QByteArray("tga") : QByteArray());
+        QImageReader reader(&file);
         reader.setAutoTransform(true);
         image = reader.read();
         if (image.isNull()) {

@@ -1,5 +1,6 @@
 #include "AnnotationLayerWidget.h"
 #include "Folivant.h"
+#include "MainWindowScope.h"
 #include "ProgramState.h"
 #include "VisualTextEdit.h"
 #include "annotations/YImage.h"
@@ -11,14 +12,6 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
-
-namespace {
-// Folivant sets MainWindowPtr and never clears it; the layer must not see a dead window.
-struct MainWindowScope {
-    Folivant window;
-    ~MainWindowScope() { MainWindowPtr = nullptr; }
-};
-} // namespace
 
 // The layer gets its mouse events from the central view, which forwards each one synchronously
 // with the button but no buttons held and no modifiers. The tests send them the same way: a

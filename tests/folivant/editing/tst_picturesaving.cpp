@@ -6,6 +6,7 @@
 #include "Folivant.h"
 #include "Imaging.h"
 #include "Language.h"
+#include "MainWindowScope.h"
 #include "PixListViewer.h"
 #include "ScriptedPrompts.h"
 #include "TestUtil.h"
@@ -22,11 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct MainWindowScope {
-    Folivant window;
-    ~MainWindowScope() { MainWindowPtr = nullptr; }
-};
 
 bool isRed(QRgb p) { return qRed(p) > 150 && qGreen(p) < 100 && qBlue(p) < 100; }
 

@@ -379,9 +379,10 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("message");
+        // The start of image and a whole JFIF segment, then nothing: no frame to decode.
         QTest::newRow("broken jpeg")
-            << QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01", 18)
-            << "broken.jpg" << false;
+            << QByteArray::fromHex("FFD8FFE000104A46494600010100000100010000") << "broken.jpg"
+            << false;
         QTest::newRow("zero bytes") << QByteArray() << "empty.png" << false;
         QTest::newRow("not a picture")
             << QByteArray("%PDF-1.4 nothing to see\n") << "text.jpg" << false;

@@ -1,5 +1,5 @@
 #include "Codepage.h"
-#include "Folivant.h"
+#include "MainWindowScope.h"
 #include "PreVideoDlg.h"
 #include "ProgramState.h"
 #include "TestUtil.h"
@@ -20,9 +20,14 @@ private slots:
         qputenv("ZELVO_BUS_FOLDER", (busDir.path() + "/bus").toLocal8Bit());
     }
 
+    // Every test starts without a main window: none may reach a window an earlier test closed.
+    void init() { QVERIFY(!MainWindowPtr); }
+    void cleanup() { CaptureIntoCurrentFolder = true; }
+
     void folderMessagesGoOutOncePerChange()
     {
-        Folivant window;
+        MainWindowScope main;
+        Folivant& window = main.window;
         PreVideoDlg dialog(&window);
         WindowBus::Endpoint capture("capture");
         QSignalSpy spy(&capture, &WindowBus::Endpoint::messageReceived);
@@ -49,11 +54,26 @@ private slots:
     void annotationFolderWhenNotFollowingTheTree()
     {
         ScopedProgramFolder program;
-        PreVideoDlg dialog;
+        PreVideoDlg alone;
         CaptureIntoCurrentFolder = false;
+        alone.setCurFolderSlot("/x/B"); // no main window: stored, nothing sent
+        QCOMPARE(alone.ScanFolder, PreVideoDlg::AnnotationFolder());
+
+        // With a capture program known, the annotation folder goes to it once, whatever folders
+        // follow.
+        MainWindowScope main;
+        PreVideoDlg dialog(&main.window);
+        WindowBus::Endpoint capture("capture");
+        QSignalSpy spy(&capture, &WindowBus::Endpoint::messageReceived);
+        main.window.CaptureProgramWindow = capture.id();
         dialog.setCurFolderSlot("/x/B");
-        CaptureIntoCurrentFolder = true;
+        dialog.setCurFolderSlot("/x/C");
         QCOMPARE(dialog.ScanFolder, PreVideoDlg::AnnotationFolder());
+        QTRY_COMPARE(spy.count(), 1);
+        QTest::qWait(50);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).value<WindowBus::Message>().bytes,
+            ToGbk(PreVideoDlg::AnnotationFolder()));
     }
 
     void nextFileNumber()

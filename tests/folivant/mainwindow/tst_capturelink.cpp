@@ -1,6 +1,7 @@
 // The road of one picture with real processes on the window bus: a launcher, the stand-in capture
 // program, the recorder at close.
 #include "CVxListView.h"
+#include "CaptureProgramDriver.h"
 #include "ClassifyToolWidget.h"
 #include "ClassifyView.h"
 #include "ClassifyWidget.h"
@@ -20,51 +21,6 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
-
-// Drives the stand-in capture program through its standard input and reads what it says.
-class CaptureProgram {
-public:
-    CaptureProgram(const QString& folder, qint64 mainWindow)
-    {
-        process.setProgram(QString::fromLocal8Bit(qgetenv("FOLIVANT_PROGRAM_FOLDER")) + "/zelvoSample");
-        process.setArguments({ folder + "/|" + QString::number(mainWindow) });
-        process.start();
-    }
-    ~CaptureProgram()
-    {
-        process.kill();
-        process.waitForFinished();
-    }
-    bool waitFor(const QString& line, int ms = 5000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) {
-            if (lines.contains(line))
-                return true;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            process.waitForReadyRead(20);
-            while (process.canReadLine())
-                lines << QString::fromUtf8(process.readLine()).trimmed();
-        }
-        return lines.contains(line);
-    }
-    qint64 id()
-    {
-        for (int i = 0; i < 250 && readyId == 0; ++i) {
-            waitFor("never", 20);
-            for (const QString& l : lines)
-                if (l.startsWith("ready "))
-                    readyId = l.mid(6).toLongLong();
-        }
-        return readyId;
-    }
-    void send(const QString& command) { process.write((command + "\n").toUtf8()); }
-
-    QProcess process;
-    QStringList lines;
-    qint64 readyId = 0;
-};
 
 class TestCaptureLink : public QObject {
     Q_OBJECT

@@ -64,7 +64,9 @@ void TestRasterCodecs::roundTrip()
 void TestRasterCodecs::tgaIsReadByQt()
 {
     const QImage image = fixture(false, QSize(21, 9));
-    const QImage back = QImage::fromData(Imaging::EncodeTga(image), "TGA");
+    const QByteArray tga = Imaging::EncodeTga(image);
+    QCOMPARE(QImage::fromData(tga, "TGA").convertToFormat(QImage::Format_RGB888), image);
+    const QImage back = Imaging::DecodeTga(tga);
     QVERIFY(!back.isNull());
     QCOMPARE(back.convertToFormat(QImage::Format_RGB888), image);
 }
@@ -135,9 +137,12 @@ void TestRasterCodecs::truncatedInputIsRefused_data()
     QTest::addColumn<QString>("codec");
     QTest::addColumn<int>("keep");
     for (int keep : { 0, 10, 40, 128, 200 }) {
-        QTest::newRow(qPrintable(QString("pcx %1").arg(keep))) << "pcx" << keep;
-        QTest::newRow(qPrintable(QString("ras %1").arg(keep))) << "ras" << keep;
+        for (const char* codec : { "pcx", "ras", "tga" })
+            QTest::newRow(qPrintable(QString("%1 %2").arg(codec).arg(keep))) << codec << keep;
     }
+    // A header that claims far more pixels than follow: Qt's own TGA reader would read on past the
+    // end for seconds and hand back a picture of nothing.
+    QTest::newRow("tga 65535 rows") << "tga" << -1;
 }
 
 void TestRasterCodecs::truncatedInputIsRefused()
@@ -145,9 +150,26 @@ void TestRasterCodecs::truncatedInputIsRefused()
     QFETCH(QString, codec);
     QFETCH(int, keep);
     const QImage image = fixture(false, QSize(30, 20));
-    QByteArray bytes = codec == "pcx" ? Imaging::EncodePcx(image) : Imaging::EncodeSunRaster(image);
-    bytes.truncate(keep);
-    const QImage back = codec == "pcx" ? Imaging::DecodePcx(bytes) : Imaging::DecodeSunRaster(bytes);
+    QByteArray bytes;
+    QImage back;
+    if (codec == "pcx") {
+        bytes = Imaging::EncodePcx(image);
+        bytes.truncate(keep);
+        back = Imaging::DecodePcx(bytes);
+    } else if (codec == "ras") {
+        bytes = Imaging::EncodeSunRaster(image);
+        bytes.truncate(keep);
+        back = Imaging::DecodeSunRaster(bytes);
+    } else {
+        // The footer stays: Qt's reader refuses a file without one.
+        bytes = Imaging::EncodeTga(image);
+        const QByteArray footer = bytes.right(26);
+        if (keep < 0)
+            bytes[14] = bytes[15] = char(0xff);
+        else
+            bytes = bytes.left(keep) + footer;
+        back = Imaging::DecodeTga(bytes);
+    }
     QVERIFY(back.isNull());
 }
 

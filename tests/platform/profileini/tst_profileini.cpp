@@ -120,6 +120,13 @@ private slots:
         QTest::newRow("UTF-8 value") << QByteArray("[A]\n") << "A"
                                      << "name"
                                      << "文档" << QByteArray("[A]\nname=文档\n");
+        // Values the reader would trim or unquote go in quotes: a folder is read back whole.
+        QTest::newRow("trailing blank") << QByteArray("[A]\nk=1\n") << "A" << "k"
+                                        << "/home/u/scans " << QByteArray("[A]\nk=\"/home/u/scans \"\n");
+        QTest::newRow("enclosing quotes") << QByteArray("[A]\n") << "A" << "k" << "\"x\""
+                                          << QByteArray("[A]\nk=\"\"x\"\"\n");
+        QTest::newRow("one quote") << QByteArray("[A]\n") << "A" << "k" << "'x"
+                                   << QByteArray("[A]\nk='x\n");
     }
     void writes()
     {
@@ -161,6 +168,8 @@ private slots:
         QTest::newRow("comment key") << "A"
                                      << ";k"
                                      << "1";
+        // A byte-order mark at the start of a line is read as none, so the key would be lost.
+        QTest::newRow("key starting with a byte-order mark") << "A" << QString(QChar(0xFEFF)) << "1";
     }
     void refusesWritesThatBreakLines()
     {

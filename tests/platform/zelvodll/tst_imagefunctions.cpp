@@ -187,8 +187,10 @@ private slots:
         QTest::newRow("missing file") << QByteArray() << QStringLiteral("");
         QTest::newRow("zero bytes") << QByteArray("") << QStringLiteral("empty.jpg");
         QTest::newRow("not a picture") << QByteArray("hello, this is text\n") << QStringLiteral("text.png");
-        QTest::newRow("broken jpeg") << QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00", 16)
-                                     << QStringLiteral("broken.jpg");
+        // The start of image and a whole JFIF segment, then nothing: no frame to decode.
+        QTest::newRow("broken jpeg")
+            << QByteArray::fromHex("FFD8FFE000104A46494600010100000100010000")
+            << QStringLiteral("broken.jpg");
     }
     void badInput()
     {
