@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QMap>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 // Every language key that the programs' sources name in a string literal has a text in each of the
@@ -75,7 +76,35 @@ private slots:
         for (const LangItem& item : english->items)
             if (!FindItemText(item.ID) && !keys.contains(QString::fromLatin1(item.ID)))
                 missing << QString::fromLatin1(item.ID);
-        QVERIFY2(missing.isEmpty(), qPrintable("no text for: " + missing.join(", ")));
+        QVERIFY2(missing.isEmpty(),
+            qPrintable(QString("package %1 (%2) has no text for %3 keys (tools/lang-missing lists "
+                               "them all): %4")
+                           .arg(code, QString::fromUtf8(CurLangPackage.name))
+                           .arg(missing.size())
+                           .arg(missing.join(", "))));
+    }
+
+    // The reader keeps at most 199 bytes of a text: a longer one would show cut off.
+    void noTextIsCut()
+    {
+        QFile file(ProgramFolder() + "/lang.xml");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QString package, key;
+        QStringList cut;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"Language")
+                package = xml.attributes().value("id").toString();
+            else if (xml.name() == u"ID")
+                key = xml.readElementText();
+            else if (xml.name() == u"Lang" || xml.name() == u"Abbr")
+                if (xml.readElementText().toUtf8().size() >= int(sizeof(LangItem::Lang)))
+                    cut << QString("%1 in package %2").arg(key, package);
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY2(cut.isEmpty(), qPrintable("too long: " + cut.join(", ")));
     }
 
     // A package in which more than half of the texts longer than three characters are the English
