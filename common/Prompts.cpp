@@ -1,7 +1,9 @@
 #include "Prompts.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QFileDialog>
+#include <QMenu>
 
 namespace Prompts {
 
@@ -71,25 +73,36 @@ int exec(QDialog* dialog)
 
 static QString first(const QStringList& list) { return list.isEmpty() ? QString() : list.first(); }
 
-QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
-    const QString& filter)
+// File dialogs run a modal loop like any question: they count in ModalDepth.
+static QStringList askFiles(Kind kind, QWidget* parent, const QString& caption, const QString& dir,
+    const QString& filter, QFileDialog::Options options)
 {
+    currentHandler->fileDialogOptions(options);
+    return currentHandler->fileNames(kind, parent, caption, dir, filter);
+}
+
+QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
+    const QString& filter, QFileDialog::Options options)
+{
+    ModalScope scope;
     if (currentHandler)
-        return first(currentHandler->fileNames(Kind::OpenFile, parent, caption, dir, filter));
-    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+        return first(askFiles(Kind::OpenFile, parent, caption, dir, filter, options));
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter, nullptr, options);
 }
 
 QStringList getOpenFileNames(QWidget* parent, const QString& caption, const QString& dir,
-    const QString& filter)
+    const QString& filter, QFileDialog::Options options)
 {
+    ModalScope scope;
     if (currentHandler)
-        return currentHandler->fileNames(Kind::OpenFiles, parent, caption, dir, filter);
-    return QFileDialog::getOpenFileNames(parent, caption, dir, filter);
+        return askFiles(Kind::OpenFiles, parent, caption, dir, filter, options);
+    return QFileDialog::getOpenFileNames(parent, caption, dir, filter, nullptr, options);
 }
 
 QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
     const QString& filter, QString* selectedFilter)
 {
+    ModalScope scope;
     if (currentHandler) {
         if (selectedFilter)
             *selectedFilter = filter.section(QStringLiteral(";;"), 0, 0);
@@ -98,11 +111,27 @@ QString getSaveFileName(QWidget* parent, const QString& caption, const QString& 
     return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter);
 }
 
-QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir)
+QString getExistingDirectory(
+    QWidget* parent, const QString& caption, const QString& dir, QFileDialog::Options options)
 {
+    ModalScope scope;
     if (currentHandler)
-        return first(currentHandler->fileNames(Kind::Folder, parent, caption, dir, QString()));
-    return QFileDialog::getExistingDirectory(parent, caption, dir);
+        return first(askFiles(Kind::Folder, parent, caption, dir, QString(), options));
+    return QFileDialog::getExistingDirectory(parent, caption, dir, options);
+}
+
+QAction* execMenu(QMenu* menu, const QPoint& pos)
+{
+    if (!menu || menu->isEmpty())
+        return nullptr;
+    ModalScope scope;
+    if (!currentHandler)
+        return menu->exec(pos);
+    QAction* chosen = currentHandler->menu(menu, pos);
+    // As a real menu does: the action fires before the menu's loop has ended.
+    if (chosen)
+        chosen->trigger();
+    return chosen;
 }
 
 } // namespace Prompts

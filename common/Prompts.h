@@ -1,17 +1,32 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
 
+class QAction;
 class QDialog;
+class QMenu;
+class QPoint;
 class QWidget;
 
 // Every message box, question, file dialog and modal exec() of both programs goes through here,
 // so tests can answer them. Without a handler the real Qt dialogs run.
 namespace Prompts {
 
-enum class Kind { Information, Warning, Critical, Question, Dialog, OpenFile, OpenFiles, SaveFile, Folder };
+enum class Kind {
+    Information,
+    Warning,
+    Critical,
+    Question,
+    Dialog,
+    OpenFile,
+    OpenFiles,
+    SaveFile,
+    Folder,
+    Menu
+};
 
 struct Handler {
     virtual ~Handler() = default;
@@ -22,6 +37,10 @@ struct Handler {
     // OpenFile, SaveFile, Folder: one path (empty = cancelled); OpenFiles: any number.
     virtual QStringList fileNames(Kind kind, QWidget* parent, const QString& caption,
         const QString& dir, const QString& filter) = 0;
+    // The options of the file dialog that fileNames is about to answer.
+    virtual void fileDialogOptions(QFileDialog::Options) { }
+    // A context menu: the action chosen (Prompts triggers it), or null when it was dismissed.
+    virtual QAction* menu(QMenu*, const QPoint&) { return nullptr; }
 };
 
 // How many prompts are open right now (a modal loop runs inside each).
@@ -58,14 +77,20 @@ QMessageBox::StandardButton question(QWidget* parent, const QString& title, cons
 int exec(QDialog* dialog);
 
 QString getOpenFileName(QWidget* parent, const QString& caption = QString(),
-    const QString& dir = QString(), const QString& filter = QString());
+    const QString& dir = QString(), const QString& filter = QString(),
+    QFileDialog::Options options = {});
 QStringList getOpenFileNames(QWidget* parent, const QString& caption = QString(),
-    const QString& dir = QString(), const QString& filter = QString());
+    const QString& dir = QString(), const QString& filter = QString(),
+    QFileDialog::Options options = {});
 // selectedFilter (when given) receives the filter the user chose; under a handler, the first.
 QString getSaveFileName(QWidget* parent, const QString& caption = QString(),
     const QString& dir = QString(), const QString& filter = QString(),
     QString* selectedFilter = nullptr);
 QString getExistingDirectory(QWidget* parent, const QString& caption = QString(),
-    const QString& dir = QString());
+    const QString& dir = QString(), QFileDialog::Options options = QFileDialog::ShowDirsOnly);
+
+// Runs a context menu at pos (global) and returns the action chosen, which has then been
+// triggered; null when it was dismissed. A menu without actions is not shown.
+QAction* execMenu(QMenu* menu, const QPoint& pos);
 
 } // namespace Prompts

@@ -8,6 +8,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QImageReader>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTimer>
+#include <QTranslator>
+
+#include <malloc.h>
 
 ZelvoPrint* PrintWindowPtr = nullptr;
 
@@ -60,15 +66,17 @@ ZelvoPrint::ZelvoPrint(QWidget* parent)
 
     LoadPrintConfig();
     UpdateCaptureExtension();
+    // The texts are needed from the first camera report on.
+    LoadLanguageTexts();
 
     m_vecDevices.clear();
 
     m_hThumbnail = ZelvoGlobal_CreateThumbnail(ui.listWidget_forPrintThumb, 0, 1);
     ZelvoThumbnail_SetMenuItem(m_hThumbnail, 1, 1);
     ZelvoThumbnail_SetMenuItem(m_hThumbnail, 4, 2972);
-    if (m_bLanguageIndex == 0)
+    if (m_strLanguageCode == QLatin1String("0"))
         ZelvoThumbnail_SetLanguage(m_hThumbnail, 1);
-    else if (m_bLanguageIndex == 1)
+    else if (m_strLanguageCode == QLatin1String("1"))
         ZelvoThumbnail_SetLanguage(m_hThumbnail, 3);
 
     m_hView = ZelvoGlobal_CreateView(ui.W_PrintVideoDlg, 0, 0);
@@ -78,7 +86,7 @@ ZelvoPrint::ZelvoPrint(QWidget* parent)
 
     if (m_vecDevices.isEmpty()) {
         m_hDevice = 0;
-        ZelvoView_SetText(m_hView, U(QStringLiteral("未检测到设备")), kWhite);
+        ShowNoCameraText();
     } else {
         for (ZelvoHandle device : std::as_const(m_vecDevices))
             if (ZelvoDevice_GetZelvoType(device) == 1)
@@ -86,6 +94,12 @@ ZelvoPrint::ZelvoPrint(QWidget* parent)
     }
 
     setMouseTracking(true);
+
+    // A crop page is written once the slider rests, not at every step of a drag.
+    m_pCropPageTimer = new QTimer(this);
+    m_pCropPageTimer->setSingleShot(true);
+    m_pCropPageTimer->setInterval(300);
+    connect(m_pCropPageTimer, &QTimer::timeout, this, &ZelvoPrint::WritePendingCropPage);
 
     connect(ui.pB_Print, &QPushButton::clicked, this, &ZelvoPrint::OnPrintPic);
     connect(ui.pB_Memu, &QPushButton::clicked, this, &ZelvoPrint::OnConfigDlg);
@@ -119,6 +133,10 @@ ZelvoPrint::ZelvoPrint(QWidget* parent)
 
 ZelvoPrint::~ZelvoPrint()
 {
+    WritePendingCropPage();
+    // The dialog works on the printer, which goes with the members, before the children.
+    delete m_pPrintDialog;
+    m_pPrintDialog = nullptr;
     for (ZelvoHandle* image : { &m_hCaptureImage, &m_hPrintPage, &m_hIdCardPage, &m_hPreviewImageA,
              &m_hPreviewImageB, &m_hCropImage })
         ReleaseHandle(*image, ZelvoImage_Release);
@@ -182,27 +200,55 @@ void ZelvoPrint::HandleDeviceEvent(int deviceClass, int index, int event)
 void ZelvoPrint::OpenVideo()
 {
     // One live video at a time: a new arrival opens it again from the first camera.
+    if (!OpenVideoFrom(0))
+        ShowNoCameraText();
+}
+
+bool ZelvoPrint::OpenVideoFrom(int firstIndex)
+{
     ReleaseHandle(m_hVideo, ZelvoVideo_Release);
-    for (ZelvoHandle device : std::as_const(m_vecDevices)) {
+    m_nVideoDeviceIndex = -1;
+    for (int i = qMax(0, firstIndex); i < m_vecDevices.size(); ++i) {
+        const ZelvoHandle device = m_vecDevices.at(i);
         if (ZelvoDevice_GetZelvoType(device) != 1)
             continue;
         const int mode = (ZelvoDevice_GetSubtype(device) & 2) ? 2 : 1;
         m_hVideo = ZelvoDevice_CreateVideo(device, 0, mode, VideoEventCallback, nullptr,
             VideoSecondCallback, this, 0, 2);
         if (m_hVideo) {
+            m_nVideoDeviceIndex = i;
             // A camera plugged in after a start without one: "no device" no longer holds.
             ZelvoView_SetText(m_hView, nullptr, 0);
             ZelvoView_SelectVideo(m_hView, m_hVideo, ViewEventCallback, this);
             ZelvoView_SetCallback(m_hView, ViewSecondCallback, this);
-            return;
+            return true;
         }
     }
+    return false;
+}
+
+void ZelvoPrint::HandleVideoLost(ZelvoHandle video)
+{
+    // A camera that refuses to stream or stays silent would leave a dark view for good.
+    if (!video || video != m_hVideo)
+        return;
+    if (!OpenVideoFrom(m_nVideoDeviceIndex + 1))
+        ShowNoCameraText();
+}
+
+void ZelvoPrint::ShowNoCameraText()
+{
+    const QString text = m_bLanguageLoaded
+        ? LanguageText(QStringLiteral("STRING_WEI_JIANCE_DAO_SHEBEI"))
+        : QStringLiteral("未检测到设备");
+    ZelvoView_SetText(m_hView, U(text), kWhite);
 }
 
 void ZelvoPrint::CloseVideo()
 {
     ZelvoView_SetText(m_hView, nullptr, 0);
     ReleaseHandle(m_hVideo, ZelvoVideo_Release);
+    m_nVideoDeviceIndex = -1;
 }
 
 void DeviceEventCallback(int deviceClass, int index, int event, void*)
@@ -219,7 +265,11 @@ void VideoEventCallback(ZelvoHandle, int event, void*)
     }
 }
 
-void VideoSecondCallback(ZelvoHandle, void*) { }
+void VideoSecondCallback(ZelvoHandle video, void*)
+{
+    if (PrintWindowPtr)
+        PrintWindowPtr->HandleVideoLost(video);
+}
 
 void ViewEventCallback(ZelvoHandle, int x, ZelvoHandle, int y, void*)
 {
@@ -229,11 +279,21 @@ void ViewEventCallback(ZelvoHandle, int x, ZelvoHandle, int y, void*)
 
 void ViewSecondCallback(ZelvoHandle, int, int, void*) { }
 
-int RunZelvoPrint(int argc, char** argv)
+void PrepareZelvoPrintProcess()
 {
-    QApplication app(argc, argv);
     // Page images of large scans exceed Qt's default 128 MB.
     QImageReader::setAllocationLimit(1024);
+    // Every capture, print and preview step makes and drops page-sized pictures (8 to 35 MB).
+    // Handed back to the system and asked for again, each costs its pages' first touch anew;
+    // kept in the heap, the next picture of the same size reuses them.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+}
+
+int RunZelvoPrint(int argc, char** argv)
+{
+    PrepareZelvoPrintProcess();
+    QApplication app(argc, argv);
     SetLanguageReaderFlavor(LanguageReaderFlavor::ZelvoPrint);
     int result = 0;
     {

@@ -10,6 +10,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+
+class QPrintDialog;
+class QPrinter;
+class QTimer;
+class QTranslator;
 
 // The print tool's one window: live camera view, capture onto calibrated A4 or A3 page images,
 // the thumbnail strip of the pages and printing. Camera, view, strip and every image operation
@@ -75,6 +81,8 @@ public:
     void HandleDeviceEvent(int deviceClass, int index, int event);
     void OpenVideo();
     void CloseVideo();
+    // The open video's camera stopped or never sent a frame: the next camera takes over.
+    void HandleVideoLost(ZelvoHandle video);
     void SetupExposureControls();
     void ReapplyDeskew();
     void UseDefaultPageSizes(bool a3Scan);
@@ -85,6 +93,10 @@ public:
     void SaveA3CapturePage(ZelvoHandle source, const QString& path);
     void SaveCropPage(ZelvoHandle source, const QString& path);
     void NotifySavedPicture(const QString& path);
+
+    // Printing, identity-card mode.
+    void ComposePageForPrint(ZelvoHandle picture);
+    void ComposeIdCardPage(ZelvoHandle card, const QString& path);
 
     // Settings form.
     void CreateSettingsWindow();
@@ -126,9 +138,42 @@ protected:
 
 private:
     enum class PageKind { A4Capture, A3Capture, Crop };
-    // Composes the source on a page of the kind and saves it; true when the page was saved.
-    bool SaveComposedPage(ZelvoHandle source, const QString& path, PageKind kind);
+    // Composes the source on a page of the kind and saves it; true when the page was saved. A
+    // source that is a page picture already is not enlarged again. keptPage, when given, receives
+    // the saved page instead of its being released.
+    bool SaveComposedPage(ZelvoHandle source, const QString& path, PageKind kind,
+        bool enlarge = true, ZelvoHandle* keptPage = nullptr);
+    // Saves the hand crop of the preview picture as its page; true when saved.
+    bool SavePreviewCrop(ZelvoHandle crop, const QString& path);
+    // Writes the crop page the threshold slider left waiting, if any.
+    void WritePendingCropPage();
     void ReleaseDevices();
+    // Opens the video of the first camera from the list's index on that gives one; false when none.
+    bool OpenVideoFrom(int firstIndex);
+    void ShowNoCameraText();
+    void LoadLanguageTexts();
+    QStringList CheckedStripFiles() const;
+    // Prints the files, each copies times, as one job on the printer; names what was not printed.
+    void PrintFiles(QPrinter& printer, const QStringList& files, int copies);
+    void EnterPreview();
+    void LeavePreview();
+    static QString RichTooltip(const QString& text);
+
+    // The slider's last crop, shown and not yet written to its page (not owned: it is one of the
+    // two preview pictures), and the pause after which it is written.
+    ZelvoHandle m_hPendingCropPage = 0;
+    // The threshold the shown preview picture was made with; -1: none yet. The slider and its
+    // spin box both report every change, and one picture a value is enough.
+    int m_nShownThreshold = -1;
+    QTimer* m_pCropPageTimer = nullptr;
+    int m_nVideoDeviceIndex = -1; // the place in m_vecDevices of the camera the video shows
+    bool m_bPreviewFileIsPage = false; // the preview file holds the page, not the raw frame
+    bool m_bIdCardPageA3 = false; // the half-done identity-card page is an A3 page
+    bool m_bLanguageLoaded = false;
+    QString m_strLanguageCode;
+    std::unique_ptr<QTranslator> m_pQtTranslator;
+    std::unique_ptr<QPrinter> m_pPrinter;
+    QPrintDialog* m_pPrintDialog = nullptr; // child of the window, made with m_pPrinter
 };
 
 // The one window, through which the device library's callbacks act; null while there is none.
@@ -141,5 +186,7 @@ void VideoSecondCallback(ZelvoHandle video, void* user);
 void ViewEventCallback(ZelvoHandle view, int x, ZelvoHandle video, int y, void* user);
 void ViewSecondCallback(ZelvoHandle view, int event, int reserved, void* user);
 
+// The process settings the program runs with (before the application object is made).
+void PrepareZelvoPrintProcess();
 // The program: application, window, event loop.
 int RunZelvoPrint(int argc, char** argv);

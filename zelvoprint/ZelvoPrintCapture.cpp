@@ -70,12 +70,15 @@ void ZelvoPrint::SaveCropPage(ZelvoHandle source, const QString& path)
     SaveComposedPage(source, path, PageKind::Crop);
 }
 
-bool ZelvoPrint::SaveComposedPage(ZelvoHandle source, const QString& path, PageKind kind)
+bool ZelvoPrint::SaveComposedPage(
+    ZelvoHandle source, const QString& path, PageKind kind, bool enlarge, ZelvoHandle* keptPage)
 {
     QSize size(ZelvoImage_GetWidth(source), ZelvoImage_GetHeight(source));
-    const QSize enlarged = EnlargedSize(size);
-    if (ZelvoImage_Resize(source, enlarged.width(), enlarged.height(), 0))
-        size = enlarged;
+    if (enlarge) {
+        const QSize enlarged = EnlargedSize(size);
+        if (ZelvoImage_Resize(source, enlarged.width(), enlarged.height(), 0))
+            size = enlarged;
+    }
 
     const bool isA3 = kind == PageKind::A3Capture;
     const QSize landscapePage = isA3 ? QSize(A3Width, A3Height) : QSize(A4Width, A4Height);
@@ -87,36 +90,45 @@ bool ZelvoPrint::SaveComposedPage(ZelvoHandle source, const QString& path, PageK
         landscape = portrait = PagePlacement::Whole;
     const PageLayout layout = ComposePage(size, landscapePage, landscape, portrait);
 
+    const QString title = LanguageText(QStringLiteral("STRING_PRINT_TIPS"));
     const int format = configUi.cB_Original->isChecked() ? ZelvoImageColour : ZelvoImageBlackWhite;
-    const ZelvoHandle page = ZelvoGlobal_CreateImage(layout.page.width(), layout.page.height(), format);
+    const ZelvoHandle page
+        = ZelvoGlobal_CreateImage(layout.page.width(), layout.page.height(), format);
+    if (!page) {
+        // Page sizes of 0 (nothing calibrated, no presets) or beyond reason: say why nothing came.
+        Prompts::warning(this, title,
+            LanguageText(QStringLiteral("STRING_PRINT_PAGEFAILED"))
+                + QStringLiteral(" (%1 x %2)").arg(layout.page.width()).arg(layout.page.height()));
+        return false;
+    }
     const QRect& d = layout.destination;
     const QRect& s = layout.source;
     const ZelvoHandle destination = ZelvoGlobal_CreateRect(d.x(), d.y(), d.width(), d.height());
     const ZelvoHandle sourceRect = ZelvoGlobal_CreateRect(s.x(), s.y(), s.width(), s.height());
-
-    bool saved = false;
-    if (page) {
-        ZelvoImage_SetXDPI(page, int(CurXDpi));
-        ZelvoImage_SetYDPI(page, int(CurYDpi));
-        ZelvoImage_Blend(page, destination, source, sourceRect, 0, 0);
-        const int quality = kind == PageKind::Crop ? 0 : m_iJPEGQulitVal;
-        saved = ZelvoImage_Save(page, U(path), quality) != 0;
-        if (saved) {
-            if (kind != PageKind::Crop) {
-                ZelvoGlobal_PlayCaptureVoice();
-                ZelvoThumbnail_Add(m_hThumbnail, U(path));
-            }
-            NotifySavedPicture(path);
-        } else {
-            // A capture that silently went nowhere would lose the user's page.
-            Prompts::warning(this, LanguageText(QStringLiteral("STRING_PRINT_TIPS")),
-                LanguageText(QStringLiteral("STRING_WENJIAN_BAOCUN_SHIBAI")) + QLatin1Char('\n')
-                    + path);
-        }
-        ZelvoImage_Release(page);
-    }
+    ZelvoImage_SetXDPI(page, int(CurXDpi));
+    ZelvoImage_SetYDPI(page, int(CurYDpi));
+    ZelvoImage_Blend(page, destination, source, sourceRect, 0, 0);
     ZelvoRect_Release(destination);
     ZelvoRect_Release(sourceRect);
+
+    const int quality = kind == PageKind::Crop ? 0 : m_iJPEGQulitVal;
+    const bool saved = ZelvoImage_Save(page, U(path), quality) != 0;
+    if (saved) {
+        if (kind != PageKind::Crop) {
+            ZelvoGlobal_PlayCaptureVoice();
+            ZelvoThumbnail_Add(m_hThumbnail, U(path));
+        }
+        NotifySavedPicture(path);
+    } else {
+        // A capture that silently went nowhere would lose the user's page.
+        Prompts::warning(this, title,
+            LanguageText(QStringLiteral("STRING_WENJIAN_BAOCUN_SHIBAI")) + QLatin1Char('\n')
+                + path);
+    }
+    if (keptPage && saved)
+        *keptPage = page;
+    else
+        ZelvoImage_Release(page);
     return saved;
 }
 

@@ -3,23 +3,21 @@
 #include "ZelvoPrint.h"
 
 #include "Language.h"
+#include "LanguageCodes.h"
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
 #include "Prompts.h"
+#include "SystemLanguage.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QTranslator>
 
 namespace {
 
 const QString kDefaultCaptureFolderName = QStringLiteral("image");
-
-QString richTooltip(const QString& text)
-{
-    return QStringLiteral("<font color='blue' size='5' weight ='200'>") + text
-        + QStringLiteral("</font>");
-}
 
 QString buttonStyle(const QString& picture)
 {
@@ -31,6 +29,12 @@ QString buttonStyle(const QString& picture)
 }
 
 } // namespace
+
+QString ZelvoPrint::RichTooltip(const QString& text)
+{
+    return QStringLiteral("<font color='blue' size='5' weight ='200'>") + text
+        + QStringLiteral("</font>");
+}
 
 QString ZelvoPrint::PrintConfigReadPath() const
 {
@@ -168,16 +172,16 @@ void ZelvoPrint::OnSure()
     }
     if (m_PrintNum != m_nPendingPrintNum)
         m_PrintNum = m_nPendingPrintNum;
-    if (m_nIsAutoExposure != m_nPendingIsAutoExposure) {
-        m_nIsAutoExposure = m_nPendingIsAutoExposure;
-        if (m_nIsAutoExposure != 0) {
-            ZelvoDevice_SetCameraControl(m_hDevice, ZelvoControlExposure, 0, 1);
-        } else {
-            if (m_nExposureValue != m_nPendingExposureValue)
-                m_nExposureValue = m_nPendingExposureValue;
-            ZelvoDevice_SetCameraControl(m_hDevice, ZelvoControlExposure, m_nExposureValue, 0);
-        }
-    }
+    const bool flagChanged = m_nIsAutoExposure != m_nPendingIsAutoExposure;
+    m_nIsAutoExposure = m_nPendingIsAutoExposure;
+    // A value set with automatic exposure staying off is what the camera runs with: it is kept.
+    const bool valueChanged = m_nIsAutoExposure == 0 && m_nExposureValue != m_nPendingExposureValue;
+    if (valueChanged)
+        m_nExposureValue = m_nPendingExposureValue;
+    if (flagChanged && m_nIsAutoExposure != 0)
+        ZelvoDevice_SetCameraControl(m_hDevice, ZelvoControlExposure, 0, 1);
+    else if (flagChanged || valueChanged)
+        ZelvoDevice_SetCameraControl(m_hDevice, ZelvoControlExposure, m_nExposureValue, 0);
     m_pConfigWidget->hide();
 }
 
@@ -197,13 +201,27 @@ void ZelvoPrint::OnCancel()
         c.cB_Original->setChecked(m_nIsOrignal != 0);
     if (m_PrintNum != m_nPendingPrintNum)
         c.spB_PrintNum->setValue(m_PrintNum);
-    if (m_nIsAutoExposure != m_nPendingIsAutoExposure) {
-        c.cB_AutoExposure->setChecked(m_nIsAutoExposure != 0);
-        if (m_nIsAutoExposure != 0)
-            ZelvoDevice_SetCameraControl(m_hDevice, ZelvoControlExposure, 0, 1);
-        else if (m_nExposureValue != m_nPendingExposureValue)
-            c.Slider_Exposure->setValue(m_nExposureValue);
+    // Exposure: the committed flag, value and enabled state come back, and the camera with them.
+    const bool flagChanged = m_nIsAutoExposure != m_nPendingIsAutoExposure;
+    const bool valueChanged = m_nExposureValue != m_nPendingExposureValue;
+    if (valueChanged) {
+        const QSignalBlocker sliderBlock(c.Slider_Exposure);
+        const QSignalBlocker spinBlock(c.spinBox_exposure);
+        c.Slider_Exposure->setValue(m_nExposureValue);
+        c.spinBox_exposure->setValue(m_nExposureValue);
+        m_nPendingExposureValue = m_nExposureValue;
     }
+    if (flagChanged) {
+        const bool automatic = m_nIsAutoExposure != 0;
+        c.cB_AutoExposure->setChecked(automatic);
+        c.Slider_Exposure->setEnabled(!automatic);
+        c.spinBox_exposure->setEnabled(!automatic);
+        m_nPendingIsAutoExposure = m_nIsAutoExposure;
+    }
+    if (flagChanged && m_nIsAutoExposure != 0)
+        ZelvoDevice_SetCameraControl(m_hDevice, ZelvoControlExposure, 0, 1);
+    else if (flagChanged || valueChanged)
+        ZelvoDevice_SetCameraControl(m_hDevice, ZelvoControlExposure, m_nExposureValue, 0);
     m_pConfigWidget->hide();
 }
 
@@ -225,8 +243,10 @@ void ZelvoPrint::OnHelp()
 
 void ZelvoPrint::OnSelectSavePath()
 {
-    const QString folder = Prompts::getExistingDirectory(this, QStringLiteral("保存路径"),
-        m_CurPrintImageSavePath);
+    const QString title = m_bLanguageLoaded
+        ? LanguageText(QStringLiteral("STRING_BAOCUN_LUJING_BIAOTI"))
+        : QStringLiteral("保存路径");
+    const QString folder = Prompts::getExistingDirectory(this, title, m_CurPrintImageSavePath);
     if (folder.isEmpty())
         return;
     m_CurPrintImageSavePath = folder;
@@ -242,10 +262,20 @@ void ZelvoPrint::ApplyButtonStyles()
     ui.pB_switchView->setStyleSheet(buttonStyle(QStringLiteral("pB_Scrn.png")));
 }
 
+void ZelvoPrint::LoadLanguageTexts()
+{
+    // -1 asks for the system's language, chosen as the main program chooses it.
+    m_strLanguageCode = m_bLanguageIndex == -1 ? LanguageCodeForLanguageId(SystemLanguageId())
+                                               : QString::number(m_bLanguageIndex);
+    m_pQtTranslator = std::make_unique<QTranslator>();
+    InstallQtTranslation(*m_pQtTranslator, m_strLanguageCode);
+    SetLanguageReaderFlavor(LanguageReaderFlavor::ZelvoPrint);
+    m_bLanguageLoaded = LoadLanguage(m_strLanguageCode);
+}
+
 void ZelvoPrint::ApplyLanguageTexts()
 {
-    SetLanguageReaderFlavor(LanguageReaderFlavor::ZelvoPrint);
-    if (!LoadLanguage(QString::number(m_bLanguageIndex)))
+    if (!m_bLanguageLoaded)
         return;
     const auto T = [](const char* key) { return LanguageText(QString::fromLatin1(key)); };
 
@@ -273,10 +303,14 @@ void ZelvoPrint::ApplyLanguageTexts()
     c.label_SavePath->setText(T("STRING_BAOCUN_LUJING"));
     c.pB_SelectSavePath->setText(T("STRING_PRINT_SELECTPATH"));
     c.pB_Help->setText(T("STRING_PRINT_HELP"));
+    c.cB_AutoExposure->setText(T("STRING_ZIDONG_BAOGUANG"));
+    c.label_ExposureValue->setText(T("STRING_BAOGUANG_ZHI"));
+    c.pB_Sure->setText(T("STRING_QUEREN"));
+    c.pB_Cancel->setText(T("STRING_QUXIAO"));
 
-    ui.pB_Memu->setToolTip(richTooltip(T("STRING_PRINT_CONFIG")));
-    ui.pB_Cut->setToolTip(richTooltip(T("STRING_PRINT_CUT")));
-    ui.pB_switchView->setToolTip(richTooltip(T("STRING_DAYING_YULAN")));
-    ui.pB_ScanPrint->setToolTip(richTooltip(T("STRING_PRINT_SCAN")));
-    ui.pB_Print->setToolTip(richTooltip(T("STRING_DAYING")));
+    ui.pB_Memu->setToolTip(RichTooltip(T("STRING_PRINT_CONFIG")));
+    ui.pB_Cut->setToolTip(RichTooltip(T("STRING_PRINT_CUT")));
+    ui.pB_switchView->setToolTip(RichTooltip(T("STRING_DAYING_YULAN")));
+    ui.pB_ScanPrint->setToolTip(RichTooltip(T("STRING_PRINT_SCAN")));
+    ui.pB_Print->setToolTip(RichTooltip(T("STRING_DAYING")));
 }

@@ -1,34 +1,51 @@
-// Printing, calibration, identity-card mode, preview, hand crop, exposure and deskew. The settings
-// form drives the small switches here; the larger features fill their slots in later steps.
+// Calibration, exposure, deskew and the small switches of the settings form.
 
 #include "ZelvoPrint.h"
 
-void ZelvoPrint::OnPrintPic() { }
+#include "DpiCalibration.h"
+#include "Language.h"
+#include "Prompts.h"
 
-void ZelvoPrint::OnStopPrint() { }
+#include <QSignalBlocker>
 
-void ZelvoPrint::OnCbSelectAll()
+void ZelvoPrint::OnCheckDPI()
 {
-    const int checked = ui.cB_SelectAll->isChecked() ? 1 : 0;
-    const int count = ZelvoThumbnail_GetCount(m_hThumbnail);
-    for (int i = 0; i < count; ++i)
-        ZelvoThumbnail_SetCheck(m_hThumbnail, i, checked);
+    const QString title = LanguageText(QStringLiteral("STRING_PRINT_TIPS"));
+    const bool a4Card = m_nIsA4Card != 0;
+    Prompts::information(this, title,
+        LanguageText(a4Card ? QStringLiteral("STRING_PRINT_PUTA4_CARD")
+                            : QStringLiteral("STRING_PRINT_PUTA5_CARD")));
+    const ZelvoHandle frame = ZelvoVideo_CreateImage(m_hVideo, 0, m_hView);
+    if (!frame) {
+        // Measuring a missing frame would throw away a good calibration.
+        Prompts::information(this, title, LanguageText(QStringLiteral("STRING_PRINT_NOPICTURE")));
+        return;
+    }
+    const QSize size(ZelvoImage_GetWidth(frame), ZelvoImage_GetHeight(frame));
+    ZelvoImage_Release(frame);
+
+    // The margins follow the deskew in force, not an unconfirmed change of the form.
+    const CalibrationResult r = MeasureCalibration(
+        size, a4Card ? CalibrationCard::A4 : CalibrationCard::A5, m_nIsDeskew != 0);
+    A4Width = r.a4Width;
+    A4Height = r.a4Height;
+    A3Width = r.a3Width;
+    A3Height = r.a3Height;
+    CurXDpi = r.xDpi;
+    CurYDpi = r.yDpi;
+    const bool accepted = IsCalibrationAccepted(CurXDpi, CurYDpi, DefaultA4DPI, DefaultA3DPI);
+    if (accepted)
+        m_ischangeDPI = 1;
+    else
+        OnRestore();
+    // A calibration is worth keeping at once, not only at a clean exit.
+    SavePrintConfig();
+    Prompts::information(this, title,
+        LanguageText(accepted ? QStringLiteral("STRING_PRINT_CHECKDPI_COMPLETE")
+                              : QStringLiteral("STRING_PRINT_CHECKDPI_OUTRANGE")));
 }
-
-void ZelvoPrint::OnCheckDPI() { }
-
-void ZelvoPrint::OnScanPrint2() { }
-
-void ZelvoPrint::OnSwitchView() { }
-
-void ZelvoPrint::OnCut() { }
 
 void ZelvoPrint::OnCbHandCrop() { }
-
-void ZelvoPrint::setThresholdValue(int)
-{
-    m_nThresholdValue = ui.m_ThresholdSlider->value();
-}
 
 void ZelvoPrint::SetupExposureControls()
 {
@@ -50,10 +67,16 @@ void ZelvoPrint::SetupExposureControls()
         = ZelvoDevice_GetCameraControl(m_hDevice, ZelvoControlExposure, ZelvoControlDefault);
     if (m_nExposureValue < minimum || m_nExposureValue > maximum)
         m_nExposureValue = defaultValue;
-    c.Slider_Exposure->setRange(minimum, maximum);
-    c.spinBox_exposure->setRange(minimum, maximum);
-    c.Slider_Exposure->setValue(defaultValue);
-    c.spinBox_exposure->setValue(defaultValue);
+    m_nPendingExposureValue = m_nExposureValue;
+    {
+        // The controls show the stored value; setting them is no choice of the user's.
+        const QSignalBlocker sliderBlock(c.Slider_Exposure);
+        const QSignalBlocker spinBlock(c.spinBox_exposure);
+        c.Slider_Exposure->setRange(minimum, maximum);
+        c.spinBox_exposure->setRange(minimum, maximum);
+        c.Slider_Exposure->setValue(m_nExposureValue);
+        c.spinBox_exposure->setValue(m_nExposureValue);
+    }
     if (m_nIsAutoExposure != 0) {
         ZelvoDevice_SetCameraControl(m_hDevice, ZelvoControlExposure, 0, 1);
         c.Slider_Exposure->setEnabled(false);

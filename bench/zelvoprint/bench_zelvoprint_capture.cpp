@@ -28,6 +28,7 @@ double median(QList<double> values)
 
 int main(int argc, char** argv)
 {
+    PrepareZelvoPrintProcess(); // the process as the program sets it up
     qputenv("ZELVO_SYNTHETIC_CAMERA", "1");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

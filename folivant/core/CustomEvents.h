@@ -19,14 +19,17 @@ constexpr QEvent::Type ProgressEvent = QEvent::Type(1010);          // a long jo
 } // namespace CustomEvents
 
 // 1009 with the exact source paths that a drop copied completely; the list deletes only those.
+// Targets, when given, holds where each one was copied to, in the same order.
 class DeleteMovedFilesEvent : public QEvent {
 public:
-    explicit DeleteMovedFilesEvent(const QStringList& paths = {})
+    explicit DeleteMovedFilesEvent(const QStringList& paths = {}, const QStringList& targets = {})
         : QEvent(CustomEvents::DeleteMovedFilesEvent)
         , Paths(paths)
+        , Targets(targets)
     {
     }
     QStringList Paths;
+    QStringList Targets;
 };
 
 // 1010: a long job has finished Done of its Total steps; the owner shows it in its wait window

@@ -27,6 +27,14 @@ NameProblem ValidateName(const QString& name, int maxChars)
     return NameProblem::None;
 }
 
+NameProblem ValidateShownName(const QString& name, int maxChars)
+{
+    const NameProblem problem = ValidateName(name, maxChars);
+    if (problem == NameProblem::None && name.startsWith(QLatin1Char('.')))
+        return NameProblem::LeadingDot;
+    return problem;
+}
+
 QString NameProblemText(NameProblem problem)
 {
     switch (problem) {
@@ -44,6 +52,8 @@ QString NameProblemText(NameProblem problem)
         return LanguageText(QStringLiteral("STRING_MINGCHENG_SHOUWEI_BUNENG_KONGGE"));
     case NameProblem::TooLong:
         return LanguageText(QStringLiteral("STRING_MINGCHENG_TAICHANG"));
+    case NameProblem::LeadingDot:
+        return LanguageText(QStringLiteral("STRING_MINGCHENG_BUNENG_YI_DIAN_KAITOU"));
     }
     return QString();
 }

@@ -33,6 +33,12 @@ public:
     void ReloadPicture(bool keepView);
     void ReloadKeepingView() { ReloadPicture(true); }
     QString GetCurItemPath() const { return path; }
+    // The shown file, or a folder above it, was renamed or moved: the editor follows it and
+    // keeps its edits.
+    void FollowMovedPath(const QString& from, const QString& to);
+    // The shown file, or a folder above it, was deleted: the edits go unasked and nothing is
+    // shown, since saving them would bring the file back.
+    void ForgetDeletedPath(const QString& deleted);
 
     void DoThreshold(bool on);
     void DoGray(bool on);
@@ -103,7 +109,7 @@ private:
     QPixmap picture;
     QObject* ownedRecord = nullptr;
     QString path;
-    PicDataItem* currentRecord = nullptr;
+    QPointer<PicDataItem> currentRecord; // the list deletes records it no longer shows
     bool thresholdOn = false;
     bool grayOn = false;
     bool reverseOn = false;

@@ -1,6 +1,7 @@
 #include "CVxListView.h"
 
 #include "FilePropertyDlg.h"
+#include "FileWork.h"
 #include "FolderNameDlg.h"
 #include "Folivant.h"
 #include "Language.h"
@@ -8,6 +9,7 @@
 #include "PictureListing.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "ShownPicture.h"
 
 #include <QAction>
 #include <QFile>
@@ -279,6 +281,7 @@ void CVxListView::ClearEntries()
     for (PixListItem& item : Items)
         delete item.Data;
     Items.clear();
+    SelectedRecords.clear();
     Columns = ColumnsAfterClear(width(), Metrics);
     Rows = 0;
     update();
@@ -393,30 +396,59 @@ QMimeData* CVxListView::PrepareDragData()
     }
     auto* data = new QMimeData;
     data->setUrls(urls);
+    LastDragData = data;
     return data;
 }
 
-void CVxListView::DeleteMovedFiles(const QStringList& copiedPaths)
+bool CVxListView::IsOwnDragData(const QMimeData* data) const
+{
+    return data && LastDragData && data == LastDragData.data();
+}
+
+void CVxListView::DeleteMovedFiles(const QStringList& copiedPaths, const QStringList& targets)
 {
     // Only files this list dragged out and the folder tree copied completely: anything else
     // (a drag from elsewhere, a copy that failed, a second event) deletes nothing.
-    QSet<QString> moved;
-    for (const QString& path : copiedPaths)
-        if (LastDragPaths.contains(path))
-            moved.insert(path);
+    QHash<QString, QString> moved;
+    for (int i = 0; i < copiedPaths.size(); ++i)
+        if (LastDragPaths.contains(copiedPaths[i]))
+            moved.insert(copiedPaths[i], i < targets.size() ? targets[i] : QString());
     LastDragPaths.clear();
     if (moved.isEmpty())
         return;
-    // From the back, so that removing an entry does not shift the ones still to be handled.
-    for (int i = Items.size() - 1; i >= 0; --i)
-        if (i < Items.size() && moved.contains(Items[i].FullPath))
-            DeleteEntryFile(i, true);
+    QVector<int> gone;
+    for (int i = 0; i < Items.size(); ++i) {
+        const QString& path = Items[i].FullPath;
+        const auto it = moved.constFind(path);
+        if (it == moved.cend() || FileWork::RemoveFile(path) == FileWork::Outcome::Failed)
+            continue;
+        gone.append(i);
+        // The shown picture moved with its edits; a source deleted without a known copy is gone.
+        if (it->isEmpty())
+            ShownPicture::Deleted(path);
+        else
+            ShownPicture::Moved(path, *it);
+    }
+    RemoveEntries(gone);
+    update();
 }
 
-// --- Context-menu commands (to come) --------------------------------------------------------
-
-void CVxListView::renameSlot() { }
-void CVxListView::deleteFileSlot() { }
-void CVxListView::setFilePropertySlot() { }
-void CVxListView::outPutPixSlot() { }
-void CVxListView::outPutPrintPixSlot() { }
+void CVxListView::RemoveEntries(const QVector<int>& indices)
+{
+    if (indices.isEmpty())
+        return;
+    int next = 0;
+    int kept = 0;
+    for (int i = 0; i < Items.size(); ++i) {
+        if (next < indices.size() && indices[next] == i) {
+            delete Items[i].Data;
+            ++next;
+            continue;
+        }
+        if (kept != i)
+            Items[kept] = std::move(Items[i]);
+        ++kept;
+    }
+    Items.resize(kept);
+    Relayout();
+}

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSet>
 #include <QStringList>
@@ -98,9 +99,20 @@ public:
     // Drag out: the URLs of the selected entries, in list order, as local-file URLs. Building
     // it remembers those paths as the list's last drag, which DeleteMovedFilesEvent consults.
     QMimeData* PrepareDragData();
+    // Whether data is what this list's drag under way carries (a drop of it comes from here).
+    bool IsOwnDragData(const QMimeData* data) const;
     // Completes a move that the folder tree copied: deletes the files of the entries whose
-    // paths were both carried by the last drag and copied (paths), then forgets the drag.
-    void DeleteMovedFiles(const QStringList& copiedPaths);
+    // paths were both carried by the last drag and copied (paths; targets tells where each
+    // went), then forgets the drag.
+    void DeleteMovedFiles(const QStringList& copiedPaths, const QStringList& targets = {});
+
+    // The picture file of an entry: its full path, or beside its side file for an entry with a
+    // property record.
+    static QString PicturePath(const PixListItem& entry);
+    // "a.jpg" gives "a" and ".jpg"; a name whose only "." comes first has no extension.
+    static void SplitName(const QString& name, QString& base, QString& extension);
+    // The paged picture of a picture file: the same base name with ".tif", in the same folder.
+    static QString PageFilePath(const QString& picturePath);
 
     // Context menu (the language switch sets the texts of the first five).
     QAction* RenameAction = nullptr;
@@ -158,9 +170,17 @@ private:
     void AutoScroll(const QPoint& widgetPoint);
     void PrepareContextMenu();
     void StartDrag();
+    // Removes the entries at these indices (ascending) in one pass and deletes their records.
+    void RemoveEntries(const QVector<int>& indices);
+    // The current and previous paths follow an entry that got a new path.
+    void FollowPath(const QString& from, const QString& to);
+    int IndexOfPath(const QString& fullPath) const;
+    // Copies the files into a folder the user chooses; one message for those that failed.
+    void ExportFiles(const QStringList& files);
 
     // Model state.
-    QList<PicDataItem*> SelectedRecords;
+    // Held while the context menu is open; an entry removed meanwhile takes its record along.
+    QList<QPointer<PicDataItem>> SelectedRecords;
     QStringList Names;
     QString CurPath;
     QString PrevPath;
@@ -168,6 +188,7 @@ private:
     bool PrimaryList = true;
     bool PropertyFilterEnabled = false;
     QSet<QString> LastDragPaths;
+    QPointer<QMimeData> LastDragData;
     // The folder a hidden list is to show; it is listed when the list is shown.
     QString PendingFolder;
 

@@ -1,7 +1,9 @@
 #include "CVxListView.h"
 
 #include "CustomEvents.h"
+#include "PicDataItem.h"
 #include "ProgramState.h"
+#include "Prompts.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -235,9 +237,12 @@ void CVxListView::mousePressEvent(QMouseEvent* e)
     }
     PressPoint = pos + QPoint(0, Offset);
 
-    if (button == Qt::RightButton && hit >= 0)
-        PrepareContextMenu();
+    // Painted now: the menu and the dialogs its commands open run their own loops.
     update();
+    if (button == Qt::RightButton && hit >= 0) {
+        PrepareContextMenu();
+        update();
+    }
 }
 
 void CVxListView::PrepareContextMenu()
@@ -245,14 +250,14 @@ void CVxListView::PrepareContextMenu()
     const int current = CurrentEntryIndex();
     bool hasPages = false;
     if (current >= 0) {
-        const QString name = Items[current].FileName;
-        const QString pages = name.left(std::max(0, int(name.size()) - 3)) + QStringLiteral("tif");
-        hasPages = QFileInfo(CurFolderPath + QLatin1Char('/') + pages).isFile();
+        hasPages = QFileInfo(PageFilePath(PicturePath(Items[current]))).isFile();
     }
     ExportPagesAction->setEnabled(hasPages);
-    CollectSelectedData(SelectedRecords);
-    SetPropertyAction->setEnabled(SelectedRecords.size() < 2);
-    ContextMenu->exec(QCursor::pos());
+    QList<PicDataItem*> records;
+    CollectSelectedData(records);
+    SelectedRecords = QList<QPointer<PicDataItem>>(records.cbegin(), records.cend());
+    SetPropertyAction->setEnabled(records.size() < 2);
+    Prompts::execMenu(ContextMenu, QCursor::pos());
 }
 
 void CVxListView::mouseMoveEvent(QMouseEvent* e)
@@ -408,7 +413,10 @@ bool CVxListView::event(QEvent* e)
     if (e->type() == CustomEvents::DeleteMovedFilesEvent) {
         // A bare 1009 carries no paths and so deletes nothing.
         const auto* moved = dynamic_cast<DeleteMovedFilesEvent*>(e);
-        DeleteMovedFiles(moved ? moved->Paths : QStringList());
+        if (moved)
+            DeleteMovedFiles(moved->Paths, moved->Targets);
+        else
+            DeleteMovedFiles({});
     }
     return QWidget::event(e);
 }

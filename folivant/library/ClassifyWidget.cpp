@@ -5,6 +5,7 @@
 #include "Language.h"
 #include "ProcessLauncher.h"
 #include "ProgramState.h"
+#include "Prompts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,12 +37,7 @@ ClassifyWidget::ClassifyWidget(QWidget* parent)
     setExpandsOnDoubleClick(true);
     setItemsExpandable(true);
 
-    // The folder commands fill these menus.
-    FolderIcon = QIcon(QStringLiteral(":/Folivant/picture/folder.png"));
-    ItemMenu = new QMenu(this);
-    AreaMenu = new QMenu(this);
-    FolderNameDialog = new FolderNameDlg(QString(), this);
-    FolderNameDialog->hide();
+    createCommands();
     FileNameDialog = new FolderNameDlg(tr("File name"), this);
     FileNameDialog->hide();
 
@@ -88,8 +84,14 @@ void ClassifyWidget::refreshWorkPathSlot() { GetBasicFolderSlot(BasicFolder); }
 
 void ClassifyWidget::OpenCurWorkPathSlot() { ShellOpen::Open(BasicFolder); }
 
+QString ClassifyWidget::FolderPath(const QTreeWidgetItem* item) const
+{
+    return BasicFolder + QLatin1Char('/') + RelativePath(item);
+}
+
 void ClassifyWidget::ClearTree()
 {
+    ++treeGeneration;
     const bool rootWasCurrent = CurItem == RootItem;
     while (topLevelItemCount() > 0) {
         QTreeWidgetItem* item = takeTopLevelItem(0);
@@ -145,18 +147,45 @@ void ClassifyWidget::announce()
     emit CurFolderChangedSignal(CurFolderPath);
 }
 
+// The branch arrow sits in the indentation just left of the item's own rectangle.
+bool ClassifyWidget::isOnBranchArrow(QTreeWidgetItem* item, const QPoint& pos) const
+{
+    if (!item || item->childCount() == 0)
+        return false;
+    const QRect r = visualItemRect(item);
+    return QRect(r.left() - indentation(), r.top(), indentation(), r.height()).contains(pos);
+}
+
 void ClassifyWidget::mousePressEvent(QMouseEvent* event)
 {
+    const QPoint pos = event->position().toPoint();
+    QTreeWidgetItem* hit = itemAt(pos);
+    // The arrow opens and closes its folder and leaves the current folder as it is.
+    if (event->button() == Qt::LeftButton && isOnBranchArrow(hit, pos)) {
+        hit->setExpanded(!hit->isExpanded());
+        return;
+    }
     if (CurItem)
         CurItem->setSelected(false);
-    CurItem = itemAt(event->position().toPoint());
+    CurItem = hit;
     if (CurItem) {
         CurItem->setSelected(true);
         setCurrentItem(CurItem);
         announce();
     }
     if (event->button() == Qt::RightButton)
-        (CurItem ? ItemMenu : AreaMenu)->popup(QCursor::pos());
+        runMenu(CurItem ? ItemMenu : AreaMenu, event->globalPosition().toPoint());
+}
+
+// Modal, so the click that closes the menu is not taken for a click in the tree, and a command
+// chosen from it runs while the menu still counts as open.
+void ClassifyWidget::runMenu(QMenu* menu, const QPoint& globalPos)
+{
+    const bool wasOpen = menuOpen;
+    menuGeneration = treeGeneration;
+    menuOpen = true;
+    Prompts::execMenu(menu, globalPos);
+    menuOpen = wasOpen;
 }
 
 void ClassifyWidget::mouseDoubleClickEvent(QMouseEvent*)

@@ -1,19 +1,23 @@
 #include "Folivant.h"
 
 #include "CVxListView.h"
+#include "ClassifyToolWidget.h"
 #include "ClassifyView.h"
-#include "PreVideoDlg.h"
+#include "ClassifyWidget.h"
 #include "CustomEvents.h"
 #include "CustomizeViewer.h"
 #include "InfoDlg.h"
 #include "Language.h"
-#include "ProgramFolder.h"
 #include "PixListViewer.h"
+#include "PreVideoDlg.h"
+#include "PreVideoDlg.h"
+#include "ProgramFolder.h"
 #include "ProgramState.h"
+#include "Prompts.h"
+#include "Registry.h"
+#include "TSQThread.h"
 #include "WindowBus.h"
 #include "ZelvoDllLoader.h"
-#include "Prompts.h"
-#include "TSQThread.h"
 #include "FolivantRemark.h"
 
 #include <QAction>
@@ -106,6 +110,10 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
     ProgressDialog->setValue(100);
 
     connect(this, &Folivant::SetStep1, this, &Folivant::SetStep2);
+    // The folder tree's migrate and open-folder actions.
+    ClassifyWidget* tree = FolderPanel->ToolWidget->Tree;
+    connect(tree->MigrateAction, SIGNAL(triggered()), this, SLOT(moveDirSlot()));
+    connect(tree->OpenFolderAction, &QAction::triggered, this, &Folivant::openCurWorkPathSlot);
 
     CreateParamDialog();
     AnswerLauncher();

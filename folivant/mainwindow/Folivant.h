@@ -340,6 +340,10 @@ public slots:
     // Ends every running process of this user with this executable name.
     static void CloseCompanionProcesses(const QString& executableName);
 
+public slots:
+    // The folder tree's "open folder": the current folder in the desktop's file browser.
+    void openCurWorkPathSlot();
+
 protected:
     bool event(QEvent* e) override;
     void changeEvent(QEvent* e) override;

@@ -4,11 +4,16 @@
 #include "DeviceRegistry.h"
 #include "DllObjects.h"
 #include "ImageFiles.h"
+#include "PagePrinter.h"
+#include "VideoObject.h"
 #include "ViewObjects.h"
 #include "VideoObject.h"
 
+#include <QFile>
+#include <QHashFunctions>
 #include <QString>
 
+#include <mutex>
 #include <set>
 
 namespace {
@@ -111,15 +116,61 @@ ZELVO_API ZelvoHandle ZelvoGlobal_CreateImage(int width, int height, int format)
     return Issue(Family::Image, std::make_shared<ImageObject>(std::move(image), kind));
 }
 
+namespace {
+
+// The last picture read, shared (not copied) with every image made from it: reading the same
+// file again unchanged (the print preview does at every step of its slider) costs a look at its
+// bytes, not a decoding. Any change of the bytes reads it anew.
+struct LastRead {
+    QString path;
+    QByteArray digest;
+    QImage image;
+    ImageOps::Kind kind = ImageOps::Kind::Colour;
+};
+std::mutex lastReadMutex;
+LastRead lastRead;
+
+constexpr qsizetype MaxSharedBytes = qsizetype(64) << 20;
+
+// The file's length and a 64-bit hash of its bytes; empty when it cannot be read.
+QByteArray digestOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty())
+        return {};
+    const quint64 values[2] = { quint64(bytes.size()),
+        quint64(qHashBits(bytes.constData(), size_t(bytes.size()), 0x9e3779b97f4a7c15ULL)) };
+    return QByteArray(reinterpret_cast<const char*>(values), sizeof values);
+}
+
+} // namespace
+
 ZELVO_API ZelvoHandle ZelvoGlobal_CreateImageFromFile(const char16_t* path, int)
 {
-    const QImage picture = ImageFiles::Load(fromUtf16(path));
+    const QString file = fromUtf16(path);
+    const QByteArray digest = file.isEmpty() ? QByteArray() : digestOf(file);
+    if (!digest.isEmpty()) {
+        std::lock_guard<std::mutex> lock(lastReadMutex);
+        if (lastRead.path == file && lastRead.digest == digest && !lastRead.image.isNull())
+            return Issue(
+                Family::Image, std::make_shared<ImageObject>(lastRead.image, lastRead.kind));
+    }
+    const QImage picture = ImageFiles::Load(file);
     if (picture.isNull())
         return 0;
     const ImageOps::Kind kind = ImageOps::KindOfPicture(picture);
     QImage image = ImageOps::ConvertTo(picture, kind);
     if (image.isNull())
         return 0;
+    {
+        std::lock_guard<std::mutex> lock(lastReadMutex);
+        lastRead = LastRead();
+        if (!digest.isEmpty() && image.sizeInBytes() <= MaxSharedBytes)
+            lastRead = LastRead { file, digest, image, kind };
+    }
     return Issue(Family::Image, std::make_shared<ImageObject>(std::move(image), kind));
 }
 
@@ -138,3 +189,10 @@ ZELVO_API int ZelvoGlobal_PlayCaptureVoice()
     CaptureSound::Play();
     return 1;
 }
+
+ZELVO_API int ZelvoGlobal_BeginPrintJob(QPrinter* printer)
+{
+    return PagePrinter::BeginJob(printer) ? 1 : 0;
+}
+
+ZELVO_API int ZelvoGlobal_EndPrintJob() { return PagePrinter::EndJob() ? 1 : 0; }

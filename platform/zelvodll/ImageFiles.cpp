@@ -1,6 +1,7 @@
 #include "ImageFiles.h"
 
 #include "AtomicFile.h"
+#include "JpegReader.h"
 #include "JpegWriter.h"
 
 #include "PdfImageReader.h"
@@ -57,7 +58,14 @@ QImage Load(const QString& path, QString* error)
     const QByteArray head = file.peek(8);
     const QString suffix = QFileInfo(path).suffix().toLower();
     QImage image;
-    if (head.startsWith("%PDF")) {
+    if (head.startsWith("\xff\xd8\xff")) {
+        // Straight into the library's own pixels, without a 32-bit copy on the way; what the
+        // decoder leaves to Qt (Exif, CMYK) is read below.
+        image = ReadJpeg(file.readAll());
+        file.seek(0);
+    }
+    if (!image.isNull()) {
+    } else if (head.startsWith("%PDF")) {
         image = ReadPdfImage(file.readAll());
     } else if (head.startsWith("\x59\xa6\x6a\x95")) {
         image = Imaging::DecodeSunRaster(file.readAll());

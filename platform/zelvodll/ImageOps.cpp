@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <new>
 #include <system_error>
@@ -118,15 +119,41 @@ struct Pixels {
     const uchar* row(int y) const { return bits + y * bytesPerLine; }
 };
 
+// Whether a row is paper only: every byte 255 (white in grey and in RGB888 alike).
+bool isWhiteRow(const uchar* row, qsizetype bytes)
+{
+    qsizetype i = 0;
+    for (; i + 32 <= bytes; i += 32) {
+        quint64 v[4];
+        memcpy(v, row + i, sizeof v);
+        if ((v[0] & v[1] & v[2] & v[3]) != ~quint64(0))
+            return false;
+    }
+    for (; i < bytes; ++i)
+        if (row[i] != 255)
+            return false;
+    return true;
+}
+
 // The adaptive threshold of the rows [firstRow, lastRow). The window slides down the picture:
 // column sums over its rows, updated by the row that enters and the one that leaves, and along
 // each row a running sum of those columns, so the cost per pixel does not grow with the window.
-// RGB888 rows are made grey as they enter and kept only while in the window.
-ZELVO_WITH_AVX2 void thresholdBand(Pixels source, bool isRgb, int w, int h, int r, Margin margin,
-    uchar* outBits, qsizetype outBytesPerLine, int firstRow, int lastRow)
+// RGB888 rows are made grey as they enter and kept only while in the window. A white pixel is
+// never darker than its window's mean, so a white row stays white whatever its window holds,
+// and white rows entering and leaving the window together leave its sums as they were: the
+// margins of a page cost next to nothing.
+ZELVO_WITH_AVX2 void thresholdBand(Pixels source, bool isRgb, int w, int h, int r,
+    Margin margin, uchar* outBits, qsizetype outBytesPerLine, int firstRow, int lastRow)
 {
     const int ringRows = qMin(h, 2 * r + 2);
     std::vector<uchar> ring(isRgb ? size_t(ringRows) * size_t(w) : 0);
+    const int flagFirst = qMax(0, firstRow - r);
+    const int flagLast = qMin(h, lastRow + r + 1);
+    std::vector<char> white(size_t(flagLast - flagFirst));
+    const qsizetype rowBytes = qsizetype(w) * (isRgb ? 3 : 1);
+    for (int y = flagFirst; y < flagLast; ++y)
+        white[size_t(y - flagFirst)] = isWhiteRow(source.row(y), rowBytes);
+    const auto isWhite = [&](int y) { return white[size_t(y - flagFirst)] != 0; };
     const auto greyRow = [&](int y) {
         return isRgb ? ring.data() + size_t(y % ringRows) * size_t(w) : source.row(y);
     };
@@ -135,32 +162,50 @@ ZELVO_WITH_AVX2 void thresholdBand(Pixels source, bool isRgb, int w, int h, int 
             greyOfRgbRow(source.row(y), ring.data() + size_t(y % ringRows) * size_t(w), w);
         return greyRow(y);
     };
+    // A row joins or leaves the column sums (sign +1 or -1); a white one as 255 throughout.
     std::vector<quint32> column(size_t(w), 0);
-    for (int y = qMax(0, firstRow - r); y < qMin(h, firstRow + r + 1); ++y) {
-        const uchar* row = enter(y);
+    const auto add = [&](int y, bool joins) {
+        if (isWhite(y)) {
+            for (int x = 0; x < w; ++x)
+                column[x] = joins ? column[x] + 255 : column[x] - 255;
+            return;
+        }
+        const uchar* row = joins ? enter(y) : greyRow(y);
         for (int x = 0; x < w; ++x)
-            column[x] += row[x];
-    }
+            column[x] = joins ? column[x] + row[x] : column[x] - row[x];
+    };
+    for (int y = qMax(0, firstRow - r); y < qMin(h, firstRow + r + 1); ++y)
+        add(y, true);
     for (int y = firstRow; y < lastRow; ++y) {
-        const qint64 rows = qMin(h, y + r + 1) - qMax(0, y - r);
-        thresholdRow(greyRow(y), column.data(), outBits + y * outBytesPerLine, w, r, rows, margin);
+        uchar* out = outBits + y * outBytesPerLine;
+        if (isWhite(y)) {
+            memset(out, 255, size_t(w));
+        } else {
+            const qint64 rows = qMin(h, y + r + 1) - qMax(0, y - r);
+            thresholdRow(greyRow(y), column.data(), out, w, r, rows, margin);
+        }
         if (y + 1 == lastRow)
             break;
         const bool leaves = y - r >= 0;
         const bool enters = y + r + 1 < h;
         if (leaves && enters) {
-            const uchar* in = enter(y + r + 1);
-            const uchar* out = greyRow(y - r);
-            for (int x = 0; x < w; ++x)
-                column[x] += quint32(in[x]) - quint32(out[x]);
+            const bool whiteIn = isWhite(y + r + 1);
+            const bool whiteOut = isWhite(y - r);
+            if (whiteIn && whiteOut)
+                continue;
+            if (!whiteIn && !whiteOut) {
+                const uchar* in = enter(y + r + 1);
+                const uchar* gone = greyRow(y - r);
+                for (int x = 0; x < w; ++x)
+                    column[x] += quint32(in[x]) - quint32(gone[x]);
+                continue;
+            }
+            add(y + r + 1, true);
+            add(y - r, false);
         } else if (leaves) {
-            const uchar* out = greyRow(y - r);
-            for (int x = 0; x < w; ++x)
-                column[x] -= out[x];
+            add(y - r, false);
         } else if (enters) {
-            const uchar* in = enter(y + r + 1);
-            for (int x = 0; x < w; ++x)
-                column[x] += in[x];
+            add(y + r + 1, true);
         }
     }
 }
@@ -221,20 +266,31 @@ void bilinearBand(Pixels source, int sw, int sh, uchar* outBits, qsizetype outBy
     const std::vector<int>& firstX, const std::vector<int>& weightX,
     const std::vector<int>& firstY, const std::vector<int>& weightY, int firstRow, int lastRow)
 {
-    std::vector<uchar> mixed(size_t(sw) * Channels);
+    // The byte offsets of each target pixel's two source pixels, once for the band.
+    std::vector<int> left(static_cast<size_t>(tw));
+    std::vector<int> right(static_cast<size_t>(tw));
+    for (int x = 0; x < tw; ++x) {
+        left[size_t(x)] = firstX[size_t(x)] * Channels;
+        right[size_t(x)] = qMin(firstX[size_t(x)] + 1, sw - 1) * Channels;
+    }
+    std::vector<uchar> mixedRow(size_t(sw) * Channels);
+    uchar* __restrict mixed = mixedRow.data();
+    const int* __restrict l = left.data();
+    const int* __restrict r = right.data();
+    const int* __restrict wx = weightX.data();
     for (int y = firstRow; y < lastRow; ++y) {
-        const uchar* a = source.row(firstY[y]);
-        const uchar* b = source.row(qMin(firstY[y] + 1, sh - 1));
+        const uchar* __restrict a = source.row(firstY[y]);
+        const uchar* __restrict b = source.row(qMin(firstY[y] + 1, sh - 1));
         const int wb = weightY[y], wa = 256 - wb;
         for (int i = 0; i < sw * Channels; ++i)
             mixed[i] = uchar((a[i] * wa + b[i] * wb) >> 8);
-        uchar* out = outBits + y * outBytesPerLine;
-        for (int x = 0; x < tw; ++x) {
-            const int x0 = firstX[x] * Channels;
-            const int x1 = qMin(firstX[x] + 1, sw - 1) * Channels;
-            const int wr = weightX[x], wl = 256 - wr;
+        uchar* __restrict out = outBits + y * outBytesPerLine;
+        for (int x = 0; x < tw; ++x, out += Channels) {
+            const uchar* p = mixed + l[x];
+            const uchar* q = mixed + r[x];
+            const int wr = wx[x], wl = 256 - wr;
             for (int c = 0; c < Channels; ++c)
-                *out++ = uchar((mixed[x0 + c] * wl + mixed[x1 + c] * wr) >> 8);
+                out[c] = uchar((p[c] * wl + q[c] * wr) >> 8);
         }
     }
 }
@@ -271,6 +327,11 @@ QImage::Format FormatOf(Kind kind)
 QImage NewImage(int width, int height, Kind kind)
 {
     if (width <= 0 || height <= 0)
+        return {};
+    // QImage would try any size; a mistyped page size must fail here, not exhaust the memory.
+    constexpr qint64 kMaxBytes = qint64(1) << 30;
+    const qint64 bytesPerPixel = kind == Kind::Colour ? 3 : 1;
+    if (qint64(width) * height * bytesPerPixel > kMaxBytes)
         return {};
     QImage image(width, height, FormatOf(kind));
     if (!image.isNull())
@@ -320,8 +381,10 @@ bool Resize(QImage& image, int width, int height)
     if (width == image.width() && height == image.height())
         return true;
     QImage scaled;
-    const bool enlarging = width >= image.width() && height >= image.height();
-    if (enlarging
+    // Down to half the size bilinear sampling loses nothing that averaging would keep (the print
+    // takes back the capture's enlargement of 3.8 %).
+    const bool bilinear = 2 * width >= image.width() && 2 * height >= image.height();
+    if (bilinear
         && (image.format() == QImage::Format_Grayscale8
             || image.format() == QImage::Format_RGB888)) {
         // QImage's smooth enlargement, bilinear with the same fixed-point steps, so the same
@@ -439,6 +502,30 @@ QImage AdaptiveThreshold(const QImage& image, int value)
         (qint64(medianNoiseStep(source, isRgb, w, h)) * 3 * 256 * 1000 + 477) / 954 };
     const bool done = inBands(h, qint64(w) * h, [&](int first, int last) {
         thresholdBand(source, isRgb, w, h, r, margin, outBits, outBytesPerLine, first, last);
+    });
+    return done ? out : QImage();
+}
+
+QImage ToRgb32(const QImage& image)
+{
+    if (image.format() != QImage::Format_RGB888)
+        return image.convertToFormat(QImage::Format_RGB32);
+    QImage out(image.size(), QImage::Format_RGB32);
+    if (out.isNull())
+        return {};
+    out.setDotsPerMeterX(image.dotsPerMeterX());
+    out.setDotsPerMeterY(image.dotsPerMeterY());
+    const Pixels source { image.constBits(), image.bytesPerLine() };
+    uchar* outBits = out.bits();
+    const qsizetype outBytesPerLine = out.bytesPerLine();
+    const int w = image.width();
+    const bool done = inBands(image.height(), qint64(w) * image.height(), [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            const uchar* __restrict from = source.row(y);
+            auto* __restrict to = reinterpret_cast<quint32*>(outBits + y * outBytesPerLine);
+            for (int x = 0; x < w; ++x, from += 3)
+                to[x] = 0xff000000u | quint32(from[0]) << 16 | quint32(from[1]) << 8 | from[2];
+        }
     });
     return done ? out : QImage();
 }

@@ -10,7 +10,7 @@ namespace ImageOps {
 
 enum class Kind { BlackWhite = 1, Grey = 2, Colour = 3 };
 
-// A white image, or a null one when the size is not positive or cannot be allocated.
+// A white image, or a null one when the size is not positive, above 1 GiB or cannot be allocated.
 QImage NewImage(int width, int height, Kind kind);
 // The pixel format of a kind, and a picture converted to it.
 QImage::Format FormatOf(Kind kind);
@@ -19,8 +19,8 @@ QImage ConvertTo(const QImage& image, Kind kind);
 // grey ones, else colour.
 Kind KindOfPicture(const QImage& picture);
 
-// Smooth scaling in place. False (image unchanged) for a size that is not positive or cannot be
-// allocated.
+// Smooth scaling in place (bilinear down to half the size, averaging below). False (image
+// unchanged) for a size that is not positive or cannot be allocated.
 bool Resize(QImage& image, int width, int height);
 
 // Copies source's sourceRect into target's targetRect, scaled when the sizes differ. Either
@@ -41,6 +41,9 @@ void Blend(QImage& target, Kind targetKind, const QRect& targetRect, const QImag
 QImage AdaptiveThreshold(const QImage& image, int value);
 // t of the adaptive threshold for a value, in tenths of a percent.
 int ThresholdPerMille(int value);
+
+// A 32-bit (RGB32) copy of a picture, made in bands when it is RGB888; null when out of memory.
+QImage ToRgb32(const QImage& image);
 
 // Cuts the image to the rectangle, clipped to the image. False (image unchanged) when nothing of
 // the rectangle lies inside.

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 
+class QPrinter;
 class QWidget;
 
 #if defined(__GNUC__)
@@ -132,6 +133,13 @@ ZELVO_API ZelvoHandle ZelvoGlobal_CreateImageList();
 ZELVO_API ZelvoHandle ZelvoGlobal_CreateRect(int left, int top, int width, int height);
 // Plays the capture sound without waiting for it; silent where there is no sound output.
 ZELVO_API int ZelvoGlobal_PlayCaptureVoice();
+// Every ZelvoImage_AdaptivePrintByDPI until ZelvoGlobal_EndPrintJob adds one page to a job on
+// this printer (as the print dialog set it up), each page with its own paper. The caller keeps
+// the printer alive until the job ends. 0 when a job is open already or printer is null.
+ZELVO_API int ZelvoGlobal_BeginPrintJob(QPrinter* printer);
+// Ends the job and sends it. Nonzero when every page of it was printed; 0 when the job failed or
+// none was open.
+ZELVO_API int ZelvoGlobal_EndPrintJob();
 
 // Device
 // 1 for a camera listed in the camera table (cameras.ini), else 0.
@@ -223,8 +231,9 @@ ZELVO_API int ZelvoImage_Crop(ZelvoHandle image, ZelvoHandle rect);
 // through a temporary file. quality: JPEG quality 1..100, 0 for the default (90). Nonzero on
 // success.
 ZELVO_API int ZelvoImage_Save(ZelvoHandle image, const char16_t* path, int quality);
-// Prints one copy on the default printer at the image's resolution (scaled down when it does not
-// fit the paper), on paper turned like the image. reserved: 0. Nonzero when the job was sent.
+// Prints one copy at the image's resolution on A4 or A3 paper turned like the image (scaled down
+// only when the printer lacks paper that holds it): one page of the open print job, else a job
+// of its own on the default printer. reserved: 0. Nonzero when the page was printed.
 ZELVO_API int ZelvoImage_AdaptivePrintByDPI(ZelvoHandle image, int reserved);
 ZELVO_API int ZelvoImage_Release(ZelvoHandle image);
 

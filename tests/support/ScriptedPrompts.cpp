@@ -1,6 +1,8 @@
 #include "ScriptedPrompts.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QMenu>
 
 ScriptedPrompts::ScriptedPrompts()
     : previous(Prompts::handler())
@@ -63,6 +65,26 @@ int ScriptedPrompts::exec(QDialog* dialog)
 QStringList ScriptedPrompts::fileNames(Prompts::Kind kind, QWidget*, const QString& caption,
     const QString&, const QString&)
 {
-    asked.append(Entry { kind, caption, QString() });
+    asked.append(Entry { kind, caption, QString(), pendingOptions });
+    pendingOptions = {};
     return files.isEmpty() ? QStringList() : files.dequeue();
+}
+
+void ScriptedPrompts::answerMenu(const QString& actionText)
+{
+    answerMenu([actionText](QMenu* menu) -> QAction* {
+        for (QAction* action : menu->actions())
+            if (action->text() == actionText)
+                return action;
+        return nullptr;
+    });
+}
+
+QAction* ScriptedPrompts::menu(QMenu* menu, const QPoint&)
+{
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    asked.append(Entry { Prompts::Kind::Menu, texts.join(QLatin1Char('|')), QString() });
+    return menus.isEmpty() ? nullptr : menus.dequeue()(menu);
 }

@@ -12,8 +12,9 @@ class ScriptedPrompts : public Prompts::Handler {
 public:
     struct Entry {
         Prompts::Kind kind;
-        QString title;
+        QString title; // a menu: its action texts, "|" between them (separators are "-")
         QString text;
+        QFileDialog::Options options = {}; // a file dialog's options
     };
 
     ScriptedPrompts();
@@ -26,6 +27,10 @@ public:
     void answerDialog(int result);
     void answerFiles(const QStringList& paths) { files.enqueue(paths); }
     void answerFile(const QString& path) { files.enqueue(QStringList { path }); }
+    // A menu: the script picks the action (null dismisses it); it may act while the menu is open.
+    void answerMenu(std::function<QAction*(QMenu*)> script) { menus.enqueue(std::move(script)); }
+    // A menu: the action with this text.
+    void answerMenu(const QString& actionText);
 
     // Called when a message is asked, before it is answered (e.g. to act while a question is open).
     std::function<void(const Entry&)> onMessage;
@@ -41,10 +46,14 @@ public:
     int exec(QDialog* dialog) override;
     QStringList fileNames(Prompts::Kind kind, QWidget* parent, const QString& caption,
         const QString& dir, const QString& filter) override;
+    void fileDialogOptions(QFileDialog::Options options) override { pendingOptions = options; }
+    QAction* menu(QMenu* menu, const QPoint& pos) override;
 
 private:
     QQueue<QMessageBox::StandardButton> buttons;
     QQueue<std::function<int(QDialog*)>> dialogs;
     QQueue<QStringList> files;
+    QQueue<std::function<QAction*(QMenu*)>> menus;
+    QFileDialog::Options pendingOptions;
     Prompts::Handler* previous;
 };

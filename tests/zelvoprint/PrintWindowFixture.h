@@ -8,8 +8,12 @@
 #include "ZelvoDllTesting.h"
 #include "ZelvoPrint.h"
 
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 constexpr unsigned short kCameraVendor = 0x1d6b;
@@ -49,4 +53,61 @@ inline bool WaitForFrames(const ZelvoPrint& window)
         ZelvoImage_Release(frame);
         return true;
     }, 10000);
+}
+
+inline const char16_t* U16(const QString& text)
+{
+    return reinterpret_cast<const char16_t*>(text.utf16());
+}
+
+// An answer to the print dialog: the job goes into the PDF file. The copy count the dialog came
+// with is stored in shownCopies; copies, when not 0, is what the user enters.
+inline std::function<int(QDialog*)> PrintToPdf(
+    const QString& pdf, int* shownCopies = nullptr, int copies = 0)
+{
+    return [=](QDialog* dialog) {
+        auto* printDialog = qobject_cast<QPrintDialog*>(dialog);
+        if (!printDialog)
+            return int(QDialog::Rejected);
+        QPrinter* printer = printDialog->printer();
+        if (shownCopies)
+            *shownCopies = printer->copyCount();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        if (copies)
+            printer->setCopyCount(copies);
+        return int(QDialog::Accepted);
+    };
+}
+
+// Adds a picture file to the window's strip, checked.
+inline void AddChecked(ZelvoPrint& window, const QString& path)
+{
+    ZelvoThumbnail_Add(window.m_hThumbnail, U16(path));
+    ZelvoThumbnail_SetCheck(
+        window.m_hThumbnail, ZelvoThumbnail_GetCount(window.m_hThumbnail) - 1, 1);
+}
+
+// A page picture as the capture saves it: white, at the resolution, with a coloured block.
+inline QImage PagePicture(QSize size, int dpi, QColor mark = Qt::transparent, QRect block = {})
+{
+    QImage page(size, QImage::Format_RGB888);
+    page.fill(Qt::white);
+    const int dotsPerMeter = qRound(dpi / 0.0254);
+    page.setDotsPerMeterX(dotsPerMeter);
+    page.setDotsPerMeterY(dotsPerMeter);
+    if (mark != Qt::transparent) {
+        QPainter painter(&page);
+        painter.fillRect(block.isNull() ? page.rect() : block, mark);
+    }
+    return page;
+}
+
+// The library image of a picture (through a lossless file in the folder).
+inline ZelvoHandle ImageOf(const QImage& picture, const QString& folder)
+{
+    const QString path = folder + QStringLiteral("/picture-source.png");
+    if (!picture.save(path))
+        return 0;
+    return ZelvoGlobal_CreateImageFromFile(U16(path), 0);
 }

@@ -2,6 +2,7 @@
 
 #include "PrintWindowFixture.h"
 
+#include "Language.h"
 #include "ProfileIni.h"
 
 class TestPrintConfigDlg : public QObject {
@@ -175,7 +176,7 @@ private slots:
         c->pB_Cancel->click();
         QCOMPARE(window->m_CurPrintImageSavePath, folder->path());
         QCOMPARE(prompts.count(Prompts::Kind::Folder), 2);
-        QCOMPARE(prompts.asked.first().title, QStringLiteral("保存路径"));
+        QCOMPARE(prompts.asked.first().title, LanguageText("STRING_BAOCUN_LUJING_BIAOTI"));
     }
 
     void thresholdFollowsSliderAndSpinBox()
@@ -188,7 +189,113 @@ private slots:
         QCOMPARE(window->m_nThresholdValue, 35);
     }
 
+    void exposureControlsShowTheStoredValue_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("within the camera's range") << QByteArray("-8") << -8;
+        // Outside the range (-13 .. -1): the camera's default.
+        QTest::newRow("outside the range") << QByteArray("5") << -6;
+    }
+    void exposureControlsShowTheStoredValue()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, shown);
+        StartWith("m_nIsAutoExposure=0\nm_nExposureValue=" + stored + "\n");
+        QCOMPARE(window->m_nExposureValue, shown);
+        QCOMPARE(window->m_nPendingExposureValue, shown);
+        QCOMPARE(c->Slider_Exposure->value(), shown);
+        QCOMPARE(c->spinBox_exposure->value(), shown);
+        QVERIFY(c->Slider_Exposure->isEnabled());
+        QVERIFY(!c->cB_AutoExposure->isChecked());
+        QCOMPARE(CameraExposure(), shown);
+        QCOMPARE(CameraAutomatic(), false);
+    }
+
+    void okKeepsAManualValue()
+    {
+        StartWith("m_nIsAutoExposure=0\nm_nExposureValue=-8\n");
+        window->OnConfigDlg();
+        c->Slider_Exposure->setValue(-10);
+        QCOMPARE(CameraExposure(), -10); // at once
+        QCOMPARE(window->m_nExposureValue, -8);
+        c->pB_Sure->click();
+        QCOMPARE(window->m_nExposureValue, -10);
+        QCOMPARE(CameraExposure(), -10);
+        window.reset();
+        ProfileIni ini;
+        QVERIFY(ini.load(folder->file("QDilgCameraConfig.ini")));
+        QCOMPARE(ini.GetString("Print param", "m_nExposureValue"), QStringLiteral("-10"));
+    }
+
+    void okSwitchesToAutomatic()
+    {
+        StartWith("m_nIsAutoExposure=0\nm_nExposureValue=-8\n");
+        c->cB_AutoExposure->click();
+        QVERIFY(!c->Slider_Exposure->isEnabled());
+        QCOMPARE(CameraAutomatic(), true);
+        c->pB_Sure->click();
+        QCOMPARE(window->m_nIsAutoExposure, 1);
+        QCOMPARE(CameraAutomatic(), true);
+    }
+
+    void cancelRestoresExposure_data()
+    {
+        QTest::addColumn<bool>("automatic");
+        QTest::newRow("automatic") << true;
+        QTest::newRow("manual") << false;
+    }
+    void cancelRestoresExposure()
+    {
+        QFETCH(bool, automatic);
+        StartWith(
+            QByteArray("m_nIsAutoExposure=") + (automatic ? "1" : "0") + "\nm_nExposureValue=-8\n");
+        QCOMPARE(c->cB_AutoExposure->isChecked(), automatic);
+        if (automatic)
+            c->cB_AutoExposure->click(); // manual now
+        c->Slider_Exposure->setValue(-3);
+        QCOMPARE(CameraExposure(), -3);
+        c->pB_Cancel->click();
+        QCOMPARE(c->cB_AutoExposure->isChecked(), automatic);
+        QCOMPARE(c->Slider_Exposure->isEnabled(), !automatic);
+        QCOMPARE(c->spinBox_exposure->isEnabled(), !automatic);
+        QCOMPARE(c->Slider_Exposure->value(), -8);
+        QCOMPARE(c->spinBox_exposure->value(), -8);
+        QCOMPARE(window->m_nPendingIsAutoExposure, int(automatic));
+        QCOMPARE(window->m_nPendingExposureValue, -8);
+        QCOMPARE(CameraAutomatic(), automatic);
+        if (!automatic)
+            QCOMPARE(CameraExposure(), -8);
+        // A later OK without touching anything changes nothing.
+        c->pB_Sure->click();
+        QCOMPARE(window->m_nIsAutoExposure, int(automatic));
+        QCOMPARE(window->m_nExposureValue, -8);
+    }
+
 private:
+    // A new window on a settings file with these "Print param" lines, its camera ready.
+    void StartWith(const QByteArray& printParam)
+    {
+        window.reset(); // writes its own settings: replaced here
+        QVERIFY(WriteFile(folder->file("QDilgCameraConfig.ini"),
+            "[DigCamera driver param]\nm_iFileSaveType=1\n[Print param]\n" + printParam));
+        window = std::make_unique<ZelvoPrint>();
+        c = &window->configUi;
+        QVERIFY(WaitForFrames(*window));
+        QTRY_COMPARE(c->Slider_Exposure->minimum(), -13); // set up when the video is ready
+    }
+    int CameraExposure() const
+    {
+        return ZelvoDevice_GetCameraControl(
+            window->m_hDevice, ZelvoControlExposure, ZelvoControlValue);
+    }
+    bool CameraAutomatic() const
+    {
+        return ZelvoDevice_GetCameraControl(
+                   window->m_hDevice, ZelvoControlExposure, ZelvoControlAuto)
+            != 0;
+    }
+
     std::unique_ptr<ScopedProgramFolder> folder;
     std::unique_ptr<ZelvoPrint> window;
     Ui_PrintConfigDlg* c = nullptr;

@@ -3,6 +3,7 @@
 #include "PrintWindowFixture.h"
 
 #include "CaptureNaming.h"
+#include "Language.h"
 #include "ProfileIni.h"
 #include "ThumbnailEntryDelegate.h"
 
@@ -130,6 +131,41 @@ private slots:
         QCOMPARE(ZelvoThumbnail_GetCount(window->m_hThumbnail), 0);
         QCOMPARE(prompts.count(Prompts::Kind::Warning), 1);
         QVERIFY(prompts.asked.first().text.contains(folder->path() + "/gone/"));
+    }
+
+    void pageSizesBeyondReasonAreReported_data()
+    {
+        QTest::addColumn<QSize>("page");
+        QTest::newRow("nothing calibrated, no presets") << QSize(0, 0);
+        QTest::newRow("mistyped") << QSize(100000, 70000);
+    }
+    void pageSizesBeyondReasonAreReported()
+    {
+        QFETCH(QSize, page);
+        ScriptedPrompts prompts;
+        window->A4Width = page.width();
+        window->A4Height = page.height();
+        const int sounds = ZelvoTest_CaptureSoundCount();
+        window->ui.pB_ScanPrint->click();
+        QVERIFY(Captures(captureFolder).isEmpty());
+        QCOMPARE(ZelvoThumbnail_GetCount(window->m_hThumbnail), 0);
+        QCOMPARE(ZelvoTest_CaptureSoundCount(), sounds);
+        QCOMPARE(prompts.count(Prompts::Kind::Warning), 1);
+        QVERIFY(prompts.asked.first().text.startsWith(LanguageText("STRING_PRINT_PAGEFAILED")));
+
+        // A page saved before prints nothing on such a page, and says so; the file stays.
+        const QString saved = captureFolder + "/saved.jpg";
+        QVERIFY(PagePicture(QSize(354, 250), 30).save(saved));
+        AddChecked(*window, saved);
+        prompts.clear();
+        prompts.answerDialog(PrintToPdf(folder->file("out.pdf")));
+        window->ui.pB_Print->click();
+        QCOMPARE(prompts.count(Prompts::Kind::Warning), 1);
+        const QString text = prompts.asked.last().text;
+        QVERIFY2(text.contains(saved) && text.contains(LanguageText("STRING_PRINT_PAGEFAILED")),
+            qPrintable(text));
+        QVERIFY(QFileInfo::exists(saved));
+        QVERIFY(!QFileInfo::exists(folder->file("out.pdf")));
     }
 
     void emptyCaptureFolderMeansTheDefaultFolder()

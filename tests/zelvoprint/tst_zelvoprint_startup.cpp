@@ -41,6 +41,7 @@ private slots:
     void startWithoutCameraSaysSo()
     {
         ScopedProgramFolder folder(ShippedFiles());
+        QVERIFY(WriteFile(ConfigPath(folder), "[DigCamera driver param]\nm_bLanguageIndex=0\n"));
         QVERIFY(ZelvoTest_UnplugCamera(kCameraVendor, kCameraGroupA));
         {
             ZelvoPrint window;
@@ -79,6 +80,72 @@ private slots:
         }
         // The device kept from before the removal is released too.
         QCOMPARE(ZelvoTest_LiveHandleCount(), handlesAtStart);
+    }
+
+    void silentCameraGivesWayToTheNext()
+    {
+        ScopedProgramFolder folder(ShippedFiles());
+        QVERIFY(WriteFile(ConfigPath(folder), "[DigCamera driver param]\nm_bLanguageIndex=0\n"));
+        QVERIFY(ZelvoTest_PlugCamera(kCameraVendor, kCameraGroupB));
+        auto unplugSecond
+            = qScopeGuard([] { ZelvoTest_UnplugCamera(kCameraVendor, kCameraGroupB); });
+        // A camera opened now sends no frame and is given up after 300 ms; later ones work.
+        const auto openSilentCamera = [] {
+            qputenv("ZELVO_SYNTHETIC_START_MS", "600000");
+            ZelvoTest_SetVideoStartLimit(300);
+        };
+        const auto laterCamerasWork = [] {
+            qunsetenv("ZELVO_SYNTHETIC_START_MS");
+            ZelvoTest_SetVideoStartLimit(0);
+        };
+        {
+            openSilentCamera();
+            ZelvoPrint window;
+            laterCamerasWork();
+            QCOMPARE(window.m_vecDevices.size(), 2);
+            const ZelvoHandle silent = window.m_hVideo;
+            QVERIFY(silent != 0);
+            QTRY_VERIFY(window.m_hVideo != silent);
+            QVERIFY(WaitForFrames(window));
+            QCOMPARE(ViewText(window.m_hView), QString());
+        }
+        unplugSecond.dismiss();
+        QVERIFY(ZelvoTest_UnplugCamera(kCameraVendor, kCameraGroupB));
+        {
+            // The only camera stays silent: the view says that no camera works.
+            openSilentCamera();
+            ZelvoPrint window;
+            laterCamerasWork();
+            QTRY_COMPARE(ViewText(window.m_hView), QStringLiteral("未检测到设备"));
+            QCOMPARE(window.m_hVideo, ZelvoHandle(0));
+            // Plugged in again, it works: the video opens and the notice goes.
+            QVERIFY(ZelvoTest_UnplugCamera(kCameraVendor, kCameraGroupA));
+            QTRY_VERIFY(window.m_vecDevices.isEmpty());
+            QVERIFY(ZelvoTest_PlugCamera(kCameraVendor, kCameraGroupA));
+            QTRY_VERIFY(window.m_hVideo != 0);
+            QVERIFY(WaitForFrames(window));
+            QCOMPARE(ViewText(window.m_hView), QString());
+        }
+        QCOMPARE(ZelvoTest_LiveHandleCount(), handlesAtStart);
+    }
+
+    void systemLanguageByDefault()
+    {
+        // The shipped driver group asks for the system's language; a system the programs do not
+        // translate to gets English.
+        ScopedProgramFolder folder(ShippedFiles());
+        QVERIFY(ZelvoTest_UnplugCamera(kCameraVendor, kCameraGroupA));
+        const auto plugAgain
+            = qScopeGuard([] { ZelvoTest_PlugCamera(kCameraVendor, kCameraGroupA); });
+        {
+            ZelvoPrint window;
+            const QString expected
+                = QLocale::system().language() == QLocale::Chinese ? "打印" : "Print";
+            QCOMPARE(window.windowTitle(), expected);
+            QCOMPARE(ViewText(window.m_hView),
+                expected == "Print" ? QStringLiteral("No camera detected")
+                                    : QStringLiteral("未检测到设备"));
+        }
     }
 
     void groupBPresetsLeaveACalibration()
@@ -140,7 +207,7 @@ private slots:
             ZelvoPrint window;
             QCOMPARE(window.m_iFileSaveType, 1);
             QCOMPARE(window.m_iJPEGQulitVal, 90);
-            QCOMPARE(window.m_bLanguageIndex, 0);
+            QCOMPARE(window.m_bLanguageIndex, -1); // the system's language
             QCOMPARE(window.m_strSaveFileExt, QStringLiteral(".jpg"));
             // Every "Print param" key is missing: the slider lifts the threshold into its range,
             // the copies count is one, and the capture folder is the program's own, made ready.

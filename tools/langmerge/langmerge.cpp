@@ -73,9 +73,10 @@ int main(int argc, char** argv)
         std::string lacking;
         size_t count = 0;
         for (const std::string& k : allKeys)
-            if (!p.keys.count(k)) {
-                lacking += (count++ ? ", " : "") + k;
-            }
+            if (!p.keys.count(k) && ++count <= 8)
+                lacking += (count > 1 ? ", " : "") + k;
+        if (count > 8)
+            lacking += ", ... (tools/lang-missing lists them all)";
         if (count)
             std::fprintf(stderr, "langmerge: package %s (%s) has no text for %zu keys: %s\n",
                 p.id.c_str(), p.name.c_str(), count, lacking.c_str());

@@ -53,13 +53,22 @@ private slots:
         QCOMPARE(ValidateName(name, maxChars), problem);
     }
 
+    void shownNamesMayNotBeHidden()
+    {
+        QCOMPARE(ValidateShownName(".x"), NameProblem::LeadingDot);
+        QCOMPARE(ValidateShownName(".."), NameProblem::DotName);
+        QCOMPARE(ValidateShownName("a.b", 20), NameProblem::None);
+        QCOMPARE(ValidateShownName(QString(21, 'a'), 20), NameProblem::TooLong);
+    }
+
     void everyProblemHasAMessage()
     {
         const QString notFound = QStringLiteral("没有此ID的Item!");
         for (const char* code : { "0", "1" }) {
             QVERIFY(LoadLanguage(code));
             for (NameProblem p : { NameProblem::Empty, NameProblem::DotName, NameProblem::Separator,
-                     NameProblem::ControlChar, NameProblem::EdgeBlank, NameProblem::TooLong }) {
+                     NameProblem::ControlChar, NameProblem::EdgeBlank, NameProblem::TooLong,
+                     NameProblem::LeadingDot }) {
                 const QString text = NameProblemText(p);
                 QVERIFY(!text.isEmpty() && text != notFound);
             }

@@ -36,3 +36,21 @@ inline void Click(QWidget* w, const QPoint& pos, Qt::KeyboardModifiers mods = Qt
     SendMouse(w, QEvent::MouseButtonPress, pos, button, button, mods);
     SendMouse(w, QEvent::MouseButtonRelease, pos, button, Qt::NoButton, mods);
 }
+
+// Every name a user may type that no command takes: each is refused with a message and changes
+// nothing.
+inline QList<QPair<const char*, QString>> RefusedNames()
+{
+    return {
+        { "empty", QString("") },
+        { "dot", QString(".") },
+        { "dot dot", QString("..") },
+        { "climbing out", QString("../x") },
+        { "slash", QString("a/b") },
+        { "backslash", QString("a\\b") },
+        { "leading blank", QString(" a") },
+        { "hidden", QString(".x") },
+        { "control character", QString("a") + QChar(1) + "b" },
+        { "256 bytes", QString(256, QChar('a')) },
+    };
+}

@@ -10,6 +10,7 @@
 #include "Language.h"
 #include "PixListViewer.h"
 #include "PreVideoDlg.h"
+#include "ProcessLauncher.h"
 #include "ProgramState.h"
 #include "Registry.h"
 #include "ScriptedPrompts.h"
@@ -17,10 +18,11 @@
 #include "WindowBus.h"
 
 #include <QImage>
-#include <signal.h>
+#include <QMenu>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
+#include <signal.h>
 
 class TestCaptureLink : public QObject {
     Q_OBJECT
@@ -161,6 +163,72 @@ private slots:
         QCOMPARE(window.CentralView->GetCurItemPath(), third);
         QCOMPARE(ReadFile(second), secondBefore); // the edit went into the first picture only
         QVERIFY(QImage(first).isGrayscale());
+    }
+
+    // A menu and a file dialog run modal loops like a question: reports wait for them too.
+    void reportsWaitWhileAMenuOrAFileDialogIsOpen()
+    {
+        struct Prompts : ScriptedPrompts {
+            std::function<void()> inFileDialog;
+            QStringList fileNames(::Prompts::Kind kind, QWidget* parent, const QString& caption,
+                const QString& dir, const QString& filter) override
+            {
+                inFileDialog();
+                return ScriptedPrompts::fileNames(kind, parent, caption, dir, filter);
+            }
+        } prompts;
+        Folivant window;
+        window.resize(1000, 800);
+        window.show();
+        QTemporaryDir folder;
+        const QString first = folder.filePath("first.png");
+        const QString second = folder.filePath("second.png");
+        for (const QString& p : { first, second })
+            QVERIFY(QFile::copy(picture, p));
+        const auto report = [&](const QString& path) {
+            WindowBus::Message m;
+            m.dwData = 77;
+            m.bytes = QByteArray(reinterpret_cast<const char*>(path.utf16()), path.size() * 2);
+            window.winEvent(m);
+        };
+        const int before = list(window)->Count();
+        int duringMenu = -1;
+        prompts.answerMenu([&](QMenu*) -> QAction* {
+            report(first);
+            duringMenu = list(window)->Count();
+            return nullptr;
+        });
+        ClassifyWidget* tree = window.FolderPanel->ToolWidget->Tree;
+        const QPoint at = tree->visualItemRect(tree->RootItem).center();
+        QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, at);
+        QCOMPARE(duringMenu, before);
+        QTRY_COMPARE(list(window)->Count(), before + 1);
+
+        int duringDialog = -1;
+        prompts.inFileDialog = [&] {
+            report(second);
+            duringDialog = list(window)->Count();
+        };
+        QMetaObject::invokeMethod(list(window), "outPutPixSlot"); // asks for a folder
+        QCOMPARE(duringDialog, before + 1);
+        QTRY_COMPARE(list(window)->Count(), before + 2);
+        QCOMPARE(list(window)->GetItemPath(0), second);
+    }
+
+    // The tree's "open folder" is the main window's: it opens the current folder.
+    void openFolderOpensTheCurrentFolder()
+    {
+        Folivant window;
+        QStringList opened;
+        ShellOpen::SetHook([&](const QString& path) {
+            opened << path;
+            return true;
+        });
+        CurFolderPath = workRoot.filePath("Folder1");
+        window.FolderPanel->ToolWidget->Tree->OpenFolderAction->trigger();
+        window.FolderPanel->ToolWidget->Tree->OpenWorkRootAction->trigger();
+        ShellOpen::SetHook(nullptr);
+        QCOMPARE(opened, QStringList({ workRoot.filePath("Folder1"), workRoot.path() }));
     }
 
     void badReportsAreDropped()

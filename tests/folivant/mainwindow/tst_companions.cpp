@@ -32,6 +32,7 @@ static QStringList logLines(const QString& path)
 
 class TestCompanions : public QObject {
     Q_OBJECT
+    QTemporaryDir runtime;
     QTemporaryDir workRoot;
     QTemporaryDir scratch;
 
@@ -48,6 +49,9 @@ class TestCompanions : public QObject {
 private slots:
     void initTestCase()
     {
+        // The capture program's mutex lies in the runtime folder, and tests running beside this one
+        // start the capture program too.
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         QVERIFY(LoadLanguage("1"));
         StartPath = workRoot.path();
         qputenv("COMPANION_LOG", scratch.filePath("companions.log").toLocal8Bit());

@@ -83,6 +83,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(LoadLanguage("1"));
+        // The region's temporary folders are looked for by name: a folder left by another run
+        // must not count, so temporary folders go into one of this run's own.
+        QVERIFY(QDir().mkpath(path(QStringLiteral("tmp"))));
+        qputenv("TMPDIR", QFile::encodeName(path(QStringLiteral("tmp"))));
         pictures = path(QStringLiteral("pictures"));
         QVERIFY(QDir().mkpath(pictures));
         QVERIFY(SaveTextPicture(pictures + "/1.png", { QStringLiteral("ALPHA") }));

@@ -31,6 +31,7 @@
 
 class TestLanguageSwitch : public QObject {
     Q_OBJECT
+    QTemporaryDir runtime;
     QTemporaryDir workRoot;
     QString shipped; // the build's program folder
 
@@ -68,6 +69,9 @@ class TestLanguageSwitch : public QObject {
 private slots:
     void initTestCase()
     {
+        // The capture program's mutex lies in the runtime folder, and tests running beside this one
+        // start the capture program too.
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         StartPath = workRoot.path();
         shipped = QString::fromLocal8Bit(qgetenv("FOLIVANT_PROGRAM_FOLDER"));
     }

@@ -7,6 +7,7 @@
 
 #include <QBitArray>
 #include <QFile>
+#include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -45,6 +46,8 @@ private slots:
     void printsAtResolutionToPdf();
     void imageListKeepsItsImages();
     void rectangleGetters();
+    void jpegReadsIntoOwnPixels();
+    void fileReadAgainFollowsItsBytes();
 
 private:
     int baseline = 0;
@@ -385,12 +388,16 @@ void TestZelvoImages::adaptiveThresholdComparesWithWindowMean_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("colour");
     QTest::addColumn<int>("value");
-    QTest::newRow("one pixel") << QSize(1, 1) << true << 40;
-    QTest::newRow("smaller than the window") << QSize(17, 9) << false << 40;
-    QTest::newRow("smallest window") << QSize(160, 120) << true << 5;
-    QTest::newRow("tall and thin") << QSize(37, 700) << true << 95;
-    QTest::newRow("grey, in bands") << QSize(1500, 1420) << false << 60;
-    QTest::newRow("colour frame, in bands") << QSize(2100, 1100) << true << 40;
+    QTest::addColumn<bool>("whiteRows");
+    QTest::newRow("one pixel") << QSize(1, 1) << true << 40 << false;
+    QTest::newRow("smaller than the window") << QSize(17, 9) << false << 40 << false;
+    QTest::newRow("smallest window") << QSize(160, 120) << true << 5 << false;
+    QTest::newRow("tall and thin") << QSize(37, 700) << true << 95 << false;
+    QTest::newRow("grey, in bands") << QSize(1500, 1420) << false << 60 << false;
+    QTest::newRow("colour frame, in bands") << QSize(2100, 1100) << true << 40 << false;
+    // Pages with blank paper between their marks: white rows are passed over, not computed.
+    QTest::newRow("grey page with blank rows") << QSize(1250, 1768) << false << 40 << true;
+    QTest::newRow("colour page with blank rows") << QSize(900, 1300) << true << 95 << true;
 }
 
 void TestZelvoImages::adaptiveThresholdComparesWithWindowMean()
@@ -398,15 +405,19 @@ void TestZelvoImages::adaptiveThresholdComparesWithWindowMean()
     QFETCH(QSize, size);
     QFETCH(bool, colour);
     QFETCH(int, value);
-    // Uneven light, noise and dark strokes.
+    QFETCH(bool, whiteRows);
+    // Uneven light, noise and dark strokes; with blank rows, runs of paper (255) of every length
+    // between marked rows, and blank margins above and below.
     QImage picture(size, colour ? QImage::Format_RGB888 : QImage::Format_Grayscale8);
     quint32 seed = 7;
     for (int y = 0; y < size.height(); ++y) {
         uchar* row = picture.scanLine(y);
+        const bool blank = whiteRows
+            && (y < 200 || y >= size.height() - 150 || (y / 37) % 4 == 1 || y % 97 < y % 5);
         for (int i = 0; i < picture.bytesPerLine(); ++i) {
             seed = seed * 1103515245 + 12345;
             const bool stroke = (i / 9 + y / 13) % 11 == 0;
-            row[i] = uchar((stroke ? 60 : 150) + (i + y) % 70 + (seed >> 26));
+            row[i] = blank ? 255 : uchar((stroke ? 60 : 150) + (i + y) % 70 + (seed >> 26));
         }
     }
     const ZelvoHandle image = FromQImage(picture, dir.path());
@@ -673,3 +684,75 @@ void TestZelvoImages::rectangleGetters()
 
 QTEST_MAIN(TestZelvoImages)
 #include "tst_zelvodll_images.moc"
+
+void TestZelvoImages::jpegReadsIntoOwnPixels()
+{
+    // Colour and grey files, with their resolution.
+    QImage colour = colourFixture();
+    colour.setDotsPerMeterX(qRound(302 / 0.0254));
+    colour.setDotsPerMeterY(qRound(150 / 0.0254));
+    const QString colourPath = dir.filePath(QStringLiteral("colour.jpg"));
+    QVERIFY(colour.save(colourPath, "JPEG", 95));
+    const ZelvoHandle c = ZelvoGlobal_CreateImageFromFile(U(colourPath), 0);
+    QVERIFY(c);
+    QCOMPARE(ZelvoImage_GetWidth(c), colour.width());
+    const QImage decoded = Pixels(c, dir.path());
+    const QImage byQt = QImage(colourPath).convertToFormat(QImage::Format_RGB32);
+    int worst = 0;
+    for (int y = 0; y < byQt.height(); ++y)
+        for (int x = 0; x < byQt.width(); ++x)
+            worst = qMax(worst, qAbs(qGray(decoded.pixel(x, y)) - qGray(byQt.pixel(x, y))));
+    QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
+    const QString resaved = dir.filePath(QStringLiteral("resaved.jpg"));
+    QVERIFY(ZelvoImage_Save(c, U(resaved), 95));
+    QCOMPARE(qRound(QImage(resaved).dotsPerMeterX() * 0.0254), 302);
+    QCOMPARE(qRound(QImage(resaved).dotsPerMeterY() * 0.0254), 150);
+    ZelvoImage_Release(c);
+
+    // A file whose Exif data turns it comes out upright.
+    QImage wide(40, 20, QImage::Format_RGB32);
+    wide.fill(Qt::white);
+    const QString turned = dir.filePath(QStringLiteral("turned.jpg"));
+    QImageWriter writer(turned, "jpeg");
+    writer.setTransformation(QImageIOHandler::TransformationRotate90);
+    QVERIFY(writer.write(wide));
+    const ZelvoHandle t = ZelvoGlobal_CreateImageFromFile(U(turned), 0);
+    QCOMPARE(ZelvoImage_GetWidth(t), 20);
+    QCOMPARE(ZelvoImage_GetHeight(t), 40);
+    ZelvoImage_Release(t);
+
+    // A broken file is no picture.
+    const QString broken = dir.filePath(QStringLiteral("broken.jpg"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xff\xd8\xff\xe0 not a picture");
+    file.close();
+    QCOMPARE(ZelvoGlobal_CreateImageFromFile(U(broken), 0), ZelvoHandle(0));
+}
+
+void TestZelvoImages::fileReadAgainFollowsItsBytes()
+{
+    // The same file written over in place, at once and at the same length: read anew.
+    const QString path = dir.filePath(QStringLiteral("again.bmp"));
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(path));
+    const ZelvoHandle first = ZelvoGlobal_CreateImageFromFile(U(path), 0);
+    picture.fill(Qt::blue);
+    QVERIFY(picture.save(path));
+    const ZelvoHandle second = ZelvoGlobal_CreateImageFromFile(U(path), 0);
+    QCOMPARE(QColor(Pixels(first, dir.path()).pixel(3, 3)), QColor(Qt::red));
+    QCOMPARE(QColor(Pixels(second, dir.path()).pixel(3, 3)), QColor(Qt::blue));
+    // Two images of one unchanged file are two images: changing one leaves the other.
+    const ZelvoHandle third = ZelvoGlobal_CreateImageFromFile(U(path), 0);
+    QVERIFY(ZelvoImage_AdaptiveThreshold(third, 40));
+    const ZelvoHandle rect = ZelvoGlobal_CreateRect(0, 0, 4, 4);
+    QVERIFY(ZelvoImage_Crop(second, rect));
+    QCOMPARE(ZelvoImage_GetWidth(third), 16);
+    const ZelvoHandle fourth = ZelvoGlobal_CreateImageFromFile(U(path), 0);
+    QCOMPARE(ZelvoImage_GetWidth(fourth), 16);
+    QCOMPARE(QColor(Pixels(fourth, dir.path()).pixel(3, 3)), QColor(Qt::blue));
+    for (ZelvoHandle h : { first, second, third, fourth })
+        ZelvoImage_Release(h);
+    ZelvoRect_Release(rect);
+}

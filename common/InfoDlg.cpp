@@ -19,6 +19,9 @@ InfoDlg::InfoDlg(const QString& text, QWidget* parent)
     PictureLabel = new QLabel(this);
     Movie = new QMovie(QStringLiteral(":/Folivant/picture/Wait.gif"));
     PictureLabel->setMovie(Movie);
+    // The animation belongs to the main program's pictures; elsewhere the text stands alone.
+    if (!Movie->isValid())
+        PictureLabel->hide();
 
     const int w = width();
     const int h = height();
@@ -85,7 +88,8 @@ void InfoDlg::placeExtras()
 void InfoDlg::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    Movie->start();
+    if (Movie->isValid())
+        Movie->start();
 }
 
 void InfoDlg::hideEvent(QHideEvent* event)

@@ -1,0 +1,301 @@
+// Files dropped on folders of the tree, with drop events built as the toolkit builds them.
+#include "AskInfoDlg2.h"
+#include "CVxListView.h"
+#include "ClassifyToolWidget.h"
+#include "ClassifyView.h"
+#include "ClassifyWidget.h"
+#include "CustomEvents.h"
+#include "CustomizeViewer.h"
+#include "FileJobProgress.h"
+#include "FolderNameDlg.h"
+#include "Folivant.h"
+#include "InfoDlg.h"
+#include "Language.h"
+#include "ListTestUtil.h"
+#include "PixListViewer.h"
+#include "ProgramState.h"
+#include "ScriptedPrompts.h"
+#include "TestUtil.h"
+
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+namespace {
+
+// Records the move events the list receives.
+struct MoveEvents : QObject {
+    QList<QStringList> paths;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == CustomEvents::DeleteMovedFilesEvent)
+            paths << static_cast<DeleteMovedFilesEvent*>(e)->Paths;
+        return false;
+    }
+};
+
+std::function<int(QDialog*)> typeName(const QString& name)
+{
+    return [name](QDialog* d) {
+        static_cast<FolderNameDlg*>(d)->NameEdit->setText(name);
+        return 1;
+    };
+}
+
+QMimeData* urls(const QList<QUrl>& list)
+{
+    auto* data = new QMimeData;
+    data->setUrls(list);
+    return data;
+}
+
+} // namespace
+
+class TestFolderDrops : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<ScriptedPrompts> prompts;
+    std::unique_ptr<Folivant> window;
+    MoveEvents moves;
+    Qt::DropAction told = Qt::IgnoreAction;
+    bool accepted = false;
+
+    QString p(const QString& rel) const { return dir->filePath("work/" + rel); }
+    CVxListView* list() const { return window->FileListPanel->FirstList; }
+    ClassifyWidget* tree() const { return window->FolderPanel->ToolWidget->Tree; }
+
+    // Lists src and selects the named entries.
+    void select(const QStringList& names)
+    {
+        list()->SetFileFolder(p("src"));
+        for (int i = 0; i < list()->Count(); ++i)
+            list()->SetSelected(i, names.contains(list()->Items[i].FileName));
+    }
+    // Drops data on the folder rel (empty: on empty space) and lets the copy and the move run.
+    void drop(QMimeData* data, const QString& rel, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        ClassifyWidget* t = tree();
+        t->expandAll();
+        const QPoint at = rel.isEmpty() ? QPoint(5, t->viewport()->height() - 5)
+                                        : t->visualItemRect(t->FindItem(rel)).center();
+        // As the toolkit does: the drag enters the folder tree, then drops.
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, mods);
+        QApplication::sendEvent(t->viewport(), &enter);
+        QDropEvent event(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, mods);
+        QApplication::sendEvent(t->viewport(), &event);
+        told = event.dropAction();
+        accepted = event.isAccepted();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        delete data;
+    }
+    QStringList files(const QString& rel) const
+    {
+        return QDir(p(rel)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(LoadLanguage("1")); }
+
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir().mkpath(p("src")));
+        QVERIFY(QDir().mkpath(p("dst")));
+        // Listed newest first: a, b, c.
+        qint64 time = 3000;
+        for (const char* name : { "a.jpg", "b.jpg", "c.jpeg" })
+            QVERIFY(MakeListFile(p("src/") + name, time--, QByteArray("source ") + name));
+        StartPath = p("").chopped(1);
+        prompts = std::make_unique<ScriptedPrompts>();
+        window = std::make_unique<Folivant>();
+        window->resize(1000, 800);
+        window->show();
+        list()->installEventFilter(&moves);
+        moves.paths.clear();
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        MainWindowPtr = nullptr;
+        prompts.reset();
+        FileJobProgress::ShowAfterMs = 400;
+    }
+
+    void moveFromTheFirstListWithoutShift()
+    {
+        select({ "a.jpg", "b.jpg" });
+        drop(list()->PrepareDragData(), "dst");
+        QVERIFY(accepted);
+        QCOMPARE(told, Qt::CopyAction); // the drag's source deletes nothing itself
+        QCOMPARE(files("dst"), QStringList({ "a.jpg", "b.jpg" }));
+        QCOMPARE(ReadFile(p("dst/a.jpg")), QByteArray("source a.jpg"));
+        QCOMPARE(files("src"), QStringList { "c.jpeg" });
+        QCOMPARE(moves.paths.size(), 1);
+        QCOMPARE(moves.paths[0], QStringList({ p("src/a.jpg"), p("src/b.jpg") }));
+        QCOMPARE(list()->Count(), 1);
+        QCOMPARE(prompts->asked.size(), 0);
+    }
+
+    void copiesThatDeleteNothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Shift held") << "shift";
+        QTest::newRow("from outside the list") << "outside";
+        QTest::newRow("with a web address") << "web";
+        QTest::newRow("on no folder") << "nowhere";
+        QTest::newRow("on their own folder") << "own";
+    }
+    void copiesThatDeleteNothing()
+    {
+        QFETCH(QString, how);
+        select({ "a.jpg", "b.jpg" });
+        QMimeData* data = list()->PrepareDragData();
+        if (how == "outside") {
+            delete data;
+            data = urls(
+                { QUrl::fromLocalFile(p("src/a.jpg")), QUrl::fromLocalFile(p("src/b.jpg")) });
+        } else if (how == "web") {
+            QList<QUrl> list = data->urls();
+            list << QUrl("http://example.com/x.jpg");
+            data->setUrls(list);
+        }
+        drop(data,
+            how == "nowhere"   ? QString()
+                : how == "own" ? "src"
+                               : "dst",
+            how == "shift" ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(files("src"), QStringList({ "a.jpg", "b.jpg", "c.jpeg" }));
+        QVERIFY(moves.paths.isEmpty());
+        QCOMPARE(prompts->count(Prompts::Kind::Dialog), 0);
+        const QStringList copied
+            = how == "nowhere" || how == "own" ? QStringList() : QStringList({ "a.jpg", "b.jpg" });
+        QCOMPARE(files("dst"), copied);
+        QCOMPARE(accepted, how != "nowhere");
+    }
+
+    void sourcesStayWhenTheDropEndsEarly_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel in the question") << "question";
+        QTest::newRow("Cancel in the name dialog") << "name";
+        QTest::newRow("a vanished source") << "vanished";
+        QTest::newRow("a new name hitting a file this drop wrote") << "written";
+    }
+    void sourcesStayWhenTheDropEndsEarly()
+    {
+        QFETCH(QString, how);
+        select({ "a.jpg", "b.jpg" });
+        QVERIFY(WriteFile(p("dst/b.jpg"), "old b"));
+        if (how == "question") {
+            prompts->answerDialog(0);
+        } else if (how == "name") {
+            prompts->answerDialog(2);
+            prompts->answerDialog(0);
+        } else if (how == "vanished") {
+            QVERIFY(QFile::remove(p("src/a.jpg")));
+            prompts->answerDialog(1);
+        } else {
+            prompts->answerDialog(2); // b.jpg is taken: another name, "a", which this drop wrote
+            prompts->answerDialog(typeName("a"));
+            prompts->answerDialog(1); // and overwrite it
+        }
+        drop(list()->PrepareDragData(), "dst");
+        QVERIFY(moves.paths.isEmpty());
+        QCOMPARE(QFile::exists(p("src/a.jpg")), how != "vanished");
+        QVERIFY(QFile::exists(p("src/b.jpg")));
+        QCOMPARE(
+            ReadFile(p("dst/b.jpg")), QByteArray(how == "vanished" ? "source b.jpg" : "old b"));
+        if (how == "written")
+            QCOMPARE(ReadFile(p("dst/a.jpg")), QByteArray("source b.jpg"));
+        if (how == "vanished")
+            QVERIFY(prompts->hasText(LanguageText("STRING_YOU_WENJIAN_WEI_NENG_FUZHI").arg(1)));
+    }
+
+    void overwriteReplacesThePictureAndItsPages_data()
+    {
+        QTest::addColumn<QString>("dropped");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("a.jpg over a.jpg and a.tif") << "a.jpg" << QStringList { "a.jpg" };
+        QTest::newRow("a.tif over a.tif") << "a.tif" << QStringList { "a.jpg", "a.tif" };
+    }
+    void overwriteReplacesThePictureAndItsPages()
+    {
+        QFETCH(QString, dropped);
+        QFETCH(QStringList, after);
+        QVERIFY(WriteFile(p("src/a.tif"), "source a.tif"));
+        QVERIFY(WriteFile(p("dst/a.jpg"), "old a.jpg"));
+        QVERIFY(WriteFile(p("dst/a.tif"), "old pages"));
+        QString question;
+        prompts->answerDialog([&](QDialog* d) {
+            question = static_cast<AskInfoDlg2*>(d)->TextLabel->text();
+            return 1;
+        });
+        drop(urls({ QUrl::fromLocalFile(p("src/" + dropped)) }), "dst");
+        QCOMPARE(files("dst"), after);
+        QCOMPARE(ReadFile(p("dst/" + dropped)), ("source " + dropped).toUtf8());
+        QVERIFY(question.contains(dropped));
+        QCOMPARE(question.contains("a.tif"), true);
+        QCOMPARE(files("src").size(), 4);
+    }
+
+    void anotherNameKeepsTheWholeExtension()
+    {
+        QVERIFY(WriteFile(p("dst/c.jpeg"), "taken"));
+        prompts->answerDialog(2);
+        prompts->answerDialog(typeName(QString(21, 'n'))); // too long: asked again
+        prompts->answerDialog(typeName("b"));
+        drop(urls({ QUrl::fromLocalFile(p("src/c.jpeg")) }), "dst");
+        QVERIFY(prompts->hasText("名称过长！最多只能输入20个字符！"));
+        QCOMPARE(files("dst"), QStringList({ "b.jpeg", "c.jpeg" }));
+        QCOMPARE(ReadFile(p("dst/b.jpeg")), QByteArray("source c.jpeg"));
+    }
+
+    void refusedNewNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const auto& n : RefusedNames())
+            QTest::newRow(n.first) << n.second;
+    }
+    void refusedNewNames()
+    {
+        QFETCH(QString, name);
+        QVERIFY(WriteFile(p("dst/a.jpg"), "taken"));
+        prompts->answerDialog(2);
+        prompts->answerDialog(typeName(name));
+        prompts->answerDialog(0); // asked again: Cancel ends the drop
+        drop(urls({ QUrl::fromLocalFile(p("src/a.jpg")) }), "dst");
+        QCOMPARE(prompts->count(Prompts::Kind::Warning), 1);
+        QCOMPARE(files("dst"), QStringList { "a.jpg" });
+        QCOMPARE(ReadFile(p("dst/a.jpg")), QByteArray("taken"));
+    }
+
+    void cancelMidCopyLeavesNoPartialFile()
+    {
+        QVERIFY(WriteFile(p("src/big.tif"), QByteArray(48 << 20, 'b')));
+        select({ "big.tif" });
+        FileJobProgress::ShowAfterMs = 0;
+        // The wait window comes up during the copy; its Cancel is pressed there.
+        QTimer press;
+        QObject::connect(&press, &QTimer::timeout, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* info = qobject_cast<InfoDlg*>(w); info && info->isVisible()
+                    && info->CancelButton && info->CancelButton->isVisible())
+                    info->CancelButton->click();
+        });
+        press.start(0);
+        drop(list()->PrepareDragData(), "dst");
+        QCOMPARE(files("dst"), QStringList());
+        QVERIFY(QFile::exists(p("src/big.tif")));
+        QVERIFY(moves.paths.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestFolderDrops)
+#include "tst_folderdrops.moc"
