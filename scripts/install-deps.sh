@@ -15,6 +15,7 @@ packages=(
   libjpeg-dev libjpeg-turbo-progs
   cups printer-driver-cups-pdf
   unrtf libxml2-utils tesseract-ocr
+  libtiff-tools
   clang libclang-rt-14-dev  # libFuzzer and the sanitizers for tests/fuzz
 )
 

@@ -3,35 +3,36 @@
 #include "Imaging.h"
 
 #include <QBuffer>
-#include <QImage>
 
 namespace {
 
 // Pages are documents; this keeps text edges clean after the round trip.
 constexpr int kPageJpegQuality = 95;
 
+} // namespace
+
 // The pages always went through JPEG before they reached the TIFF file; composed pages are
 // expected to look exactly like that, so the round trip stays, in memory rather than through a
 // file beside the program.
-bool jpegRoundTrip(const QPixmap& page, QImage& result)
+QImage PageJpegRoundTrip(const QImage& page)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (page.isNull() || !page.toImage().save(&buffer, "JPG", kPageJpegQuality))
-        return false;
-    return result.loadFromData(bytes, "JPG");
+    QImage result;
+    if (page.isNull() || !page.save(&buffer, "JPG", kPageJpegQuality)
+        || !result.loadFromData(bytes, "JPG"))
+        return QImage();
+    return result;
 }
-
-} // namespace
 
 bool WriteMultiPageTiff(const QString& path, const QList<QPixmap>& pages)
 {
     QList<QImage> images;
     images.reserve(pages.size());
     for (const QPixmap& page : pages) {
-        QImage image;
-        if (!jpegRoundTrip(page, image))
+        const QImage image = page.isNull() ? QImage() : PageJpegRoundTrip(page.toImage());
+        if (image.isNull())
             return false;
         images.append(image);
     }

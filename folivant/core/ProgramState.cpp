@@ -16,7 +16,6 @@ PicPropertyFlags PropertyFilter;
 bool MoveModeOn = true;
 float RemarkAreaFactor = 2.0f;
 
-bool ScanWorkflowOn = true;
 bool CaptureIntoCurrentFolder = true;
 bool PreviewRunning = false;
 std::atomic<int> CaptureRotation { 1 };

@@ -11,6 +11,7 @@
 #include "ProgramState.h"
 #include "Prompts.h"
 #include "QtTranslation.h"
+#include "SelectUseView.h"
 #include "SystemLanguage.h"
 
 #include <QApplication>
@@ -126,17 +127,18 @@ bool ReportMissingWritableFolder(QWidget* parent)
     return true;
 }
 
-void FinishStartup(Folivant& window)
+void FinishStartup(Folivant& window, bool askCamera)
 {
     // Whether a camera is connected changes nothing the user sees.
-    window.IsDeviceConnected();
+    if (askCamera)
+        window.IsDeviceConnected();
     // Built now, so that the first use does not wait for the font list.
     window.GetColorDialog();
     window.GetFontDialog();
     ReportMissingWritableFolder(&window);
 }
 
-int RunFolivant(int argc, char** argv)
+int RunFolivant(int argc, char** argv, bool startScreen)
 {
     // Held until the process ends; the kernel lets go of it however the process ends.
     NamedMutex instance(QStringLiteral("Folivant.exe"));
@@ -157,6 +159,13 @@ int RunFolivant(int argc, char** argv)
     ApplyQtTranslation(LanguageCode);
     LoadStartupLanguage(LanguageCode);
 
+    if (startScreen) {
+        // The screen has asked for the camera already; it owns the main window.
+        SelectUseView screen;
+        new AfterFirstPaint(&screen, [&screen] { FinishStartup(*screen.MainWindow, false); });
+        screen.showMaximized();
+        return app.exec();
+    }
     Folivant window;
     new AfterFirstPaint(&window, [&window] { FinishStartup(window); });
     window.showMaximized();

@@ -29,8 +29,9 @@ bool LoadStartupLanguage(const QString& code);
 bool ReportMissingWritableFolder(QWidget* parent);
 
 // What start-up does once the window has painted: nothing of it delays the first paint.
-void FinishStartup(Folivant& window);
+void FinishStartup(Folivant& window, bool askCamera = true);
 
 // The whole start: single instance, command line, application, language, main window, event loop.
-// Returns 0 at once when another instance runs.
-int RunFolivant(int argc, char** argv);
+// Returns 0 at once when another instance runs. With startScreen the learning-mode start screen
+// is shown in place of the main window.
+int RunFolivant(int argc, char** argv, bool startScreen = false);

@@ -65,17 +65,17 @@ void RemarkWidget::resizeEvent(QResizeEvent*)
     HeightSlider->setGeometry(301, 10, 120, 35);
 }
 
-bool RemarkWidget::makeRemarkFolder()
+bool RemarkWidget::MakeRemarkFolder(QWidget* parent)
 {
     if (QDir().mkpath(RemarkFolder()))
         return true;
-    tellFolderUnavailable();
+    tellFolderUnavailable(parent);
     return false;
 }
 
-void RemarkWidget::tellFolderUnavailable()
+void RemarkWidget::tellFolderUnavailable(QWidget* parent)
 {
-    Prompts::information(this, text("STRING_TISHI"),
+    Prompts::information(parent, text("STRING_TISHI"),
         text("STRING_PIZHU_WENJIANJIA_WUFA_DAKAI") + QLatin1Char('\n') + RemarkFolder());
 }
 
@@ -120,5 +120,5 @@ void RemarkWidget::openFolder()
 {
     if (!makeRemarkFolder())
         return;
-    ShellOpen::Open(RemarkFolder(), this, [this] { tellFolderUnavailable(); });
+    ShellOpen::Open(RemarkFolder(), this, [this] { tellFolderUnavailable(this); });
 }

@@ -17,6 +17,9 @@ public:
 
     // "批注与编辑文件夹" in the work folder; the same name in every language.
     static QString RemarkFolder();
+    // Creates the remark folder when it is missing; false, with a message over parent, when it
+    // cannot be.
+    static bool MakeRemarkFolder(QWidget* parent);
 
     QPushButton* InsertButton = nullptr;
     QPushButton* ShootButton = nullptr;
@@ -37,7 +40,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Creates the remark folder when it is missing; false, with a message, when it cannot be.
-    bool makeRemarkFolder();
-    void tellFolderUnavailable();
+    bool makeRemarkFolder() { return MakeRemarkFolder(this); }
+    static void tellFolderUnavailable(QWidget* parent);
 };

@@ -51,6 +51,16 @@ public:
     void SetKindFilter2(int value) { KindFilter[2] = value; }
     void SetKindFilter3(int value) { KindFilter[3] = value; }
     void SetKindFilter4(int value) { KindFilter[4] = value; }
+    // The filter of a question type (0 to 4) through its own setter; GetKindFilter reads it.
+    void SetKindFilter(int kind, int value)
+    {
+        using Setter = void (CVxListView::*)(int);
+        static constexpr Setter setters[5] = { &CVxListView::SetKindFilter0,
+            &CVxListView::SetKindFilter1, &CVxListView::SetKindFilter2,
+            &CVxListView::SetKindFilter3, &CVxListView::SetKindFilter4 };
+        (this->*setters[kind])(value);
+    }
+    int GetKindFilter(int kind) const { return KindFilter[kind]; }
     void SetPropertyFilterEnabled(bool on) { PropertyFilterEnabled = on; }
     void SetPrimaryList(bool primary) { PrimaryList = primary; }
     bool IsPrimaryList() const { return PrimaryList; }

@@ -1,8 +1,10 @@
 #include "ClassifyToolWidget.h"
 
+#include "CVxListView.h"
 #include "ClassifyWidget.h"
 #include "Folivant.h"
 #include "Language.h"
+#include "PixListViewer.h"
 #include "ProcessLauncher.h"
 #include "ProgramState.h"
 #include "QInitFileSetting.h"
@@ -46,8 +48,16 @@ void ClassifyToolWidget::semesterSelSlot(const QString&)
     Settings->Save();
 }
 
-// The type filters of the first file list come with the list's own commands.
-void ClassifyToolWidget::setTypeFilter(int, int) { }
+// A ticked box keeps pictures of the type in the first file list (the filter holds the type's own
+// number); any other state leaves them out (5). The list is then listed again.
+void ClassifyToolWidget::setTypeFilter(int type, int state)
+{
+    if (!MainWindowPtr || !MainWindowPtr->FileListPanel)
+        return;
+    CVxListView* list = MainWindowPtr->FileListPanel->FirstList;
+    list->SetKindFilter(type, state == Qt::Checked ? type : 5);
+    list->SetFileFolder(CurFolderPath);
+}
 
 void ClassifyToolWidget::originalChkSlot(int state) { setTypeFilter(0, state); }
 void ClassifyToolWidget::hasEditedChkSlot(int state) { setTypeFilter(1, state); }

@@ -6,6 +6,7 @@
 #include "ClassifyWidget.h"
 #include "CustomEvents.h"
 #include "CustomizeViewer.h"
+#include "FolivantCompose.h"
 #include "InfoDlg.h"
 #include "Language.h"
 #include "PixListViewer.h"
@@ -76,6 +77,8 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
     FileListPanel->SetSecondListVisible(false);
     addDockWidget(Qt::LeftDockWidgetArea, FileViewDock);
     FileViewDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+
+    CreateComposeWindows(this);
 
     connect(FileListPanel->FirstList, &CVxListView::signalHitItemIndex, this,
         &Folivant::clickPixItem);
@@ -207,7 +210,6 @@ void Folivant::clickPixItem2(const int& index)
         return;
     CentralView->SetCurItemData(index == -1 ? nullptr : FileListPanel->SecondList->GetItemData(index));
 }
-void Folivant::curPixChangedSlot() { }
 
 void Folivant::SetStep2(int step)
 {

@@ -1,5 +1,6 @@
 // The main window's events: capture-program reports, window-state mirroring, close.
 #include "Folivant.h"
+#include "FolivantCompose.h"
 
 #include "CVxListView.h"
 #include "ClassifyToolWidget.h"
@@ -11,6 +12,7 @@
 #include "ProcessList.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "RemarkWidget.h"
 #include "WindowBus.h"
 
 #include <QAbstractSpinBox>
@@ -141,6 +143,10 @@ void Folivant::closeEvent(QCloseEvent* e)
         PreviewDialog->ClearFormatLists();
         PreviewDialog->StopPreview();
     }
+    if (WorkflowMode == 4)
+        CloseComposeWindows(this);
+    if (RemarkPanel && RemarkPanel->isVisible())
+        RemarkPanel->close();
     e->accept();
 }
 

@@ -4,5 +4,3 @@
 void Folivant::sendEmailSlot() { }
 void Folivant::moveDirSlot() { }
 void Folivant::pdfSlot() { }
-void Folivant::picComposeSlot() { }
-void Folivant::picCompose2Slot() { }

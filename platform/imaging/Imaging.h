@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 // Picture-file work that Qt's image writers do not cover.
 namespace Imaging {
 
@@ -15,6 +17,34 @@ namespace Imaging {
 // failure, or a kill, leaves the old file as it was and nothing else. An empty list gives an
 // empty file.
 WriteResult WriteMultiPageTiff(const QString& path, const QList<QImage>& pages);
+
+// Writes a multi-page TIFF file one page at a time, so that a caller never holds more than the
+// page it is writing. Pages are stored as WriteMultiPageTiff stores them. The file is built in an
+// unnamed temporary file beside the target; Commit() renames it over the target, Abort() (or the
+// destructor, when nothing was committed) drops it and leaves the target as it was. The first
+// failure sticks: later pages are not written and Commit() returns it. Committing without a page
+// gives an empty file.
+class TiffPageWriter {
+public:
+    // pageCount, when known, is stored in each page's page-number tag; 0 for unknown.
+    explicit TiffPageWriter(const QString& path, int pageCount = 0);
+    ~TiffPageWriter();
+    TiffPageWriter(const TiffPageWriter&) = delete;
+    TiffPageWriter& operator=(const TiffPageWriter&) = delete;
+
+    // Appends the image as the next page; false once any write has failed.
+    bool Append(const QImage& page);
+    WriteResult Commit();
+    void Abort();
+
+    int PagesWritten() const;
+    // The first failure so far (success while none).
+    WriteResult Result() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
 
 // The number of pages of a TIFF file; 0 when it is not a readable TIFF file.
 int TiffPageCount(const QString& path);
@@ -28,7 +58,7 @@ WriteResult WriteTiffReplacingPage(
 
 enum class TurnResult {
     Turned,
-    NotLoaded,  // the file could not be read as a picture; it was left alone
+    NotLoaded, // the file could not be read as a picture; it was left alone
     WriteFailed // the turned picture could not be written; the file is as it was
 };
 

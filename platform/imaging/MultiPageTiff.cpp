@@ -40,33 +40,99 @@ namespace {
 
 } // namespace
 
+struct TiffPageWriter::Private {
+    explicit Private(const QString& target)
+        : path(target)
+        , file(target)
+    {
+    }
+    QString path;
+    AtomicFile file;
+    TiffHandle tiff;
+    int pageCount = 0;
+    int written = 0;
+    bool finished = false;
+};
+
+TiffPageWriter::TiffPageWriter(const QString& path, int pageCount)
+    : d(std::make_unique<Private>(path))
+{
+    d->pageCount = qMax(0, pageCount);
+}
+
+TiffPageWriter::~TiffPageWriter() { Abort(); }
+
+bool TiffPageWriter::Append(const QImage& page)
+{
+    if (d->finished || !d->file.result().ok())
+        return false;
+    if (page.isNull()) {
+        d->file.fail(WriteResult::failed(WriteFailure::Failed, QStringLiteral("empty page image")));
+        return false;
+    }
+    if (!d->tiff) {
+        if (!d->file.open())
+            return false;
+        d->tiff = OpenTiffOn(d->file, QFile::encodeName(d->path).constData());
+        if (!d->tiff) {
+            d->file.fail(WriteResult::failed(
+                WriteFailure::Failed, QStringLiteral("cannot start the TIFF file")));
+            return false;
+        }
+    }
+    if (!writePage(d->tiff.get(), page, d->written, d->pageCount)) {
+        d->file.fail(WriteResult::failed(
+            WriteFailure::Failed, QStringLiteral("cannot write page %1").arg(d->written + 1)));
+        return false;
+    }
+    ++d->written;
+    return true;
+}
+
+WriteResult TiffPageWriter::Commit()
+{
+    if (d->finished)
+        return WriteResult::failed(WriteFailure::Failed, QStringLiteral("already finished"));
+    d->finished = true;
+    if (d->tiff) {
+        // A full disk often shows only when the last data and directory go out; the file has
+        // seen that write fail even where libtiff does not say so.
+        if (TIFFFlush(d->tiff.get()) != 1)
+            d->file.fail(WriteResult::failed(
+                WriteFailure::Failed, QStringLiteral("cannot finish the TIFF file")));
+        d->tiff.reset();
+    } else if (d->file.result().ok()) {
+        // No page: an empty file.
+        d->file.open();
+    }
+    return d->file.commit();
+}
+
+void TiffPageWriter::Abort()
+{
+    if (d->finished)
+        return;
+    d->finished = true;
+    d->tiff.reset();
+    d->file.discard();
+}
+
+int TiffPageWriter::PagesWritten() const { return d->written; }
+
+WriteResult TiffPageWriter::Result() const { return d->file.result(); }
+
 WriteResult WriteMultiPageTiff(const QString& path, const QList<QImage>& pages)
 {
     for (const QImage& page : pages) {
         if (page.isNull())
             return WriteResult::failed(WriteFailure::Failed, QStringLiteral("empty page image"));
     }
-    AtomicFile file(path);
-    if (!pages.isEmpty() && file.open()) {
-        TiffHandle tiff = OpenTiffOn(file, QFile::encodeName(path).constData());
-        if (!tiff)
-            file.fail(WriteResult::failed(
-                WriteFailure::Failed, QStringLiteral("cannot start the TIFF file")));
-        for (int i = 0; tiff && i < pages.size(); ++i) {
-            if (!writePage(tiff.get(), pages.at(i), i, int(pages.size()))) {
-                file.fail(WriteResult::failed(
-                    WriteFailure::Failed, QStringLiteral("cannot write page %1").arg(i + 1)));
-                break;
-            }
-        }
-        // A full disk often shows only when the last data and directory go out; the file has
-        // seen that write fail even where libtiff does not say so.
-        if (tiff && TIFFFlush(tiff.get()) != 1)
-            file.fail(WriteResult::failed(
-                WriteFailure::Failed, QStringLiteral("cannot finish the TIFF file")));
+    TiffPageWriter writer(path, int(pages.size()));
+    for (const QImage& page : pages) {
+        if (!writer.Append(page))
+            break;
     }
-    // An empty list gives an empty file.
-    return pages.isEmpty() ? WriteFileAtomically(path, QByteArray()) : file.commit();
+    return writer.Commit();
 }
 
 } // namespace Imaging

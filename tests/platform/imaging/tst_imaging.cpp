@@ -151,6 +151,64 @@ private slots:
         QCOMPARE(int(QFile::permissions(path) & 0x7077), int(QFile::ReadOwner | QFile::WriteOwner));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList("pages.tif"));
     }
+
+    // Page by page: pages appear only with the commit; an abort, a failed page or a writer that
+    // is dropped leaves the old file and nothing beside it.
+    void pageWriterCommitsOrLeavesTheOldFile_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("commit") << "commit";
+        QTest::newRow("abort") << "abort";
+        QTest::newRow("dropped") << "dropped";
+        QTest::newRow("failed page") << "failed";
+    }
+    void pageWriterCommitsOrLeavesTheOldFile()
+    {
+        QFETCH(QString, ending);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("pages.tif");
+        QVERIFY(WriteFile(path, "old contents"));
+        {
+            Imaging::TiffPageWriter writer(path, 3);
+            QVERIFY(writer.Append(colourPage(40, 30)));
+            QVERIFY(writer.Append(greyPage(20, 10)));
+            QCOMPARE(ReadFile(path), QByteArray("old contents"));
+            if (ending == "failed") {
+                QVERIFY(!writer.Append(QImage()));
+                QVERIFY(!writer.Append(colourPage(4, 4)));
+                QCOMPARE(writer.PagesWritten(), 2);
+                QVERIFY(!writer.Commit());
+            } else if (ending == "commit") {
+                QVERIFY(writer.Append(colourPage(7, 9)));
+                const WriteResult done = writer.Commit();
+                QVERIFY2(done, qPrintable(done.detail));
+            } else if (ending == "abort") {
+                writer.Abort();
+                QVERIFY(!writer.Append(colourPage(4, 4)));
+            }
+        }
+        const QStringList left
+            = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QCOMPARE(left, QStringList("pages.tif"));
+        if (ending != "commit") {
+            QCOMPARE(ReadFile(path), QByteArray("old contents"));
+            return;
+        }
+        const QList<Page> back = readPages(path);
+        QCOMPARE(back.size(), 3);
+        QCOMPARE(QSize(back[2].width, back[2].height), QSize(7, 9));
+        QCOMPARE(back[0].pixels, colourPage(40, 30).convertToFormat(QImage::Format_RGB888));
+        QCOMPARE(back[1].samples, 1);
+    }
+
+    void pageWriterWithoutPagesGivesAnEmptyFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("none.tif");
+        Imaging::TiffPageWriter writer(path);
+        QVERIFY(writer.Commit());
+        QCOMPARE(QFileInfo(path).size(), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestImaging)

@@ -1,0 +1,204 @@
+// Composing: generated 4000 x 3000 JPEG pages dropped on the compose list and saved, from the save
+// command until the list has the done event, against ImageMagick making the same long picture and
+// the same page file. With more than 20 pictures only the peak memory is measured (the long
+// picture is then too large to be written and only the pages are).
+#include "ComposeWidget.h"
+#include "FolderNameDlg.h"
+#include "ProgramState.h"
+#include "Prompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr QSize kPicture(4000, 3000);
+constexpr qint64 kMemoryGoalKb = 1024 * 1024;
+
+long statusKb(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// Starts the peak resident size afresh, so that making the pictures does not count.
+void resetPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+QImage drawPicture(int i)
+{
+    QImage image(kPicture, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, kPicture.width(), kPicture.height());
+    gradient.setColorAt(0, QColor::fromHsv((i * 37) % 360, 120, 250));
+    gradient.setColorAt(1, QColor::fromHsv((i * 37 + 180) % 360, 200, 120));
+    painter.fillRect(image.rect(), gradient);
+    QFont font;
+    font.setPixelSize(60);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (int line = 0; line < 40; ++line)
+        painter.drawText(200, 150 + line * 70,
+            QStringLiteral("Page %1, line %2: the quick brown fox jumps over the lazy dog")
+                .arg(i + 1)
+                .arg(line + 1));
+    return image;
+}
+
+// Names the composite and lets every message pass.
+struct Answers : Prompts::Handler {
+    QStringList messages;
+    QMessageBox::StandardButton message(Prompts::Kind, QWidget*, const QString&,
+        const QString& text, QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+    {
+        messages << text;
+        return QMessageBox::Ok;
+    }
+    int exec(QDialog* dialog) override
+    {
+        if (auto* names = qobject_cast<FolderNameDlg*>(dialog)) {
+            names->NameEdit->setText(QStringLiteral("long"));
+            return 1;
+        }
+        return 0;
+    }
+    QStringList fileNames(
+        Prompts::Kind, QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return {};
+    }
+};
+
+double runConvert(const QStringList& arguments, const QString& policyFolder, const QString& folder)
+{
+    QProcess convert;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MAGICK_CONFIGURE_PATH"), policyFolder);
+    convert.setProcessEnvironment(environment);
+    convert.setWorkingDirectory(folder);
+    QElapsedTimer timer;
+    timer.start();
+    convert.start(QStringLiteral("convert"), arguments);
+    if (!convert.waitForFinished(-1) || convert.exitCode() != 0) {
+        std::printf("convert failed: %s\n", convert.readAllStandardError().constData());
+        return -1;
+    }
+    return timer.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QImageReader::setAllocationLimit(1024);
+    const int count = argc > 1 ? qMax(1, atoi(argv[1])) : 20;
+    const bool compare = count <= 20;
+
+    QTemporaryDir dir;
+    const QString sources = dir.filePath(QStringLiteral("sources"));
+    CurFolderPath = dir.filePath(QStringLiteral("out"));
+    QDir().mkpath(sources);
+    QDir().mkpath(CurFolderPath);
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        const QString path = QStringLiteral("%1/p%2.jpg").arg(sources).arg(i, 3, 10, QChar('0'));
+        // Twenty different pages; more are copies of them.
+        if (i < 20)
+            drawPicture(i).save(path, "JPG", 90);
+        else
+            QFile::copy(paths.at(i % 20), path);
+        paths << path;
+    }
+    std::printf("%d pictures of %d x %d made\n", count, kPicture.width(), kPicture.height());
+
+    Answers answers;
+    Prompts::setHandler(&answers);
+    resetPeak();
+    const long before = statusKb("VmRSS:");
+    ComposeWidget list;
+    list.setGeometry(0, 0, 500, 600);
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString& path : paths)
+        list.AppendFile(path);
+    const double dropMs = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    list.saveSlot();
+    while (list.IsSaving())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const double oursMs = timer.nsecsElapsed() / 1e6;
+    const long peak = statusKb("VmHWM:");
+    Prompts::setHandler(nullptr);
+
+    std::printf("drop %d pictures: %.0f ms\n", count, dropMs);
+    std::printf("save until done: %.0f ms (%s)\n", oursMs, qPrintable(answers.messages.join(' ')));
+    std::printf("resident before the list: %ld MB, peak: %ld MB\n", before / 1024, peak / 1024);
+    const QStringList made = QDir(CurFolderPath).entryList(QDir::Files);
+    std::printf("files: %s\n", qPrintable(made.join(' ')));
+    if (!made.contains(QStringLiteral("long.tif")))
+        return 1;
+    if (!compare) {
+        const bool met = peak > 0 && peak < kMemoryGoalKb;
+        std::printf("peak memory under 1 GiB (goal): %s\n", met ? "met" : "NOT met");
+        return met ? 0 : 1;
+    }
+
+    // Debian's policy stops ImageMagick at 16K rows and small caches; this one lifts them.
+    const QString policy = dir.filePath(QStringLiteral("policy"));
+    QDir().mkpath(policy);
+    QFile policyFile(policy + QStringLiteral("/policy.xml"));
+    policyFile.open(QIODevice::WriteOnly);
+    policyFile.write("<policymap>\n"
+                     "  <policy domain=\"resource\" name=\"memory\" value=\"8GiB\"/>\n"
+                     "  <policy domain=\"resource\" name=\"map\" value=\"8GiB\"/>\n"
+                     "  <policy domain=\"resource\" name=\"width\" value=\"1MP\"/>\n"
+                     "  <policy domain=\"resource\" name=\"height\" value=\"1MP\"/>\n"
+                     "  <policy domain=\"resource\" name=\"area\" value=\"4GP\"/>\n"
+                     "  <policy domain=\"resource\" name=\"disk\" value=\"16GiB\"/>\n"
+                     "</policymap>\n");
+    policyFile.close();
+    QStringList inputs;
+    for (const QString& path : paths)
+        inputs << path;
+    const double longMs = runConvert(inputs
+            + QStringList { QStringLiteral("-append"), QStringLiteral("-quality"),
+                QStringLiteral("75"), QStringLiteral("long.jpg") },
+        policy, dir.path());
+    const double pagesMs = runConvert(inputs
+            + QStringList { QStringLiteral("-crop"), QStringLiteral("1924x2582+0+0"),
+                QStringLiteral("+repage"), QStringLiteral("-background"), QStringLiteral("white"),
+                QStringLiteral("-splice"), QStringLiteral("20x10"), QStringLiteral("-extent"),
+                QStringLiteral("1944x2592"), QStringLiteral("-compress"), QStringLiteral("none"),
+                QStringLiteral("pages.tif") },
+        policy, dir.path());
+    if (longMs < 0 || pagesMs < 0)
+        return 1;
+    const double baseline = longMs + pagesMs;
+    const double ratio = oursMs / baseline;
+    std::printf(
+        "ImageMagick: long picture %.0f ms + pages %.0f ms = %.0f ms\n", longMs, pagesMs, baseline);
+    std::printf("ratio %.2f (goal under 1.0): %s\n", ratio, ratio <= 1.0 ? "met" : "NOT met");
+    return ratio <= 1.0 ? 0 : 1;
+}

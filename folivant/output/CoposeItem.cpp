@@ -1,0 +1,26 @@
+#include "CoposeItem.h"
+
+CoposeItem::CoposeItem(const QString& path)
+    : Path(path)
+    , Name(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1))
+{
+    Check = ComposePicture::Inspect(path, PixelSize);
+    if (Check != ComposePicture::Check::Readable)
+        PixelSize = QSize(0, 0);
+}
+
+bool CoposeItem::FitPicture()
+{
+    if (PixelSize.isEmpty() || PictureRect.isEmpty()) {
+        Picture = QImage();
+        return true;
+    }
+    if (Picture.size() == PictureRect.size())
+        return true;
+    Picture = ComposePicture::ReadScaled(Path, PictureRect.size());
+    if (!Picture.isNull())
+        return true;
+    PixelSize = QSize(0, 0);
+    Check = ComposePicture::Check::Unreadable;
+    return false;
+}
