@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QEvent>
+#include <QImage>
 #include <QStringList>
 
 // Every custom event type of the main program, in one place so no two collide. All are posted
@@ -44,4 +45,26 @@ public:
     }
     int Done;
     int Total;
+};
+
+// 1001 and 1002: a camera frame as the live view shows it, carried by value from the camera's
+// thread to the live view.
+class SnapshotFrameEvent : public QEvent {
+public:
+    explicit SnapshotFrameEvent(const QImage& picture)
+        : QEvent(CustomEvents::SnapshotFrameEvent)
+        , Picture(picture)
+    {
+    }
+    QImage Picture;
+};
+
+class LiveFrameEvent : public QEvent {
+public:
+    explicit LiveFrameEvent(const QImage& picture)
+        : QEvent(CustomEvents::LiveFrameEvent)
+        , Picture(picture)
+    {
+    }
+    QImage Picture;
 };

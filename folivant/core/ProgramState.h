@@ -31,7 +31,7 @@ extern bool MoveModeOn;              // true: the view pans; false: mouse goes t
 extern float RemarkAreaFactor;       // 2.0 at start
 
 // Capture dialog and its live view. The atomic ones are read on the camera thread.
-extern bool CaptureIntoCurrentFolder; // true at start
+extern bool CaptureIntoCurrentFolder; // true at start: captures go into the tree's current folder
 extern bool PreviewRunning;           // false at start
 extern std::atomic<int> CaptureRotation;       // 1 to 4, 1 at start
 extern std::atomic<bool> CaptureGrayOn;

@@ -138,7 +138,8 @@ void FinishStartup(Folivant& window, bool askCamera)
     ReportMissingWritableFolder(&window);
 }
 
-int RunFolivant(int argc, char** argv, bool startScreen)
+int RunFolivant(
+    int argc, char** argv, bool startScreen, const std::function<void(Folivant&)>& started)
 {
     // Held until the process ends; the kernel lets go of it however the process ends.
     NamedMutex instance(QStringLiteral("Folivant.exe"));
@@ -167,7 +168,11 @@ int RunFolivant(int argc, char** argv, bool startScreen)
         return app.exec();
     }
     Folivant window;
-    new AfterFirstPaint(&window, [&window] { FinishStartup(window); });
+    new AfterFirstPaint(&window, [&window, started] {
+        FinishStartup(window);
+        if (started)
+            started(window);
+    });
     window.showMaximized();
     return app.exec();
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 class Folivant;
 class QWidget;
@@ -33,5 +34,7 @@ void FinishStartup(Folivant& window, bool askCamera = true);
 
 // The whole start: single instance, command line, application, language, main window, event loop.
 // Returns 0 at once when another instance runs. With startScreen the learning-mode start screen
-// is shown in place of the main window.
-int RunFolivant(int argc, char** argv, bool startScreen = false);
+// is shown in place of the main window; a starter of one of the main window's own windows passes
+// what to show once the main window has painted.
+int RunFolivant(int argc, char** argv, bool startScreen = false,
+    const std::function<void(Folivant&)>& started = {});

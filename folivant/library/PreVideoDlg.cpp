@@ -1,18 +1,30 @@
+// The capture dialog: its controls and layout, the capture folder and its message to the capture
+// program, and the start and end of the live preview.
 #include "PreVideoDlg.h"
 
+#include "CVxLineEditBox.h"
+#include "CaptureLayout.h"
 #include "Codepage.h"
 #include "Folivant.h"
+#include "Language.h"
 #include "ProgramFolder.h"
 #include "ProgramState.h"
 #include "Prompts.h"
 #include "QInitFileSetting.h"
+#include "VideoView.h"
+#include "VideoWidget.h"
 #include "WindowBus.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QIntValidator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <climits>
 
 PreVideoDlg::PreVideoDlg(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
@@ -20,6 +32,7 @@ PreVideoDlg::PreVideoDlg(QWidget* parent, Qt::WindowFlags flags)
     setWindowTitle(tr("视频预览"));
     setWindowFlags(Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     CreateControls();
+    ConnectControls();
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     QPalette palette(QColor(200, 200, 200));
@@ -27,22 +40,155 @@ PreVideoDlg::PreVideoDlg(QWidget* parent, Qt::WindowFlags flags)
     setMinimumSize(1000, 700);
 }
 
-PreVideoDlg::~PreVideoDlg()
-{
-    PreviewRunning = false;
-}
+PreVideoDlg::~PreVideoDlg() { PreviewRunning = false; }
 
-// The controls the capture link needs; the live view and the rest of the dialog build on them.
 void PreVideoDlg::CreateControls()
 {
     Settings = std::make_unique<QInitFileSetting>();
-    PrefixEdit = new QLineEdit(QStringLiteral("zelvo"), this);
-    CaptureButton = new QPushButton(tr("拍照"), this);
+    PreviewView = new VideoView(this);
+
+    auto button = [this](const QString& text) { return new QPushButton(text, this); };
+    RotateClockwiseButton = button(tr("顺时针转90度"));
+    RotateAnticlockwiseButton = button(tr("逆时针转90度"));
+    ZoomInButton = button(tr("放大"));
+    ZoomOutButton = button(tr("缩小"));
+    SelectButton = button(tr("框选"));
+    SelectButton->setCheckable(true);
+    MoveButton = button(tr("移动"));
+    MoveButton->setCheckable(true);
+    MoveButton->setChecked(true);
+    FlipButton = button(tr("翻转"));
+    FlipButton->hide();
+
+    auto box = [this](const QString& caption) {
+        auto* b = new CVxLineEditBox(this, 0, 50);
+        b->SetCaption(caption);
+        return b;
+    };
+    BrightnessBox = box(tr("亮度"));
+    ContrastBox = box(tr("对比度"));
+    SaturationBox = box(tr("饱和度"));
+    SharpnessBox = box(tr("锐度"));
+    QualityBox = box(tr("拍摄质量"));
+    ExposureBox = box(tr("曝光度"));
     DeskewBox = new QCheckBox(tr("纠偏"), this);
     BlackEdgeBox = new QCheckBox(tr("去黑边"), this);
+    ThresholdBox = box(tr("阈值"));
+    ThresholdBox->hide();
+
+    ColorModeLabel = new QLabel(tr("图像类型"), this);
+    ColorModeList = new QComboBox(this);
+    NameRuleLabel = new QLabel(tr("命名规则"), this);
+    NameRuleList = new QComboBox(this);
+    ResolutionLabel = new QLabel(tr("分辨率"), this);
     ResolutionList = new QComboBox(this);
+    FileTypeLabel = new QLabel(tr("文件类型"), this);
     FileTypeList = new QComboBox(this);
+    FileNameLabel = new QLabel(LanguageText(QStringLiteral("STRING_WENJIANMING")), this);
+    PrefixLabel = new QLabel(tr("前缀"), this);
+    PrefixEdit = new QLineEdit(QStringLiteral("zelvo"), this);
+    SuffixLengthLabel = new QLabel(tr("后缀长度"), this);
+    SuffixLengthEdit = new QLineEdit(QStringLiteral("5"), this);
+    StepLabel = new QLabel(tr("步长"), this);
+    StepEdit = new QLineEdit(QStringLiteral("1"), this);
+    NumberValidator = new QIntValidator(1, 8, this);
+    SuffixLengthEdit->setValidator(NumberValidator);
+    StepEdit->setValidator(NumberValidator);
+    connect(PrefixEdit, &QLineEdit::textChanged, this, &PreVideoDlg::modifyFileNumber);
+    connect(SuffixLengthEdit, &QLineEdit::textChanged, this, &PreVideoDlg::setSuffixLen);
+    connect(StepEdit, &QLineEdit::textChanged, this, &PreVideoDlg::setStep);
+
+    CaptureButton = button(tr("拍照"));
+    BurstButton = button(tr("连拍"));
+    SaveAsButton = button(tr("另存为"));
+    SaveAsButton->hide();
 }
+
+void PreVideoDlg::ConnectControls()
+{
+    connect(RotateClockwiseButton, &QPushButton::clicked, this, &PreVideoDlg::rotateL90Slot);
+    connect(RotateAnticlockwiseButton, &QPushButton::clicked, this, &PreVideoDlg::rotateR90Slot);
+    connect(ZoomInButton, &QPushButton::clicked, PreviewView, &VideoView::ZoomIn);
+    connect(ZoomOutButton, &QPushButton::clicked, PreviewView, &VideoView::ZoomOut);
+    connect(SelectButton, &QPushButton::clicked, this, &PreVideoDlg::cutSlot);
+    connect(MoveButton, &QPushButton::clicked, this, &PreVideoDlg::moveSlot);
+    connect(FlipButton, &QPushButton::clicked, this, &PreVideoDlg::overTurnSlot);
+    connect(BrightnessBox, &CVxLineEditBox::valueChangedSignal, this, &PreVideoDlg::setBrightSlot);
+    connect(ContrastBox, &CVxLineEditBox::valueChangedSignal, this, &PreVideoDlg::setContrastSlot);
+    connect(
+        SaturationBox, &CVxLineEditBox::valueChangedSignal, this, &PreVideoDlg::setSaturationSlot);
+    connect(
+        SharpnessBox, &CVxLineEditBox::valueChangedSignal, this, &PreVideoDlg::setSharpnessSlot);
+    connect(
+        QualityBox, &CVxLineEditBox::valueChangedSignal, this, &PreVideoDlg::setFileQualitySlot);
+    connect(ExposureBox, &CVxLineEditBox::valueChangedSignal, this, &PreVideoDlg::setExposureSlot);
+    connect(ColorModeList, &QComboBox::currentIndexChanged, this, &PreVideoDlg::setImageColor);
+    connect(ThresholdBox, &CVxLineEditBox::valueChangedSignal, this,
+        &PreVideoDlg::setThresholdValueSlot);
+    connect(ResolutionList, &QComboBox::currentTextChanged, this, &PreVideoDlg::setResolutionSlot);
+    connect(FileTypeList, &QComboBox::currentTextChanged, this, &PreVideoDlg::setFileTypeSlot);
+    connect(CaptureButton, &QPushButton::clicked, this, &PreVideoDlg::snapSlot);
+    connect(SaveAsButton, &QPushButton::clicked, this, &PreVideoDlg::saveAsSlot);
+    connect(NameRuleList, &QComboBox::currentIndexChanged, this, &PreVideoDlg::setNameRule);
+}
+
+void PreVideoDlg::resizeEvent(QResizeEvent* e)
+{
+    ApplyLayout();
+    QWidget::resizeEvent(e);
+}
+
+void PreVideoDlg::closeEvent(QCloseEvent* e)
+{
+    StopPreview();
+    QWidget::closeEvent(e);
+}
+
+void PreVideoDlg::ApplyLayout()
+{
+    const CaptureLayout c = ComputeCaptureLayout(width(), height());
+    const std::pair<QWidget*, QRect> places[] = {
+        { PreviewView, c.Preview },
+        { RotateClockwiseButton, c.RotateClockwise },
+        { RotateAnticlockwiseButton, c.RotateAnticlockwise },
+        { ZoomInButton, c.ZoomIn },
+        { ZoomOutButton, c.ZoomOut },
+        { SelectButton, c.Select },
+        { MoveButton, c.Move },
+        { FlipButton, c.Flip },
+        { BrightnessBox, c.Brightness },
+        { ContrastBox, c.Contrast },
+        { SaturationBox, c.Saturation },
+        { SharpnessBox, c.Sharpness },
+        { QualityBox, c.Quality },
+        { ExposureBox, c.Exposure },
+        { ColorModeLabel, c.ColorModeLabel },
+        { ColorModeList, c.ColorModeList },
+        { ThresholdBox, c.Threshold },
+        { ResolutionLabel, c.ResolutionLabel },
+        { ResolutionList, c.ResolutionList },
+        { FileTypeLabel, c.FileTypeLabel },
+        { FileTypeList, c.FileTypeList },
+        { DeskewBox, c.Deskew },
+        { BlackEdgeBox, c.BlackEdge },
+        { NameRuleLabel, c.NameRuleLabel },
+        { NameRuleList, c.NameRuleList },
+        { FileNameLabel, c.FileNameLabel },
+        { PrefixLabel, c.PrefixLabel },
+        { PrefixEdit, c.PrefixEdit },
+        { SuffixLengthLabel, c.SuffixLengthLabel },
+        { SuffixLengthEdit, c.SuffixLengthEdit },
+        { StepLabel, c.StepLabel },
+        { StepEdit, c.StepEdit },
+        { CaptureButton, c.Capture },
+        { BurstButton, c.Burst },
+        { SaveAsButton, c.SaveAs },
+    };
+    for (const auto& [widget, place] : places)
+        widget->setGeometry(place);
+}
+
+// --- Capture folder ----------------------------------------------------------------------------
 
 QString PreVideoDlg::AnnotationFolder()
 {
@@ -60,6 +206,8 @@ void PreVideoDlg::setCurFolderSlot(const QString& folder)
     sendFolderMessage();
 }
 
+void PreVideoDlg::setSavePathSlotByClassify(const QString&) { }
+
 void PreVideoDlg::sendFolderMessage()
 {
     if (!MainWindowPtr || MainWindowPtr->CaptureProgramWindow == 0)
@@ -70,8 +218,8 @@ void PreVideoDlg::sendFolderMessage()
         FolderMessageTag, ToGbk(ScanFolder));
 }
 
-int PreVideoDlg::NextNumberIn(const QString& folder, const QString& prefix,
-    const QString& extension, int suffixLength)
+int PreVideoDlg::NextNumberIn(
+    const QString& folder, const QString& prefix, const QString& extension, int suffixLength)
 {
     const QDir dir(folder);
     const QStringList names = dir.entryList({ prefix + QLatin1Char('*') + extension },
@@ -95,11 +243,100 @@ void PreVideoDlg::modifyFileNumber()
     NextFileNumber = NextNumberIn(ScanFolder, prefix, FileExtension, SuffixLength);
 }
 
+// --- Preview -----------------------------------------------------------------------------------
+
+bool PreVideoDlg::HasCamera() { return PreviewView && PreviewView->LiveView->HasCamera(); }
+
+void PreVideoDlg::StartPreview()
+{
+    if (!PreviewView || !PreviewView->LiveView || PreviewRunning)
+        return;
+    if (!PreviewView->LiveView->StartVideo()) {
+        Prompts::information(this, tr("错误"), tr("开始预览失败，请检查设备！"));
+        close();
+        return;
+    }
+    PreviewRunning = true;
+    Settings->Load();
+    ApplyCaptureSettings();
+}
+
+void PreVideoDlg::applyPictureControl(CVxLineEditBox* box, int property, int* stored, bool restore)
+{
+    VideoWidget* live = PreviewView->LiveView;
+    int minimum = INT_MIN, maximum = INT_MIN;
+    const int current = live->GetVideoProperty(property, &minimum, &maximum);
+    if (minimum != INT_MIN) {
+        box->SetRange(float(minimum), float(maximum));
+        // The box shows what the camera does: a value kept from an earlier preview goes to the
+        // camera, else the record takes the camera's own.
+        if (restore && *stored >= minimum && *stored <= maximum)
+            live->SetVideoProperty(property, *stored);
+        else
+            *stored = current;
+    }
+    box->setValue(float(*stored));
+}
+
+void PreVideoDlg::ApplyCaptureSettings()
+{
+    VideoWidget* live = PreviewView->LiveView;
+    const bool restore = QFileInfo::exists(QInitFileSetting::FilePath());
+    applyPictureControl(BrightnessBox, 0, &Settings->Bright, restore);
+    applyPictureControl(ContrastBox, 1, &Settings->Contrast, restore);
+    applyPictureControl(SaturationBox, 3, &Settings->Saturation, restore);
+    applyPictureControl(SharpnessBox, 4, &Settings->Sharpness, restore);
+
+    QualityBox->SetRange(1, 100);
+    Settings->PixQuality = qBound(1, Settings->PixQuality, 100);
+    QualityBox->setValue(float(Settings->PixQuality));
+    CaptureJpegQuality = Settings->PixQuality;
+
+    int minimum = INT_MIN, maximum = INT_MIN;
+    live->GetCameraProperty(4, &minimum, &maximum);
+    if (minimum != INT_MIN)
+        ExposureBox->SetRange(float(minimum), float(maximum));
+    ExposureBox->setValue(-5);
+    live->SetExposure(-5, 2);
+
+    ThresholdBox->SetRange(0, 255);
+    Settings->ThresholdValue = qBound(0, Settings->ThresholdValue, 255);
+    ThresholdBox->setValue(float(Settings->ThresholdValue));
+    CaptureThreshold = std::uint8_t(Settings->ThresholdValue);
+
+    // A list filled from empty makes its first entry current, which reaches its slot: the camera
+    // restarts at the first size, and JPG, colour and auto-increment are chosen.
+    for (QComboBox* list : { ResolutionList, FileTypeList, ColorModeList, NameRuleList })
+        list->clear();
+    QStringList formats;
+    live->GetFormats(formats);
+    ResolutionList->addItems(formats);
+    FileTypeList->addItems({ QStringLiteral("JPG"), QStringLiteral("PNG"), QStringLiteral("BMP"),
+        QStringLiteral("TIF") });
+    ColorModeList->addItems({ tr("彩色"), tr("灰度"), tr("黑白") });
+    NameRuleList->addItems({ tr("自动递增命名"), tr("手动命名"), tr("按条码识别结果命名") });
+}
+
 void PreVideoDlg::StopPreview()
 {
-    // The in-program live view is not built; with no view there is nothing to stop.
-    if (!PreviewView || !PreviewRunning)
+    if (!PreviewView || !PreviewView->LiveView || !PreviewRunning)
         return;
+    if (!PreviewView->LiveView->StopVideo()) {
+        Prompts::information(this, tr("错误"), tr("停止预览失败，请检查设备！"));
+        close();
+        return;
+    }
+    PreviewRunning = false;
+    Settings->Save();
+}
+
+void PreVideoDlg::PreviewFailed()
+{
+    StopPreview();
+    if (PreviewView && PreviewView->LiveView->IsRunning())
+        PreviewView->LiveView->StopVideo();
+    EnableCaptureButton();
+    close();
 }
 
 void PreVideoDlg::ClearFormatLists()

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -74,6 +75,32 @@ private:
     std::unique_ptr<Private> d;
 };
 
+// 32-bit pictures (QImage::Format_RGB32, tightly packed) whose buffers are used again once every
+// QImage sharing them is gone, so a running stream neither allocates nor faults in a new 20 MB
+// picture per frame. A picture handed out keeps its buffer for as long as anyone holds it: its
+// pixels never change under its holders. Pictures may outlive the pool. The camera streams repack
+// their frames through one; code that turns frames into pictures of its own can use another.
+// Its calls may run on any one thread at a time.
+class FramePool {
+public:
+    explicit FramePool(int spareBuffers = 3);
+    ~FramePool();
+    FramePool(const FramePool&) = delete;
+    FramePool& operator=(const FramePool&) = delete;
+
+    // Rows of `stride` bytes (padded) of 4-byte pixels, copied into a pooled picture.
+    QImage repack(const uchar* data, int width, int height, int stride);
+    // A pooled picture of that size whose pixels the caller fills; null when memory runs out.
+    QImage take(QSize size);
+    int allocatedCount() const { return allocated; } // buffers allocated since construction
+
+    struct Shared;
+
+private:
+    std::shared_ptr<Shared> shared;
+    std::atomic<int> allocated { 0 };
+};
+
 // Live video of one camera: v4l2src (or the synthetic source) -> conversion -> appsink holding the
 // latest frame only. Frames are QImage::Format_RGB32, top-down, tightly packed, of the size open()
 // chose.
@@ -108,6 +135,9 @@ public:
     // outcome arrives through the event loop: started() with the first frame, or failed(). A
     // stream that fails before its first frame has closed itself when failed() is emitted.
     bool open(const CameraInfo& camera, QSize size = QSize(), QString* error = nullptr);
+    // Whether the device can be reached at all right now (its node opens); says nothing about
+    // whether it will stream, which only open() finds out.
+    static bool canOpen(const CameraInfo& camera, QString* error = nullptr);
     void close(); // no frame callback runs and no signal of this run arrives after it returns
     bool isOpen() const; // from open() until close() or a failure before the first frame
     CameraInfo camera() const;
@@ -181,6 +211,16 @@ public:
     static QList<CameraInfo> plugged();
     // One frame as the camera draws it (Format_RGB32).
     static QImage drawPage(QSize size, double skewDegrees);
+
+    // Faults of real cameras, for tests; each holds until it is set back.
+    // Streams open, then fail before their first frame, as a camera another program holds.
+    static void SetBusy(bool busy);
+    // Streams send nothing while frames are held; the frames are not queued.
+    static void HoldFrames(bool hold);
+    // The camera lacks this picture control: its range, value and setting all fail.
+    static void SetControlMissing(CameraControl control, bool missing);
+    // The camera with this product id cannot be reached: canOpen() and open() fail at once.
+    static void SetUnbindable(quint16 productId, bool unbindable);
 };
 
 // Preset values of the print tool for one group of cameras (cameras.ini [Preset X] sections).

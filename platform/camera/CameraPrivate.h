@@ -10,28 +10,6 @@
 #include <mutex>
 #include <vector>
 
-// Repacks a stream's frames, rows of `stride` bytes (padded) of 4-byte pixels, into tightly packed
-// images whose buffers are used again once every QImage sharing them is gone, so a running stream
-// neither allocates nor faults in a new 20 MB picture per frame. A frame handed out keeps its
-// buffer for as long as anyone holds it: its pixels never change under its holders. Frames may
-// outlive the pool. repack() may run on any one thread at a time.
-class FramePool {
-public:
-    explicit FramePool(int spareBuffers = 3);
-    ~FramePool();
-    FramePool(const FramePool&) = delete;
-    FramePool& operator=(const FramePool&) = delete;
-
-    QImage repack(const uchar* data, int width, int height, int stride); // Format_RGB32
-    int allocatedCount() const { return allocated; } // buffers allocated since construction
-
-    struct Shared;
-
-private:
-    std::shared_ptr<Shared> shared;
-    std::atomic<int> allocated { 0 };
-};
-
 // Picture formats of a caps description as GStreamer writes it ("image/jpeg, width=...; ...").
 QList<CameraFormat> FormatsFromCapsText(const QString& caps);
 // The format a stream of that size uses: the fastest; raw before JPEG when equally fast.
@@ -52,6 +30,10 @@ bool isPlugged(const QString& id);
 CameraInfo makeInfo(quint16 vendorId, quint16 productId);
 double skewFromEnvironment();
 int startDelayFromEnvironment(); // milliseconds before the first frame, 0 when not set
+// The test faults of SyntheticCamera.
+bool isBusy();
+bool framesHeld();
+bool isUnbindable(const QString& id);
 }
 
 namespace SyntheticControls {

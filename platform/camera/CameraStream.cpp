@@ -10,10 +10,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
+#include <fcntl.h>
 #include <mutex>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -296,11 +300,18 @@ struct CameraStream::Private {
         const auto firstFrame = clock::now() + std::chrono::milliseconds(startDelayMs);
         const QImage page
             = SyntheticCamera::drawPage(pageSize, skew).convertToFormat(QImage::Format_RGB888);
-        if (page.isNull()) {
-            GError* e = g_error_new_literal(GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_FAILED,
-                "Not enough memory for the picture.");
+        auto postError = [this](GstResourceError code, const char* text) {
+            GError* e = g_error_new_literal(GST_RESOURCE_ERROR, code, text);
             gst_element_post_message(appsrc, gst_message_new_error(GST_OBJECT(appsrc), e, nullptr));
             g_error_free(e);
+        };
+        if (page.isNull()) {
+            postError(GST_RESOURCE_ERROR_FAILED, "Not enough memory for the picture.");
+            return;
+        }
+        if (SyntheticRegistry::isBusy()) {
+            // As v4l2src reports a device that another program streams from.
+            postError(GST_RESOURCE_ERROR_BUSY, "The camera is busy: another program uses it.");
             return;
         }
         auto next = std::max(firstFrame, clock::now());
@@ -311,12 +322,12 @@ struct CameraStream::Private {
                     return;
             }
             if (!SyntheticRegistry::isPlugged(camera.id)) {
-                GError* e = g_error_new_literal(
-                    GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_NOT_FOUND, "The camera was removed.");
-                gst_element_post_message(
-                    appsrc, gst_message_new_error(GST_OBJECT(appsrc), e, nullptr));
-                g_error_free(e);
+                postError(GST_RESOURCE_ERROR_NOT_FOUND, "The camera was removed.");
                 return;
+            }
+            if (SyntheticRegistry::framesHeld()) {
+                next = std::max(next + period, clock::now());
+                continue;
             }
             auto* keep = new QImage(page); // shares the pixels; freed with the buffer
             GstBuffer* buffer = gst_buffer_new_wrapped_full(GST_MEMORY_FLAG_READONLY,
@@ -400,6 +411,8 @@ bool CameraStream::open(const CameraInfo& camera, QSize size, QString* error)
         return fail(QStringLiteral("No camera was given."));
     if (camera.isSynthetic && !SyntheticRegistry::isPlugged(camera.id))
         return fail(QStringLiteral("The camera is not connected."));
+    if (!canOpen(camera, &err))
+        return fail(err);
     const QList<QSize> sizes = camera.pictureSizes();
     if (size.isEmpty())
         size = sizes.value(0);
@@ -436,6 +449,29 @@ bool CameraStream::open(const CameraInfo& camera, QSize size, QString* error)
     // Most failures (busy device, refused format) show only once the camera negotiates, on the
     // streaming thread: they arrive as failed(), as does a camera that stays silent.
     d->startTimer.start(d->startLimitMs);
+    return true;
+}
+
+bool CameraStream::canOpen(const CameraInfo& camera, QString* error)
+{
+    auto refuse = [&](const QString& message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    if (!camera.isValid())
+        return refuse(QStringLiteral("No camera was given."));
+    if (camera.isSynthetic) {
+        if (SyntheticRegistry::isUnbindable(camera.id))
+            return refuse(QStringLiteral("The camera cannot be opened."));
+        return true;
+    }
+    const int fd
+        = ::open(camera.devicePath.toLocal8Bit().constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return refuse(QStringLiteral("The camera cannot be opened: %1")
+                          .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    ::close(fd);
     return true;
 }
 

@@ -84,6 +84,17 @@ QImage FramePool::repack(const uchar* data, int width, int height, int stride)
 {
     if (!validRows(data, width, height, stride))
         return QImage();
+    QImage image = take(QSize(width, height));
+    if (!image.isNull())
+        copyRows(image.bits(), data, width, height, stride);
+    return image;
+}
+
+QImage FramePool::take(QSize size)
+{
+    if (size.isEmpty())
+        return QImage();
+    const int width = size.width(), height = size.height();
     const size_t bytes = size_t(width) * 4 * size_t(height);
     uchar* buffer = nullptr;
     {
@@ -106,7 +117,6 @@ QImage FramePool::repack(const uchar* data, int width, int height, int stride)
             return QImage();
         ++allocated;
     }
-    copyRows(buffer, data, width, height, stride);
     auto* lease = new Lease { shared, buffer, bytes };
     QImage image(
         buffer, width, height, qsizetype(width) * 4, QImage::Format_RGB32, &giveBack, lease);

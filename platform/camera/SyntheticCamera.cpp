@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -36,6 +37,16 @@ Registry& registry()
     static Registry r;
     return r;
 }
+
+// Test faults; read on the streaming threads.
+std::atomic<bool> busyFault { false };
+std::atomic<bool> holdFault { false };
+std::atomic<unsigned> missingControls { 0 }; // one bit a CameraControl
+std::mutex unbindableMutex;
+QList<quint16> unbindableProducts;
+
+unsigned controlBit(CameraControl control) { return 1u << unsigned(control); }
+bool isMissing(CameraControl control) { return missingControls & controlBit(control); }
 
 QList<CameraFormat> syntheticFormats()
 {
@@ -106,6 +117,20 @@ double skewFromEnvironment()
     bool ok = false;
     const double skew = qEnvironmentVariable("ZELVO_SYNTHETIC_SKEW").trimmed().toDouble(&ok);
     return ok && qAbs(skew) <= 45 ? skew : 0;
+}
+
+bool isBusy() { return busyFault; }
+
+bool framesHeld() { return holdFault; }
+
+bool isUnbindable(const QString& id)
+{
+    std::lock_guard<std::mutex> lock(unbindableMutex);
+    for (quint16 product : unbindableProducts)
+        if (id.endsWith(
+                QLatin1Char(':') + QStringLiteral("%1").arg(product, 4, 16, QLatin1Char('0'))))
+            return true;
+    return false;
 }
 
 int startDelayFromEnvironment()
@@ -211,6 +236,26 @@ QImage SyntheticCamera::drawPage(QSize size, double skewDegrees)
     return image;
 }
 
+void SyntheticCamera::SetBusy(bool busy) { busyFault = busy; }
+
+void SyntheticCamera::HoldFrames(bool hold) { holdFault = hold; }
+
+void SyntheticCamera::SetControlMissing(CameraControl control, bool missing)
+{
+    if (missing)
+        missingControls |= controlBit(control);
+    else
+        missingControls &= ~controlBit(control);
+}
+
+void SyntheticCamera::SetUnbindable(quint16 productId, bool unbindable)
+{
+    std::lock_guard<std::mutex> lock(unbindableMutex);
+    unbindableProducts.removeAll(productId);
+    if (unbindable)
+        unbindableProducts.append(productId);
+}
+
 namespace SyntheticControls {
 
 namespace {
@@ -239,11 +284,15 @@ namespace {
         return {};
     }
     bool known(const QString& id) { return id.startsWith(QLatin1String("synthetic:")); }
+    bool present(const QString& id, CameraControl control)
+    {
+        return known(id) && !isMissing(control);
+    }
 } // namespace
 
 bool range(const QString& id, CameraControl control, CameraControlRange* out)
 {
-    if (!known(id) || !out)
+    if (!present(id, control) || !out)
         return false;
     *out = rangeOf(control);
     return true;
@@ -251,7 +300,7 @@ bool range(const QString& id, CameraControl control, CameraControlRange* out)
 
 bool value(const QString& id, CameraControl control, int* out)
 {
-    if (!known(id) || !out)
+    if (!present(id, control) || !out)
         return false;
     std::lock_guard<std::mutex> lock(controlMutex);
     *out = states()[id].values.value(int(control), rangeOf(control).defaultValue);
@@ -260,7 +309,7 @@ bool value(const QString& id, CameraControl control, int* out)
 
 bool setValue(const QString& id, CameraControl control, int v)
 {
-    if (!known(id))
+    if (!present(id, control))
         return false;
     const CameraControlRange r = rangeOf(control);
     std::lock_guard<std::mutex> lock(controlMutex);
@@ -273,7 +322,7 @@ bool setValue(const QString& id, CameraControl control, int v)
 
 bool isAuto(const QString& id, bool* on)
 {
-    if (!known(id) || !on)
+    if (!present(id, CameraControl::Exposure) || !on)
         return false;
     std::lock_guard<std::mutex> lock(controlMutex);
     *on = states()[id].autoExposure;
@@ -282,7 +331,7 @@ bool isAuto(const QString& id, bool* on)
 
 bool setAuto(const QString& id, bool on)
 {
-    if (!known(id))
+    if (!present(id, CameraControl::Exposure))
         return false;
     std::lock_guard<std::mutex> lock(controlMutex);
     states()[id].autoExposure = on;

@@ -1,0 +1,192 @@
+// Snapshots of the live view: the requested frame, cropped, straightened and cut free of black
+// edges as the dialog asks, written whole or not at all and added to the first list.
+#include "VideoWidget.h"
+
+#include "AskInfoDlg.h"
+#include "CVxListView.h"
+#include "CustomEvents.h"
+#include "Folivant.h"
+#include "Geometry.h"
+#include "Language.h"
+#include "LiveFrame.h"
+#include "PicDataItem.h"
+#include "PictureFileWriter.h"
+#include "PixListViewer.h"
+#include "PreVideoDlg.h"
+#include "ProgramState.h"
+#include "Prompts.h"
+#include "WriteFailureText.h"
+#include "ZelvoDllLoader.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QScopedValueRollback>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTransform>
+
+namespace {
+
+CVxListView* firstList()
+{
+    if (!MainWindowPtr || !MainWindowPtr->FileListPanel)
+        return nullptr;
+    return MainWindowPtr->FileListPanel->FirstList;
+}
+
+// The copy of a picture that the device library reads, in a private folder of its own that goes
+// with the object.
+class LibraryCopy {
+public:
+    explicit LibraryCopy(const QImage& picture)
+    {
+        if (!dir.isValid())
+            return;
+        const QString name = dir.filePath(QStringLiteral("snapshot.jpg"));
+        QImageWriter writer(name, "jpg");
+        writer.setQuality(95);
+        if (writer.write(picture))
+            path = name;
+    }
+    QString path;
+
+private:
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+void VideoWidget::RequestSnapshot(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    SnapshotPath = path;
+    if (!IsRunning()) {
+        // No frame will come: the request ends here.
+        if (Dialog)
+            Dialog->EnableCaptureButton();
+        return;
+    }
+    SnapshotRequested = true;
+}
+
+void VideoWidget::endSnapshotRequest()
+{
+    if (SnapshotRequested.exchange(false) && Dialog)
+        Dialog->EnableCaptureButton();
+}
+
+bool VideoWidget::saveSnapshot(SnapshotFrameEvent* e)
+{
+    if (savingSnapshot) {
+        // Its overwrite question is open: this frame waits until that one has ended.
+        QPointer<VideoWidget> self(this);
+        const QImage picture = e->Picture;
+        QTimer::singleShot(50, this, [self, picture] {
+            if (self)
+                QCoreApplication::postEvent(self, new SnapshotFrameEvent(picture));
+        });
+        return false;
+    }
+    const QScopedValueRollback<bool> busy(savingSnapshot, true);
+    const QString path = SnapshotPath;
+    LatestFrame = e->Picture;
+    LiveCropRect = NormalizeRect(LiveCropRect);
+    QImage picture = LatestFrame;
+    if (LiveCropRect.width() > 10 && LiveCropRect.height() > 10) {
+        const QRect part = ViewRectToFrame(LiveCropRect, size(), picture.size());
+        // A rectangle drawn beside the picture keeps all of it.
+        if (!part.isEmpty())
+            picture = picture.copy(part);
+    }
+    const bool saved = writeSnapshot(picture, path);
+    if (Dialog)
+        Dialog->EnableCaptureButton();
+    return saved;
+}
+
+bool VideoWidget::writeSnapshot(QImage picture, const QString& path)
+{
+    const QFileInfo existing(path);
+    const bool replacing = existing.exists() || existing.isSymLink();
+    if (replacing) {
+        AskInfoDlg ask(tr("是否要覆盖同名文件？"));
+        if (Prompts::exec(&ask) != 1)
+            return false;
+    }
+    if (Dialog && Dialog->DeskewBox && Dialog->DeskewBox->isChecked()) {
+        const float angle = GetSkewAngle(picture);
+        if (angle != 0.0f)
+            picture = picture.transformed(QTransform().rotate(angle), Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_RGB32);
+    }
+    if (Dialog && Dialog->BlackEdgeBox && Dialog->BlackEdgeBox->isChecked())
+        RemoveBlackEdges(picture);
+
+    const WriteResult written
+        = WritePictureFileAs(picture, path, CaptureFileFormat.toLocal8Bit(), CaptureJpegQuality);
+    if (!written) {
+        // The old picture, if any, is still there as it was.
+        if (written.failure == WriteFailure::DiskFull)
+            Prompts::information(nullptr, tr("错误"), tr("磁盘空间不够，请整理磁盘！"));
+        else
+            Prompts::information(nullptr, tr("错误"),
+                WithWriteFailure(
+                    LanguageText(QStringLiteral("STRING_WENJIAN_BAOCUN_SHIBAI")), written));
+        return false;
+    }
+    listSnapshot(path, replacing);
+    return true;
+}
+
+void VideoWidget::listSnapshot(const QString& path, bool replaced)
+{
+    CVxListView* list = firstList();
+    if (!list)
+        return;
+    QString name = path;
+    name.remove(CurFolderPath + QLatin1Char('/'));
+    // The file replaced has gone with the rename; its entry goes now, so the list names it once.
+    if (replaced) {
+        for (int i = list->Count() - 1; i >= 0; --i) {
+            if (list->GetItemPath(i) != path)
+                continue;
+            PicDataItem* record = list->GetItemData(i);
+            list->RemoveEntryAt(i, false);
+            delete record;
+        }
+    }
+    list->AddFile(path, name);
+}
+
+float VideoWidget::GetSkewAngle(const QImage& picture)
+{
+    if (!ZelvoDllLoader().isLoaded())
+        return 0.0f;
+    const LibraryCopy copy(picture);
+    float angle = 0.0f;
+    if (copy.path.isEmpty()
+        || ZelvoDllLoader::GetDeskewAngle(copy.path, &angle) != ZelvoDllLoader::Result::Done)
+        return 0.0f;
+    return angle;
+}
+
+void VideoWidget::RemoveBlackEdges(QImage& picture)
+{
+    if (!ZelvoDllLoader().isLoaded()) {
+        Prompts::warning(this, tr("提示"), tr("加载失败"));
+        return;
+    }
+    const LibraryCopy copy(picture);
+    if (copy.path.isEmpty())
+        return;
+    // Whole picture unless the library finds less.
+    int box[4] = { 0, 0, picture.width() - 1, picture.height() - 1 };
+    if (ZelvoDllLoader::AutoCropImage(copy.path, box) != ZelvoDllLoader::Result::Done)
+        return;
+    const QRect keep = CropBoxToRect(box, picture.size());
+    if (!keep.isEmpty() && keep != picture.rect())
+        picture = picture.copy(keep);
+}
