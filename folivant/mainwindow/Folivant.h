@@ -28,10 +28,20 @@ class QPrinter;
 class QLabel;
 class QSlider;
 class QToolBar;
+class QComboBox;
+class QDialog;
+class QGroupBox;
+class QPushButton;
 namespace WindowBus {
 class Endpoint;
 struct Message;
 }
+
+// One work path of the parameter dialog: the folder and the registry value it is stored under.
+struct WorkPathEntry {
+    QString path;
+    QString valueName; // "workpath" and its 1-based number
+};
 
 // The worker of OcrThread (argument: the main window); nothing starts that thread.
 void OcrProgramThreadProc(void* window);
@@ -187,6 +197,26 @@ public:
     qint64 CaptureProgramWindow = 0;
     QString BasicFolderPath;
 
+    // The parameter dialog (FolivantParamDialog.cpp): work paths and the interface language.
+    QDialog* ParamDialog = nullptr;
+    QGroupBox* WorkPathGroup = nullptr;
+    QLabel* WorkPathLabel = nullptr;
+    QComboBox* WorkPathCombo = nullptr;
+    QPushButton* SetCurrentWorkPathButton = nullptr;
+    QPushButton* AddWorkPathButton = nullptr;
+    QGroupBox* LanguageGroup = nullptr;
+    QLabel* LanguageLabel = nullptr;
+    QComboBox* LanguageCombo = nullptr; // its current index is the language code
+    QList<WorkPathEntry> WorkPaths;
+    void CreateParamDialog();
+    // The work paths and the work root, kept in the registry between runs.
+    void SaveWorkPaths();
+    void LoadWorkPaths();
+    // Gives the window and the children it reaches their texts in the current language.
+    void Retext();
+    // Waits until the language chosen last is stored for the next start.
+    static void FinishLanguageStore();
+
     // The window's id on the window bus (0 until it is registered).
     qint64 WindowId() const;
     WindowBus::Endpoint* Bus = nullptr;
@@ -299,6 +329,10 @@ public slots:
     void aboutSlot();
     void barcodeSlot();
     void paramSetSlot();
+    void futouRecSlot();
+    void addDirectory();
+    void setWorkPathSlot();
+    void SelectLanguageSlot(const QString& text);
     void sendEmailSlot();
     void moveDirSlot();
     void pdfSlot();
