@@ -14,3 +14,12 @@ void CenterOnScreen(QWidget* widget)
     const QPoint centre = screen->geometry().center();
     widget->move(centre.x() - widget->width() / 2, centre.y() - widget->height() / 2);
 }
+
+void ShowMaximizedOnScreen(QWidget* widget)
+{
+    if (!widget)
+        return;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        widget->setGeometry(screen->availableGeometry());
+    widget->showMaximized();
+}

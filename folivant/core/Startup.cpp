@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "CenterOnScreen.h"
 #include "Codepage.h"
 #include "CommandLine.h"
 #include "Folivant.h"
@@ -164,7 +165,7 @@ int RunFolivant(
         // The screen has asked for the camera already; it owns the main window.
         SelectUseView screen;
         new AfterFirstPaint(&screen, [&screen] { FinishStartup(*screen.MainWindow, false); });
-        screen.showMaximized();
+        ShowMaximizedOnScreen(&screen);
         return app.exec();
     }
     Folivant window;
@@ -173,6 +174,6 @@ int RunFolivant(
         if (started)
             started(window);
     });
-    window.showMaximized();
+    ShowMaximizedOnScreen(&window);
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "SelectUseView.h"
 
 #include "BmpPushButton.h"
+#include "CenterOnScreen.h"
 #include "Folivant.h"
 #include "Language.h"
 #include "PreVideoDlg.h"
@@ -104,7 +105,7 @@ void SelectUseView::startWorkflow(int number)
     SelectUseWorkflows::Apply(*MainWindow, setup);
     MainWindow->setWindowTitle(SelectUseWorkflows::Translated(setup.Title));
     MainWindow->EnterMoveMode();
-    MainWindow->showMaximized();
+    ShowMaximizedOnScreen(MainWindow);
     if (number == 0) {
         if (MainWindow->PreviewDialog)
             MainWindow->PreviewDialog->setCurFolderSlot(CurFolderPath);
