@@ -283,7 +283,9 @@ private slots:
             prompts.answer(QMessageBox::No);
             window.close();
             QVERIFY(prompts.count(Prompts::Kind::Question) == 1);
-            QVERIFY(kestrom.waitForFinished(5000));
+            // Any other test's window that closes meanwhile ends every recorder of this user too,
+            // so the recorder may already have been reaped.
+            QVERIFY(kestrom.state() == QProcess::NotRunning || kestrom.waitForFinished(5000));
             QCOMPARE(capture.process.state(), QProcess::Running);
         }
         QCOMPARE(Registry::GetString("software\\zelvo", "curworkpath"), workRoot.path());
