@@ -1,6 +1,6 @@
 // The capture dialog's live view on the synthetic camera, run by hand, pinned to two cores:
 //   taskset -c 0,1 bench_capture_live [seconds] [memory seconds]   (default 6 and 60; 300 is the
-//   full memory run)
+//   full memory run; BENCH_VERBOSE=1 prints the memory after each re-open)
 // Goals: at 1920 x 1080, turned a quarter, grey: 25 frames a second shown, at most one frame
 // waiting for the GUI thread, CPU per frame under 1.5x the camera layer alone (its stream handing
 // frames to the GUI thread one at a time, drawn view-sized, as bench_camera_live does) in the same
@@ -221,6 +221,7 @@ int main(int argc, char** argv)
     c.Open(hd);
     WaitFor([] { return false; }, 1000);
     c.Close();
+    const bool verbose = qEnvironmentVariableIntValue("BENCH_VERBOSE") != 0;
     const long rssStart = ResidentKb();
     long rssPeak = rssStart;
     QElapsedTimer memoryClock;
@@ -234,6 +235,9 @@ int main(int argc, char** argv)
         WaitFor([&] { return memoryClock.elapsed() >= until; }, memorySeconds * 1000);
         rssPeak = std::max(rssPeak, ResidentKb());
         c.Close();
+        if (verbose)
+            std::printf("re-open %2d at %s: %ld KB after closing\n", i + 1,
+                qPrintable(i % 2 ? hd : large), ResidentKb());
     }
     const long rssEnd = ResidentKb();
     Prompts::setHandler(nullptr);
