@@ -19,17 +19,21 @@ using namespace capturebench;
 
 namespace {
 
-// Starts the clock when the requested frame reaches the live view, and keeps the frame.
+// Times the live view's handling of the requested frame (saved, then listed) on its own, so that
+// other events the loop handles meanwhile do not count, and keeps the frame.
 struct HandOver : QObject {
-    QElapsedTimer clock;
+    double ms = 0;
     QImage frame;
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* target, QEvent* e) override
     {
-        if (e->type() == CustomEvents::SnapshotFrameEvent) {
-            clock.start();
-            frame = static_cast<SnapshotFrameEvent*>(e)->Picture;
-        }
-        return false;
+        if (e->type() != CustomEvents::SnapshotFrameEvent)
+            return false;
+        frame = static_cast<SnapshotFrameEvent*>(e)->Picture;
+        QElapsedTimer clock;
+        clock.start();
+        target->event(e);
+        ms = clock.nsecsElapsed() / 1e6;
+        return true;
     }
 };
 
@@ -74,7 +78,7 @@ int main(int argc, char** argv)
             std::printf("snapshot %d not listed\n", i + 1);
             return 2;
         }
-        snapshot.push_back(handOver.clock.nsecsElapsed() / 1e6);
+        snapshot.push_back(handOver.ms);
         request.push_back(asked.nsecsElapsed() / 1e6);
         size = handOver.frame.size();
         bytes = QFileInfo(path).size();
