@@ -1,4 +1,7 @@
-// Loading lang.xml with all its packages against parsing the same file with TinyXML alone.
+// Loading lang.xml with all its packages against parsing the same file with TinyXML alone: a
+// generated file of 14 packages x 300 keys, or the file named on the command line (the shipped
+// lang.xml, for one).
+// Usage: bench_langload [lang.xml]
 #include "Language.h"
 
 #include <QByteArray>
@@ -53,12 +56,17 @@ static std::pair<double, double> fastest(
     return { bestA, bestB };
 }
 
-int main()
+int main(int argc, char** argv)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("lang.xml");
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(generateLanguageFile(14, 300)) < 0)
+    const QByteArray content = argc > 1 ? [&] {
+        QFile given(QFile::decodeName(argv[1]));
+        return given.open(QIODevice::ReadOnly) ? given.readAll() : QByteArray();
+    }()
+                                        : generateLanguageFile(14, 300);
+    if (content.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(content) < 0)
         return 2;
     file.close();
     qputenv("FOLIVANT_PROGRAM_FOLDER", QFile::encodeName(dir.path()));
@@ -72,14 +80,14 @@ int main()
             TiXmlDocument doc;
             parsed = parsed && doc.LoadFile(nativePath.constData(), TIXML_ENCODING_UNKNOWN);
         });
-    if (!loaded || !parsed || LangPackageList.size() != 14) {
+    if (!loaded || !parsed || (argc == 1 && LangPackageList.size() != 14)) {
         std::fprintf(stderr, "bench_langload: the generated file did not load\n");
         return 2;
     }
 
     const double ratio = reader / tinyxml;
     const double goal = 1.3;
-    std::printf("lang.xml, 14 packages x 300 keys, %lld bytes\n",
+    std::printf("lang.xml, %s, %lld bytes\n", argc > 1 ? argv[1] : "14 packages x 300 keys",
         static_cast<long long>(QFile(path).size()));
     std::printf(
         "language reader: %.2f ms\nTinyXML alone:   %.2f ms\nratio: %.2fx (goal: under %.1fx) %s\n",

@@ -13,6 +13,8 @@
 #include <tinyxml.h>
 
 QList<LangPackage> LangPackageList;
+// Record lists of packages a reload replaces, for LoadLanguageFile to fill again.
+static QList<QList<LangItem>> spareItems;
 LangPackage CurLangPackage;
 LangPackage FallbackLangPackage;
 
@@ -248,9 +250,17 @@ void LoadLanguageFile(const char* path)
         qsizetype count = 0;
         for (const TiXmlElement* it = pkg->FirstChildElement(); it; it = it->NextSiblingElement())
             ++count;
-        package.items.reserve(count);
-        for (const TiXmlElement* it = pkg->FirstChildElement(); it; it = it->NextSiblingElement()) {
-            LangItem item;
+        // The records are filled where they lie: a copy of each would cost as much as the parse.
+        // A reload fills the memory of the packages it replaces (see LoadLanguage).
+        if (!spareItems.isEmpty()) {
+            package.items = spareItems.takeLast();
+            package.items.clear();
+        }
+        package.items.resize(count);
+        LangItem* record = package.items.data();
+        for (const TiXmlElement* it = pkg->FirstChildElement(); it;
+             it = it->NextSiblingElement(), ++record) {
+            LangItem& item = *record;
             for (const TiXmlElement* f = it->FirstChildElement(); f; f = f->NextSiblingElement()) {
                 const char* tag = f->Value();
                 const char* text = elementText(f);
@@ -263,9 +273,8 @@ void LoadLanguageFile(const char* path)
                 else if (std::strcmp(tag, "Describe") == 0)
                     readInto(item.Describe, sizeof item.Describe, 260, text);
             }
-            package.items.append(item);
         }
-        LangPackageList.append(package);
+        LangPackageList.append(std::move(package));
     }
 }
 
@@ -322,9 +331,14 @@ std::optional<std::string> FindItemFullText(const char* key)
 bool LoadLanguage(const QString& code)
 {
     // A second load replaces the list, so a switch selects the package of the file as it is now.
+    // The old packages' records are kept for it to fill: fresh memory for them costs more than
+    // the parse.
+    for (LangPackage& package : LangPackageList)
+        spareItems.append(std::move(package.items));
     LangPackageList.clear();
     const QByteArray path = ToSystemCodepage(ProgramFolder() + QStringLiteral("/lang.xml"));
     LoadLanguageFile(path.constData());
+    spareItems.clear();
     if (SelectLanguagePackage(code.toLatin1().constData()) == 1)
         return true;
     // A language the file has no package for is shown in English rather than not at all.

@@ -31,9 +31,10 @@ QString LanguageCodeForLanguageId(std::uint16_t languageId)
 
 QString QtTranslationName(const QString& code)
 {
-    // The language list's order: its index is the code.
-    static const char* const kLocales[] = { "zh_CN", nullptr, "ar", "de", "ja", "el", "pl", "ru",
-        "fr", "ko", "pt_PT", "es", "sv", "zh_TW" };
+    // The language list's order: its index is the code. The system has no Qt translation for
+    // Greek and Swedish, and Portuguese only in Brazil's.
+    static const char* const kLocales[] = { "zh_CN", nullptr, "ar", "de", "ja", nullptr, "pl", "ru",
+        "fr", "ko", "pt_BR", "es", nullptr, "zh_TW" };
     bool ok = false;
     const int index = code.toInt(&ok);
     if (!ok || index < 0 || index >= int(std::size(kLocales)) || !kLocales[index]

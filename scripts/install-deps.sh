@@ -16,6 +16,7 @@ packages=(
   cups printer-driver-cups-pdf
   unrtf libxml2-utils tesseract-ocr
   libtiff-tools
+  img2pdf  # baseline of bench_pdf
   clang libclang-rt-14-dev  # libFuzzer and the sanitizers for tests/fuzz
   lld  # links the many test executables several times faster
 )

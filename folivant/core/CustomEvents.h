@@ -17,6 +17,7 @@ constexpr QEvent::Type RemoveEmptyPageEvent = QEvent::Type(1007);   // free-comp
 constexpr QEvent::Type ComposeFailedEvent = QEvent::Type(1008);     // a compose worker failed to write
 constexpr QEvent::Type DeleteMovedFilesEvent = QEvent::Type(1009);  // list: delete the files just moved
 constexpr QEvent::Type ProgressEvent = QEvent::Type(1010);          // a long job finished a step
+constexpr QEvent::Type PdfFailedEvent = QEvent::Type(1011);         // PDF worker failed or was cancelled
 } // namespace CustomEvents
 
 // 1009 with the exact source paths that a drop copied completely; the list deletes only those.

@@ -10,6 +10,7 @@
 #include "ProgramFolder.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "QtTranslation.h"
 #include "SelectUseView.h"
 #include "SystemLanguage.h"
 
@@ -17,9 +18,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QImageReader>
-#include <QLibraryInfo>
 #include <QThread>
-#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -158,8 +157,7 @@ int RunFolivant(
     ApplyCommandLine(args);
 
     LanguageCode = ChooseStartupLanguage(SystemLanguageId());
-    QTranslator qtTranslator;
-    InstallQtTranslation(qtTranslator, LanguageCode);
+    ApplyQtTranslation(LanguageCode);
     LoadStartupLanguage(LanguageCode);
 
     if (startScreen) {

@@ -8,7 +8,6 @@
 #include <functional>
 
 class Folivant;
-class QTranslator;
 class QWidget;
 
 // The main program's start, step by step; RunFolivant runs them in order. The steps are apart so

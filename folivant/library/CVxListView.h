@@ -34,6 +34,8 @@ public:
     ~CVxListView() override;
     // A list hidden on purpose lists the folder it was last given when it is shown again.
     void setVisible(bool visible) override;
+    // The menu commands and the rename dialog in the current language.
+    void Retext();
 
     // Model.
     QVector<PixListItem> Items;

@@ -22,6 +22,8 @@ public:
     // The work root, as the main window holds it.
     QString GetBasicFolder() const;
     void SetPanelFlag(bool flag);
+    // The frame's title in the current language.
+    void Retext();
 
 signals:
     void CurBasicFolderChanged(const QString& curfolder);

@@ -38,6 +38,8 @@ public:
     QAction* RefreshAction = nullptr;
 
     void SetWorkPath(const QString& path);
+    // The folder commands and the folder-name dialog in the current language.
+    void Retext();
     // The relative path of an item: its key, empty for the root item.
     static QString RelativePath(const QTreeWidgetItem* item);
     // The first item (pre-order) with this relative path, or null.

@@ -56,6 +56,10 @@ VideoWidget::~VideoWidget()
     Stop();
     ReleaseGraph();
     // No frame callback runs any more; a frame event still queued goes with the object.
+    // The overlay goes first: hiding it while this widget is torn down would write into a
+    // half-destroyed owner.
+    delete Overlay;
+    Overlay = nullptr;
 }
 
 const CameraTable& VideoWidget::cameraTable()

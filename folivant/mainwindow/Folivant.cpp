@@ -11,6 +11,7 @@
 #include "Language.h"
 #include "PixListViewer.h"
 #include "PreVideoDlg.h"
+#include "PreVideoDlg.h"
 #include "ProgramFolder.h"
 #include "ProgramState.h"
 #include "Prompts.h"
@@ -76,6 +77,7 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
     FileListPanel->SetSecondListVisible(false);
     addDockWidget(Qt::LeftDockWidgetArea, FileViewDock);
     FileViewDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    createPdfWindow();
 
     CreateComposeWindows(this);
 
@@ -117,6 +119,7 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
     connect(tree->MigrateAction, SIGNAL(triggered()), this, SLOT(moveDirSlot()));
     connect(tree->OpenFolderAction, &QAction::triggered, this, &Folivant::openCurWorkPathSlot);
 
+    CreateParamDialog();
     AnswerLauncher();
 }
 
@@ -138,7 +141,8 @@ Folivant::~Folivant()
     OcrThread = nullptr;
     delete WaitDialog;
     WaitDialog = nullptr;
-    Registry::SetString(QStringLiteral("software\\zelvo"), QStringLiteral("curworkpath"), BasicFolderPath);
+    SaveWorkPaths();
+    FinishLanguageStore();
 }
 
 void OcrProgramThreadProc(void*)
@@ -228,4 +232,3 @@ void Folivant::ShowProgramCtrl(bool show)
         Prompts::exec(ProgressDialog);
     ProgressDialog->close();
 }
-void Folivant::pdfExpSlot() { }

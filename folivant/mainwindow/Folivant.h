@@ -28,13 +28,27 @@ class QPrinter;
 class QLabel;
 class QSlider;
 class QToolBar;
+class QComboBox;
+class QDialog;
+class QGroupBox;
+class QPushButton;
 namespace WindowBus {
 class Endpoint;
 struct Message;
 }
 
+// One work path of the parameter dialog: the folder and the registry value it is stored under.
+struct WorkPathEntry {
+    QString path;
+    QString valueName; // "workpath" and its 1-based number
+};
+
 // The worker of OcrThread (argument: the main window); nothing starts that thread.
 void OcrProgramThreadProc(void* window);
+
+namespace FileWork {
+struct TreeResult;
+}
 
 // The main window. Every view reaches it through MainWindowPtr and the fields below.
 // A child that is not built is null, and the slots that need it do nothing.
@@ -183,6 +197,26 @@ public:
     qint64 CaptureProgramWindow = 0;
     QString BasicFolderPath;
 
+    // The parameter dialog (FolivantParamDialog.cpp): work paths and the interface language.
+    QDialog* ParamDialog = nullptr;
+    QGroupBox* WorkPathGroup = nullptr;
+    QLabel* WorkPathLabel = nullptr;
+    QComboBox* WorkPathCombo = nullptr;
+    QPushButton* SetCurrentWorkPathButton = nullptr;
+    QPushButton* AddWorkPathButton = nullptr;
+    QGroupBox* LanguageGroup = nullptr;
+    QLabel* LanguageLabel = nullptr;
+    QComboBox* LanguageCombo = nullptr; // its current index is the language code
+    QList<WorkPathEntry> WorkPaths;
+    void CreateParamDialog();
+    // The work paths and the work root, kept in the registry between runs.
+    void SaveWorkPaths();
+    void LoadWorkPaths();
+    // Gives the window and the children it reaches their texts in the current language.
+    void Retext();
+    // Waits until the language chosen last is stored for the next start.
+    static void FinishLanguageStore();
+
     // The window's id on the window bus (0 until it is registered).
     qint64 WindowId() const;
     WindowBus::Endpoint* Bus = nullptr;
@@ -202,6 +236,8 @@ public:
     void createActions();
     void createToolBars();
     void createMenus();
+    // The PDF window (FolivantOutput.cpp).
+    void createPdfWindow();
 
     // Text recognition (FolivantOcr.cpp): one picture file into a result file the user names;
     // the progress of a run, from its worker.
@@ -293,6 +329,10 @@ public slots:
     void aboutSlot();
     void barcodeSlot();
     void paramSetSlot();
+    void futouRecSlot();
+    void addDirectory();
+    void setWorkPathSlot();
+    void SelectLanguageSlot(const QString& text);
     void sendEmailSlot();
     void moveDirSlot();
     void pdfSlot();
@@ -309,6 +349,12 @@ public slots:
 public slots:
     // The folder tree's "open folder": the current folder in the desktop's file browser.
     void openCurWorkPathSlot();
+
+public:
+    // Copies everything in the folder source into the existing folder target, with progress and
+    // Cancel; existing files and folders are never replaced. True when everything was copied;
+    // false when either folder is missing. result, when given, receives the counts.
+    bool CopyFolderTree(QString source, QString target, FileWork::TreeResult* result = nullptr);
 
 protected:
     bool event(QEvent* e) override;

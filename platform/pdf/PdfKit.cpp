@@ -1,20 +1,34 @@
 #include "PdfKit.h"
 
-#include "AtomicFile.h"
+#include "PictureHeaders.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QMap>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <hpdf.h>
+#include <hpdf_doc.h>
+#include <hpdf_error.h>
+#include <hpdf_objects.h>
+#include <hpdf_streams.h>
 
-#include <cmath>
+#include <limits>
+
+using PictureHeaders::Dpi;
 
 namespace {
 
 constexpr double MaxPagePoints = 14400.0;
+// The document goes to the file in pieces of this size.
+constexpr int OutputChunk = 1 << 20;
+// Headers of a JPEG that is decoded (Exif and colour profiles come before the picture data).
+constexpr qint64 JpegHeaderBytes = 1 << 20;
 
 struct LoadedImage {
     HPDF_Image image = nullptr;
@@ -22,38 +36,85 @@ struct LoadedImage {
     double heightPoints = 0;
 };
 
-// Dots per inch recorded in a JPEG's JFIF header; 0 when it records none.
-void jfifDensity(const QByteArray& jpeg, double* xdpi, double* ydpi)
-{
-    *xdpi = *ydpi = 0;
-    const uchar* p = reinterpret_cast<const uchar*>(jpeg.constData());
-    const qsizetype n = jpeg.size();
-    if (n < 18 || p[0] != 0xff || p[1] != 0xd8 || p[2] != 0xff || p[3] != 0xe0)
-        return;
-    if (memcmp(p + 6, "JFIF", 5) != 0)
-        return;
-    const int unit = p[13];
-    const int x = (p[14] << 8) | p[15];
-    const int y = (p[16] << 8) | p[17];
-    if (x <= 0 || y <= 0)
-        return;
-    if (unit == 1) {
-        *xdpi = x;
-        *ydpi = y;
-    } else if (unit == 2) {
-        *xdpi = x * 2.54;
-        *ydpi = y * 2.54;
-    }
-}
+// A picture whose data goes into the document only while the document is written: a JPEG file
+// read again as it stands, or any other picture decoded then and stored losslessly.
+struct DelayedPicture {
+    QString path;
+    qint64 size = 0;
+    QDateTime modified;
+    bool jpeg = false;
+    int page = 0; // of a multi-page file, from 0
+    QSize pixels; // as the page shows it (upright)
+};
 
-// Qt gives an image that records no resolution the screen's default; such a picture counts as
-// 72 dpi, one pixel to a point.
+// Qt gives an image that records no resolution the screen's default; an image handed over in
+// memory counts as 72 dpi then, one pixel to a point.
 double imageDpi(int dotsPerMeter)
 {
     static const int unset = QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX();
     if (dotsPerMeter <= 0 || dotsPerMeter == unset)
         return 72.0;
     return dotsPerMeter * 0.0254;
+}
+
+// The most bytes one decoded picture may take: Qt's own limit for reading pictures.
+qint64 decodeLimit()
+{
+    const int megabytes = QImageReader::allocationLimit();
+    return megabytes <= 0 ? std::numeric_limits<qint64>::max() : qint64(megabytes) << 20;
+}
+
+bool tooLarge(QSize size) { return qint64(size.width()) * size.height() * 4 > decodeLimit(); }
+
+// "page=N" of an option list; 1 when absent, 0 when malformed.
+int pageOption(const QString& options)
+{
+    static const QRegularExpression page(QStringLiteral("(?:^|\\s)page\\s*=\\s*(\\S+)"));
+    const auto match = page.match(options);
+    if (!match.hasMatch())
+        return 1;
+    bool ok = false;
+    const int n = match.captured(1).toInt(&ok);
+    return ok && n >= 1 ? n : 0;
+}
+
+// Pages show pictures as the eye sees them: transparent parts on white paper, grey stays grey.
+QImage pagePixels(const QImage& source)
+{
+    const bool grey = source.isGrayscale();
+    if (!source.hasAlphaChannel())
+        return source.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    QImage flat(source.size(), QImage::Format_RGB888);
+    if (flat.isNull())
+        return flat;
+    flat.fill(Qt::white);
+    QPainter(&flat).drawImage(0, 0, source);
+    return grey ? flat.convertToFormat(QImage::Format_Grayscale8) : flat;
+}
+
+// Appends the picture's rows, packed, as 8-bit grey or RGB samples. A band of rows at a time is
+// converted, so memory holds the picture and its samples, not a third copy.
+HPDF_STATUS writeRows(HPDF_Stream stream, const QImage& picture, bool grey)
+{
+    constexpr int Band = 64;
+    const int rowBytes = picture.width() * (grey ? 1 : 3);
+    for (int top = 0; top < picture.height(); top += Band) {
+        QImage band = picture.copy(0, top, picture.width(), qMin(Band, picture.height() - top));
+        band = pagePixels(band);
+        if (grey && band.format() != QImage::Format_Grayscale8)
+            band = band.convertToFormat(QImage::Format_Grayscale8);
+        else if (!grey && band.format() != QImage::Format_RGB888)
+            band = band.convertToFormat(QImage::Format_RGB888);
+        if (band.isNull())
+            return HPDF_FAILD_TO_ALLOC_MEM;
+        for (int y = 0; y < band.height(); ++y) {
+            const HPDF_STATUS status = HPDF_Stream_Write(stream,
+                reinterpret_cast<const HPDF_BYTE*>(band.constScanLine(y)), HPDF_UINT(rowBytes));
+            if (status != HPDF_OK)
+                return status;
+        }
+    }
+    return HPDF_OK;
 }
 
 } // namespace
@@ -66,10 +127,23 @@ struct PdfKit::Private {
     int nextImage = 1;
     HPDF_PDFVer version = HPDF_VER_14;
     QString error;
+    Failure failure = Failure::None;
+    QString errorPicture;
+    WriteResult writeResult;
+
+    QHash<HPDF_Dict, DelayedPicture> delayed;
+    std::function<bool(int, int)> progress;
+    int written = 0;
+    QByteArray pending; // document bytes not yet handed to the file
+
+    // The document being written on this thread: libharu's hooks carry no user pointer.
+    static thread_local Private* writing;
 
     static void HPDF_STDCALL onError(HPDF_STATUS code, HPDF_STATUS detail, void* user)
     {
         auto* self = static_cast<Private*>(user);
+        if (self->failure != Failure::None)
+            return; // our own reason says more
         self->error = QStringLiteral("PDF library error 0x%1 (detail %2)")
                           .arg(uint(code), 4, 16, QLatin1Char('0'))
                           .arg(uint(detail));
@@ -81,10 +155,30 @@ struct PdfKit::Private {
         if (status == HPDF_OK)
             return true;
         if (error.isEmpty())
-            error = QStringLiteral("PDF library error 0x%1").arg(uint(status), 4, 16, QLatin1Char('0'));
+            error = QStringLiteral("PDF library error 0x%1")
+                        .arg(uint(status), 4, 16, QLatin1Char('0'));
+        if (failure == Failure::None)
+            failure = Failure::Other;
         if (doc)
             HPDF_ResetError(doc);
         return false;
+    }
+
+    int fail(Failure kind, const QString& message, const QString& picture = QString())
+    {
+        failure = kind;
+        error = message;
+        errorPicture = picture;
+        if (doc)
+            HPDF_ResetError(doc);
+        return -1;
+    }
+
+    void clearFailure()
+    {
+        failure = Failure::None;
+        error.clear();
+        errorPicture.clear();
     }
 
     void drop()
@@ -94,26 +188,34 @@ struct PdfKit::Private {
         doc = nullptr;
         page = nullptr;
         images.clear();
+        delayed.clear();
+        pending.clear();
         // Dropping the unfinished file leaves the target as it was.
         output.reset();
     }
 
-    int addImage(HPDF_Image image, int pixelWidth, int pixelHeight, double xdpi, double ydpi)
+    int addImage(HPDF_Image image, Dpi dpi)
     {
-        if (!image) {
-            HPDF_ResetError(doc);
-            return -1;
-        }
+        if (!dpi.isSet())
+            dpi = { 72.0, 72.0 };
         LoadedImage loaded;
         loaded.image = image;
-        loaded.widthPoints = pixelWidth * 72.0 / xdpi;
-        loaded.heightPoints = pixelHeight * 72.0 / ydpi;
+        loaded.widthPoints = HPDF_Image_GetWidth(image) * 72.0 / dpi.x;
+        loaded.heightPoints = HPDF_Image_GetHeight(image) * 72.0 / dpi.y;
         const int id = nextImage++;
         images.insert(id, loaded);
         return id;
     }
 
-    int addJpeg(const QByteArray& bytes)
+    void delay(HPDF_Image image, const DelayedPicture& picture)
+    {
+        image->before_write_fn = &Private::beforeWrite;
+        image->after_write_fn = &Private::afterWrite;
+        delayed.insert(image, picture);
+    }
+
+    // A JPEG goes in as it stands; its bytes are read again when the document is written.
+    int addJpegFile(const QString& path, const QByteArray& bytes, const QFileInfo& info)
     {
         const HPDF_Image image = HPDF_LoadJpegImageFromMem(
             doc, reinterpret_cast<const HPDF_BYTE*>(bytes.constData()), HPDF_UINT(bytes.size()));
@@ -121,46 +223,159 @@ struct PdfKit::Private {
             HPDF_ResetError(doc);
             return -1;
         }
-        double xdpi, ydpi;
-        jfifDensity(bytes, &xdpi, &ydpi);
-        if (xdpi <= 0 || ydpi <= 0)
-            xdpi = ydpi = 72.0;
-        return addImage(image, int(HPDF_Image_GetWidth(image)), int(HPDF_Image_GetHeight(image)),
-            xdpi, ydpi);
+        HPDF_MemStream_FreeData(image->stream);
+        DelayedPicture picture;
+        picture.path = path;
+        picture.size = info.size();
+        picture.modified = info.lastModified();
+        picture.jpeg = true;
+        delay(image, picture);
+        return addImage(image, PictureHeaders::JpegDpi(bytes));
     }
 
-    int addRaw(const QImage& source)
+    // Any other picture: only its header is read now; it is decoded, and its pixels stored
+    // losslessly, when the document is written, one picture at a time.
+    int addDecoded(const QString& path, const QFileInfo& info, int page, Dpi dpi)
     {
-        if (source.isNull())
-            return -1;
-        const bool grey = source.isGrayscale();
-        QImage img;
-        if (source.hasAlphaChannel()) {
-            // Transparent parts show as white paper.
-            img = QImage(source.size(), QImage::Format_RGB888);
-            img.fill(Qt::white);
-            img.setDotsPerMeterX(source.dotsPerMeterX());
-            img.setDotsPerMeterY(source.dotsPerMeterY());
-            QPainter(&img).drawImage(0, 0, source);
-        } else {
-            img = source;
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        if (page > 1 && (reader.imageCount() < page || !reader.jumpToImage(page - 1)))
+            return fail(Failure::Picture,
+                QStringLiteral("The picture %1 has no page %2").arg(path).arg(page), path);
+        QSize size = reader.size();
+        if (!reader.canRead() || !size.isValid() || size.isEmpty())
+            return fail(Failure::Picture,
+                QStringLiteral("Cannot read the picture %1: %2").arg(path, reader.errorString()),
+                path);
+        if (tooLarge(size))
+            return fail(Failure::PictureTooLarge,
+                QStringLiteral("The picture %1 is too large").arg(path), path);
+        if (reader.transformation() & QImageIOHandler::TransformationRotate90) {
+            size.transpose();
+            std::swap(dpi.x, dpi.y);
         }
-        img = img.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
-        if (img.isNull())
-            return -1;
-        const int rowBytes = img.width() * (grey ? 1 : 3);
-        QByteArray packed;
-        packed.resize(qsizetype(rowBytes) * img.height());
-        for (int y = 0; y < img.height(); ++y)
-            memcpy(packed.data() + qsizetype(rowBytes) * y, img.constScanLine(y), size_t(rowBytes));
-        const HPDF_Image image
-            = HPDF_LoadRawImageFromMem(doc, reinterpret_cast<const HPDF_BYTE*>(packed.constData()),
-                HPDF_UINT(img.width()), HPDF_UINT(img.height()),
-                grey ? HPDF_CS_DEVICE_GRAY : HPDF_CS_DEVICE_RGB, 8);
-        return addImage(image, img.width(), img.height(), imageDpi(source.dotsPerMeterX()),
-            imageDpi(source.dotsPerMeterY()));
+        // A stand-in of one pixel; its size and samples are set when it is written.
+        const HPDF_BYTE pixel[3] = { 255, 255, 255 };
+        const HPDF_Image image = HPDF_LoadRawImageFromMem(doc, pixel, 1, 1, HPDF_CS_DEVICE_RGB, 8);
+        if (!image || HPDF_Dict_AddNumber(image, "Width", HPDF_INT(size.width())) != HPDF_OK
+            || HPDF_Dict_AddNumber(image, "Height", HPDF_INT(size.height())) != HPDF_OK) {
+            HPDF_ResetError(doc);
+            return fail(Failure::Other, QStringLiteral("Out of memory"));
+        }
+        HPDF_MemStream_FreeData(image->stream);
+        DelayedPicture picture;
+        picture.path = path;
+        picture.size = info.size();
+        picture.modified = info.lastModified();
+        picture.page = page - 1;
+        picture.pixels = size;
+        delay(image, picture);
+        return addImage(image, dpi);
+    }
+
+    // libharu's stream writer: the document goes to the checked file in large pieces.
+    static HPDF_STATUS writeOut(HPDF_Stream stream, const HPDF_BYTE* data, HPDF_UINT size)
+    {
+        auto* self = static_cast<Private*>(stream->attr);
+        self->pending.append(reinterpret_cast<const char*>(data), qsizetype(size));
+        if (self->pending.size() >= OutputChunk && !self->flush())
+            return HPDF_SetError(stream->error, HPDF_FILE_IO_ERROR, 0);
+        return HPDF_OK;
+    }
+
+    bool flush()
+    {
+        if (pending.isEmpty())
+            return true;
+        const bool ok = output->write(pending.constData(), pending.size());
+        pending.clear();
+        return ok;
+    }
+
+    static HPDF_STATUS beforeWrite(HPDF_Dict obj)
+    {
+        Private* self = writing;
+        if (!self)
+            return HPDF_SetError(obj->error, HPDF_INVALID_OPERATION, 0);
+        const auto it = self->delayed.constFind(obj);
+        if (it == self->delayed.constEnd())
+            return HPDF_SetError(obj->error, HPDF_INVALID_OPERATION, 0);
+        const DelayedPicture& picture = it.value();
+        if (self->progress && !self->progress(self->written, int(self->delayed.size()))) {
+            self->fail(Failure::Cancelled, QStringLiteral("Cancelled"));
+            return HPDF_SetError(obj->error, HPDF_INVALID_OPERATION, 1);
+        }
+        const QFileInfo info(picture.path);
+        if (!info.exists() || info.size() != picture.size
+            || info.lastModified() != picture.modified) {
+            self->fail(Failure::PictureChanged,
+                QStringLiteral("The picture %1 changed while the PDF was written")
+                    .arg(picture.path),
+                picture.path);
+            return HPDF_SetError(obj->error, HPDF_FILE_IO_ERROR, 2);
+        }
+        const HPDF_STATUS status
+            = picture.jpeg ? readJpeg(obj, picture.path) : decode(obj, picture);
+        if (status != HPDF_OK) {
+            self->fail(Failure::Picture,
+                QStringLiteral("Cannot read the picture %1").arg(picture.path), picture.path);
+            return HPDF_SetError(obj->error, status, 3);
+        }
+        return HPDF_OK;
+    }
+
+    static HPDF_STATUS decode(HPDF_Dict obj, const DelayedPicture& picture)
+    {
+        QImageReader reader(picture.path);
+        reader.setAutoTransform(true);
+        if (picture.page > 0 && !reader.jumpToImage(picture.page))
+            return HPDF_FILE_IO_ERROR;
+        const QImage image = reader.read();
+        if (image.isNull() || image.size() != picture.pixels)
+            return HPDF_FILE_IO_ERROR;
+        const bool grey = image.isGrayscale();
+        if (HPDF_Dict_AddName(obj, "ColorSpace", grey ? "DeviceGray" : "DeviceRGB") != HPDF_OK)
+            return HPDF_FAILD_TO_ALLOC_MEM;
+        HPDF_MemStream_FreeData(obj->stream);
+        return writeRows(obj->stream, image, grey);
+    }
+
+    static HPDF_STATUS readJpeg(HPDF_Dict obj, const QString& path)
+    {
+        HPDF_MemStream_FreeData(obj->stream);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return HPDF_FILE_OPEN_ERROR;
+        QByteArray chunk(1 << 16, Qt::Uninitialized);
+        for (;;) {
+            const qint64 n = file.read(chunk.data(), chunk.size());
+            if (n < 0)
+                return HPDF_FILE_IO_ERROR;
+            if (n == 0)
+                return HPDF_OK;
+            const HPDF_STATUS status = HPDF_Stream_Write(
+                obj->stream, reinterpret_cast<const HPDF_BYTE*>(chunk.constData()), HPDF_UINT(n));
+            if (status != HPDF_OK)
+                return status;
+        }
+    }
+
+    static HPDF_STATUS afterWrite(HPDF_Dict obj)
+    {
+        Private* self = writing;
+        if (!self)
+            return HPDF_OK;
+        const auto it = self->delayed.constFind(obj);
+        if (it == self->delayed.constEnd())
+            return HPDF_OK;
+        // The data of a written picture is let go at once, so memory holds one at a time.
+        HPDF_MemStream_FreeData(obj->stream);
+        ++self->written;
+        return HPDF_OK;
     }
 };
+
+thread_local PdfKit::Private* PdfKit::Private::writing = nullptr;
 
 PdfKit::PdfKit()
     : d(std::make_unique<Private>())
@@ -192,21 +407,21 @@ bool PdfKit::setParameter(const QString& key, const QString& value)
 int PdfKit::openFile(const QString& path)
 {
     d->drop();
-    d->error.clear();
+    d->clearFailure();
+    d->writeResult = WriteResult::success();
     if (path.isEmpty()) {
-        d->error = QStringLiteral("No output file");
-        return -1;
+        d->writeResult
+            = WriteResult::failed(WriteFailure::Failed, QStringLiteral("No output file"));
+        return d->fail(Failure::Output, d->writeResult.detail);
     }
     auto out = std::make_unique<AtomicFile>(path);
     if (!out->open()) {
-        d->error = out->result().detail;
-        return -1;
+        d->writeResult = out->result();
+        return d->fail(Failure::Output, out->result().detail);
     }
     d->doc = HPDF_New(&Private::onError, d.get());
-    if (!d->doc) {
-        d->error = QStringLiteral("Out of memory");
-        return -1;
-    }
+    if (!d->doc)
+        return d->fail(Failure::Other, QStringLiteral("Out of memory"));
     // libharu starts every document at 1.3; the version field is what the header declares.
     d->doc->pdf_version = d->version;
     HPDF_SetCompressionMode(d->doc, HPDF_COMP_ALL);
@@ -214,45 +429,100 @@ int PdfKit::openFile(const QString& path)
     return 1;
 }
 
+int PdfKit::pageCount(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    if (PictureHeaders::Sniff(file.peek(16)) == PictureHeaders::Kind::Tiff)
+        return PictureHeaders::TiffPageCount(path);
+    file.close();
+    QImageReader reader(path);
+    return reader.canRead() ? 1 : 0;
+}
+
 int PdfKit::loadImage(const QString& type, const QString& path, const QString& options)
 {
     Q_UNUSED(type)
-    Q_UNUSED(options)
     if (!d->doc)
         return -1;
+    d->clearFailure();
+    const int page = pageOption(options);
+    if (page < 1)
+        return d->fail(Failure::Other, QStringLiteral("Bad option list: ") + options);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        d->error = file.errorString();
-        return -1;
+    if (!file.open(QIODevice::ReadOnly))
+        return d->fail(Failure::Picture,
+            QStringLiteral("Cannot read the picture %1: %2").arg(path, file.errorString()), path);
+    const QFileInfo info(file);
+    const QByteArray head = file.peek(64);
+    Dpi dpi;
+    switch (PictureHeaders::Sniff(head)) {
+    case PictureHeaders::Kind::Unknown:
+        return d->fail(Failure::Picture, QStringLiteral("The picture %1 is empty").arg(path), path);
+    case PictureHeaders::Kind::Jpeg: {
+        if (page == 1) {
+            const QByteArray bytes = file.readAll();
+            QBuffer buffer;
+            buffer.setData(bytes);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader reader(&buffer);
+            // Pages show pictures upright: a JPEG tagged to be turned is decoded and turned.
+            reader.setAutoTransform(true);
+            if (reader.transformation() == QImageIOHandler::TransformationNone) {
+                const int id = d->addJpegFile(path, bytes, info);
+                if (id > 0)
+                    return id;
+                // A JPEG libharu cannot take (arithmetic coding...) is decoded instead.
+            }
+            dpi = PictureHeaders::JpegDpi(bytes);
+        } else {
+            dpi = PictureHeaders::JpegDpi(file.read(JpegHeaderBytes));
+        }
+        break;
     }
-    const QByteArray bytes = file.readAll();
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    // Pages show pictures upright: a JPEG tagged to be turned is decoded and turned.
-    reader.setAutoTransform(true);
-    if (bytes.startsWith("\xff\xd8")
-        && reader.transformation() == QImageIOHandler::TransformationNone) {
-        const int id = d->addJpeg(bytes);
-        if (id > 0)
-            return id;
-        // A JPEG libharu cannot take (CMYK, arithmetic coding...) is decoded instead.
+    case PictureHeaders::Kind::Png:
+        dpi = PictureHeaders::ReadPngDpi(file);
+        break;
+    case PictureHeaders::Kind::Bmp:
+        dpi = PictureHeaders::BmpDpi(head);
+        break;
+    case PictureHeaders::Kind::Tiff:
+        dpi = PictureHeaders::TiffDpi(path, page - 1);
+        break;
+    case PictureHeaders::Kind::Other:
+        break;
     }
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        d->error = QStringLiteral("Cannot read the picture %1: %2").arg(path, reader.errorString());
-        return -1;
-    }
-    return d->addRaw(image);
+    file.close();
+    return d->addDecoded(path, info, page, dpi);
 }
 
 int PdfKit::loadImage(const QImage& image, int jpegQuality)
 {
     if (!d->doc || image.isNull())
         return -1;
-    if (jpegQuality <= 0)
-        return d->addRaw(image);
+    d->clearFailure();
+    const Dpi dpi { imageDpi(image.dotsPerMeterX()), imageDpi(image.dotsPerMeterY()) };
+    if (jpegQuality <= 0) {
+        const QImage pixels = pagePixels(image);
+        if (pixels.isNull())
+            return -1;
+        const bool grey = pixels.format() == QImage::Format_Grayscale8;
+        const int rowBytes = pixels.width() * (grey ? 1 : 3);
+        QByteArray packed;
+        packed.resize(qsizetype(rowBytes) * pixels.height());
+        for (int y = 0; y < pixels.height(); ++y)
+            memcpy(
+                packed.data() + qsizetype(rowBytes) * y, pixels.constScanLine(y), size_t(rowBytes));
+        const HPDF_Image loaded = HPDF_LoadRawImageFromMem(d->doc,
+            reinterpret_cast<const HPDF_BYTE*>(packed.constData()), HPDF_UINT(pixels.width()),
+            HPDF_UINT(pixels.height()), grey ? HPDF_CS_DEVICE_GRAY : HPDF_CS_DEVICE_RGB, 8);
+        if (!loaded) {
+            HPDF_ResetError(d->doc);
+            return -1;
+        }
+        return d->addImage(loaded, dpi);
+    }
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
@@ -260,14 +530,13 @@ int PdfKit::loadImage(const QImage& image, int jpegQuality)
                                       : image.convertToFormat(QImage::Format_RGB888);
     if (!copy.save(&buffer, "JPEG", qBound(1, jpegQuality, 100)))
         return -1;
-    const int id = d->addJpeg(jpeg);
-    if (id < 0)
+    const HPDF_Image loaded = HPDF_LoadJpegImageFromMem(
+        d->doc, reinterpret_cast<const HPDF_BYTE*>(jpeg.constData()), HPDF_UINT(jpeg.size()));
+    if (!loaded) {
+        HPDF_ResetError(d->doc);
         return -1;
-    // The JPEG records our dpi only when Qt wrote a density; keep the image's own.
-    LoadedImage& loaded = d->images[id];
-    loaded.widthPoints = image.width() * 72.0 / imageDpi(image.dotsPerMeterX());
-    loaded.heightPoints = image.height() * 72.0 / imageDpi(image.dotsPerMeterY());
-    return id;
+    }
+    return d->addImage(loaded, dpi);
 }
 
 bool PdfKit::beginPageExt(double width, double height, const QString& options)
@@ -311,7 +580,7 @@ bool PdfKit::fitImage(int image, double x, double y, const QString& options)
 
 void PdfKit::closeImage(int image)
 {
-    // libharu keeps image data until the document is written; the id just stops being usable.
+    // libharu keeps the image until the document is written; the id just stops being usable.
     d->images.remove(image);
 }
 
@@ -324,37 +593,45 @@ bool PdfKit::endPageExt(const QString& options)
     return true;
 }
 
+void PdfKit::setWriteProgress(std::function<bool(int, int)> progress)
+{
+    d->progress = std::move(progress);
+}
+
 bool PdfKit::close()
 {
     if (!d->doc || !d->output)
         return false;
-    bool ok = d->check(HPDF_SaveToStream(d->doc));
+    d->clearFailure();
+    // libharu's own file writing never checks its last flush; the document goes through the
+    // checked writer instead, piece by piece, without a copy of the whole in memory.
+    d->doc->stream = HPDF_CallbackWriter_New(d->doc->mmgr, &Private::writeOut, d.get());
+    bool ok = d->doc->stream != nullptr;
+    HPDF_STATUS status = HPDF_OK;
     if (ok) {
-        HPDF_ResetStream(d->doc);
-        QByteArray chunk(1 << 16, Qt::Uninitialized);
-        for (;;) {
-            HPDF_UINT32 size = HPDF_UINT32(chunk.size());
-            const HPDF_STATUS status
-                = HPDF_ReadFromStream(d->doc, reinterpret_cast<HPDF_BYTE*>(chunk.data()), &size);
-            if (size > 0 && !d->output->write(chunk.constData(), size)) {
-                ok = false;
-                break;
-            }
-            if (status == HPDF_STREAM_EOF)
-                break;
-            if (status != HPDF_OK) {
-                ok = d->check(status);
-                break;
-            }
-        }
+        d->written = 0;
+        d->pending.reserve(OutputChunk + (1 << 16));
+        Private::writing = d.get();
+        status = HPDF_SaveToStream(d->doc);
+        Private::writing = nullptr;
+        ok = status == HPDF_OK && d->failure == Failure::None && d->flush();
     }
-    if (!ok)
-        d->output->fail(WriteResult::failed(WriteFailure::Failed, d->error));
-    // libharu's own file writing never checks its last flush; this write checks every count.
-    const WriteResult written = d->output->commit();
-    if (!written.ok()) {
-        d->error = written.detail;
-        ok = false;
+    if (!ok) {
+        const WriteResult file = d->output->result();
+        if (!file.ok()) {
+            d->writeResult = file;
+            d->fail(Failure::Output, file.detail);
+        } else if (d->failure == Failure::None) {
+            d->check(status == HPDF_OK ? HPDF_INVALID_OPERATION : status);
+        }
+        d->output->discard();
+    } else {
+        const WriteResult committed = d->output->commit();
+        if (!committed.ok()) {
+            d->writeResult = committed;
+            d->fail(Failure::Output, committed.detail);
+            ok = false;
+        }
     }
     d->drop();
     return ok;
@@ -363,3 +640,9 @@ bool PdfKit::close()
 bool PdfKit::isOpen() const { return d->doc != nullptr; }
 
 QString PdfKit::lastError() const { return d->error; }
+
+PdfKit::Failure PdfKit::lastFailure() const { return d->failure; }
+
+QString PdfKit::lastErrorPicture() const { return d->errorPicture; }
+
+WriteResult PdfKit::lastWriteResult() const { return d->writeResult; }

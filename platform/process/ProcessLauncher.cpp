@@ -25,7 +25,8 @@ bool StartCompanion(const QString& programName, const QStringList& arguments, qi
     const QFileInfo info(path);
     if (!info.isFile() || !info.isExecutable())
         return false;
-    return QProcess::startDetached(path, arguments, ProgramFolder(), pid);
+    // No working folder of its own: the program starts in ours, as a shell start would.
+    return QProcess::startDetached(path, arguments, QString(), pid);
 }
 
 } // namespace ProcessLauncher

@@ -12,8 +12,8 @@ namespace ProcessLauncher {
 
 // The path of a companion program in the program folder; a trailing ".exe" is dropped.
 QString CompanionPath(const QString& programName);
-// Starts a companion program from the program folder with an argument list (never a shell).
-// False when it does not exist or cannot be started.
+// Starts a companion program from the program folder with an argument list (never a shell), in
+// the caller's working folder. False when it does not exist or cannot be started.
 bool StartCompanion(const QString& programName, const QStringList& arguments = {},
     qint64* pid = nullptr);
 

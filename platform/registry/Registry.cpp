@@ -27,10 +27,17 @@ static QString groupName(const QString& keyPath)
 
 bool SetString(const QString& keyPath, const QString& name, const QString& value)
 {
+    return SetStrings(keyPath, { { name, value } });
+}
+
+// QSettings replaces the file through a temporary file, so a failed write leaves the old one.
+bool SetStrings(const QString& keyPath, const QList<QPair<QString, QString>>& values)
+{
     QDir().mkpath(QFileInfo(FilePath()).absolutePath());
     QSettings settings(FilePath(), QSettings::IniFormat);
     settings.beginGroup(groupName(keyPath));
-    settings.setValue(name, value);
+    for (const auto& [name, value] : values)
+        settings.setValue(name, value);
     settings.endGroup();
     settings.sync();
     return settings.status() == QSettings::NoError;

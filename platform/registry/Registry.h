@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 // The few string values the programs keep under a registry key. Stored in an INI file in the
@@ -9,6 +11,8 @@ namespace Registry {
 QString FilePath();
 // Creates the key when missing. False when the value could not be written.
 bool SetString(const QString& keyPath, const QString& name, const QString& value);
+// Sets several values (name, value) in one write; false when they could not be written.
+bool SetStrings(const QString& keyPath, const QList<QPair<QString, QString>>& values);
 QString GetString(const QString& keyPath, const QString& name, const QString& fallback = QString());
 
 } // namespace Registry

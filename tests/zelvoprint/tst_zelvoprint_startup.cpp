@@ -228,7 +228,7 @@ private slots:
         QTest::addColumn<bool>("hasTooltips");
         QTest::newRow("Chinese") << QByteArray("0") << "打印" << true;
         QTest::newRow("English") << QByteArray("1") << "Print" << true;
-        QTest::newRow("no such package") << QByteArray("9") << "打印" << false;
+        QTest::newRow("no such package") << QByteArray("99") << "打印" << false;
     }
     void languageTexts()
     {

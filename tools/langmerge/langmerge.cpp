@@ -64,6 +64,31 @@ int main(int argc, char** argv)
             }
         }
     }
+    // Every key of any package needs a text in each package: name the gaps (tools/lang-missing
+    // prints them ready to translate). The reader keeps at most 199 bytes of a text.
+    std::set<std::string> allKeys;
+    for (const Package& p : packages)
+        allKeys.insert(p.keys.begin(), p.keys.end());
+    for (const Package& p : packages) {
+        std::string lacking;
+        size_t count = 0;
+        for (const std::string& k : allKeys)
+            if (!p.keys.count(k) && ++count <= 8)
+                lacking += (count > 1 ? ", " : "") + k;
+        if (count > 8)
+            lacking += ", ... (tools/lang-missing lists them all)";
+        if (count)
+            std::fprintf(stderr, "langmerge: package %s (%s) has no text for %zu keys: %s\n",
+                p.id.c_str(), p.name.c_str(), count, lacking.c_str());
+        for (const TiXmlElement& item : p.items)
+            for (const char* tag : { "Lang", "Abbr" })
+                if (childText(&item, tag).size() > 199)
+                    std::fprintf(stderr,
+                        "langmerge: package %s: the %s text of %s is longer than 199 bytes and "
+                        "will be cut\n",
+                        p.id.c_str(), tag, childText(&item, "ID").c_str());
+    }
+
     TiXmlDocument out;
     out.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
     auto* root = new TiXmlElement("Language_package");

@@ -1,20 +1,25 @@
 // Stand-in for the maker's capture program. It speaks the capture protocol over the window bus:
 // started with "folder/|id", it saves pictures into the capture folder and reports each one to
-// that window, takes the folder message, and obeys show, hide and raise.
-// Tests drive it through standard input, one command a line:
+// that window, takes the folder message, and obeys show, hide and raise. It holds the named mutex
+// "zelvosample.exe" while it runs.
+// Tests drive it through standard input, one command a line, or, when it is started by another
+// program, through the file that ZELVOSAMPLE_COMMANDS names (its lines run once it is ready):
 //   capture FILE   copy FILE into the capture folder as a new capture and report it
 //   snap           save a drawn page into the capture folder and report it
 //   report TEXT    send TEXT as a report
 //   close          send the "close" report
 //   refresh        send the all-zero message
 //   quit           send "close" and end
-// It prints what happens to it on standard output: "ready ID", "folder PATH", "show", "hide",
-// "raise", "reported PATH", "failed PATH".
+// It prints what happens to it on standard output, and appends it to the file that ZELVOSAMPLE_LOG
+// names: "argument ARG" for each argument, "cwd FOLDER", "pid PID", "ready ID", "folder PATH",
+// "show", "hide", "raise", "reported PATH", "failed PATH".
 #include "Codepage.h"
+#include "NamedMutex.h"
 #include "WindowBus.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -22,6 +27,7 @@
 #include <QPushButton>
 #include <QSocketNotifier>
 #include <QTextStream>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -31,6 +37,12 @@ static void say(const QString& line)
 {
     std::fprintf(stdout, "%s\n", line.toUtf8().constData());
     std::fflush(stdout);
+    const QString log = QString::fromLocal8Bit(qgetenv("ZELVOSAMPLE_LOG"));
+    if (log.isEmpty())
+        return;
+    QFile file(log);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+        file.write(line.toUtf8() + '\n');
 }
 
 class CaptureProgram : public QWidget {
@@ -125,8 +137,8 @@ private:
         p.setPen(Qt::black);
         p.drawText(page.rect(), Qt::AlignCenter, QDateTime::currentDateTime().toString());
         p.end();
-        const QString target = freePath(
-            QStringLiteral("IMG_") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")),
+        const QString target = freePath(QStringLiteral("IMG_")
+                + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")),
             QStringLiteral("jpg"));
         if (!page.save(target, "JPG")) {
             say(QStringLiteral("failed ") + target);
@@ -138,7 +150,8 @@ private:
     void report(const QString& text)
     {
         const QByteArray bytes(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-        const bool sent = WindowBus::SendCopyData(mainWindow, id(), static_cast<quint64>(id()), bytes);
+        const bool sent
+            = WindowBus::SendCopyData(mainWindow, id(), static_cast<quint64>(id()), bytes);
         say((sent ? QStringLiteral("reported ") : QStringLiteral("unsent ")) + text);
     }
 
@@ -147,7 +160,8 @@ private:
         WindowBus::Message m;
         m.sender = id();
         m.nullData = true;
-        say(WindowBus::Send(mainWindow, m) ? QStringLiteral("refreshed") : QStringLiteral("unsent refresh"));
+        say(WindowBus::Send(mainWindow, m) ? QStringLiteral("refreshed")
+                                           : QStringLiteral("unsent refresh"));
     }
 
     WindowBus::Endpoint endpoint;
@@ -159,6 +173,11 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    const NamedMutex mutex(QStringLiteral("zelvosample.exe"));
+    for (const QString& argument : app.arguments().mid(1))
+        say(QStringLiteral("argument ") + argument);
+    say(QStringLiteral("cwd ") + QDir::currentPath());
+    say(QStringLiteral("pid %1").arg(QCoreApplication::applicationPid()));
     const QString argument = app.arguments().mid(1).join(QLatin1Char(' '));
     const int bar = argument.lastIndexOf(QStringLiteral("/|"));
     const QString folder = bar >= 0 ? argument.left(bar) : QString();
@@ -167,6 +186,16 @@ int main(int argc, char** argv)
     CaptureProgram program(folder, mainWindow);
     program.show();
     say(QStringLiteral("ready %1").arg(program.id()));
+
+    QFile commands(QString::fromLocal8Bit(qgetenv("ZELVOSAMPLE_COMMANDS")));
+    if (!commands.fileName().isEmpty() && commands.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> lines = commands.readAll().split('\n');
+        QTimer::singleShot(0, &program, [&program, lines] {
+            for (const QByteArray& line : lines)
+                if (!line.trimmed().isEmpty())
+                    program.command(QString::fromUtf8(line).trimmed());
+        });
+    }
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QTextStream in(stdin);

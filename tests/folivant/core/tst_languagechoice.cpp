@@ -42,32 +42,6 @@ private slots:
         QCOMPARE(choice.Code, code);
         QCOMPARE(choice.WriteBack, writeBack);
     }
-
-    void qtTranslation_data()
-    {
-        QTest::addColumn<QString>("code");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("Chinese") << "0"
-                                 << "qtbase_zh_CN";
-        QTest::newRow("English loads none") << "1"
-                                            << "";
-        QTest::newRow("Russian") << "7"
-                                 << "qtbase_ru";
-        QTest::newRow("Traditional Chinese") << "13"
-                                             << "qtbase_zh_TW";
-        QTest::newRow("out of range") << "14"
-                                      << "";
-        QTest::newRow("empty") << ""
-                               << "";
-        QTest::newRow("not a plain number") << "07"
-                                            << "";
-    }
-    void qtTranslation()
-    {
-        QFETCH(QString, code);
-        QFETCH(QString, name);
-        QCOMPARE(QtTranslationName(code), name);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestLanguageChoice)

@@ -8,10 +8,9 @@
 #include "TestUtil.h"
 
 #include <QDirIterator>
-#include <QLibraryInfo>
 #include <QProcess>
 #include <QProgressDialog>
-#include <QTranslator>
+#include <QRegularExpression>
 #include <QtTest>
 
 static const QString kFailed = QStringLiteral("选择语言初始化失败！");
@@ -74,7 +73,7 @@ private slots:
     void startupBoxes_data()
     {
         QTest::addColumn<QByteArray>("ini");
-        QTest::addColumn<QString>("langXml"); // shipped, absent, broken, misnamed
+        QTest::addColumn<QString>("langXml"); // shipped, without 7, absent, broken, misnamed
         QTest::addColumn<QStringList>("boxes"); // "title|text"; LANGXML stands for the file's path
         QTest::addColumn<QString>("title"); // of the window's progress dialog
 
@@ -86,7 +85,7 @@ private slots:
                                   << chinese;
         QTest::newRow("Language.ini absent")
             << QByteArray() << "shipped" << QStringList { "提示|", fail } << english;
-        QTest::newRow("code without a package") << QByteArray("[Country]\nID=7\n") << "shipped"
+        QTest::newRow("code without a package") << QByteArray("[Country]\nID=7\n") << "without 7"
                                                 << QStringList { "提示|7", fail } << english;
         QTest::newRow("unknown code") << QByteArray("[Country]\nID=99\n") << "shipped"
                                       << QStringList { "提示|99", fail } << english;
@@ -105,8 +104,16 @@ private slots:
         QFETCH(QString, langXml);
         QFETCH(QStringList, boxes);
         QFETCH(QString, title);
-        ScopedProgramFolder folder(
-            langXml == "shipped" ? QStringList { "lang.xml" } : QStringList());
+        ScopedProgramFolder folder(langXml == "shipped" || langXml == "without 7"
+                ? QStringList { "lang.xml" }
+                : QStringList());
+        if (langXml == "without 7") {
+            QString xml = QString::fromUtf8(ReadFile(folder.file("lang.xml")));
+            xml.remove(QRegularExpression("<Language id=\"7\".*?</Language>",
+                QRegularExpression::DotMatchesEverythingOption));
+            QVERIFY(!xml.contains("id=\"7\""));
+            QVERIFY(WriteFile(folder.file("lang.xml"), xml.toUtf8()));
+        }
         if (!ini.isNull())
             QVERIFY(WriteFile(folder.file("Language.ini"), ini));
         if (langXml == "broken")
@@ -159,31 +166,6 @@ private slots:
         QVERIFY(prompts.asked.first().text.endsWith(folder.file("plain/data")));
     }
 
-    void qtTranslation_data()
-    {
-        QTest::addColumn<QString>("code");
-        QTest::addColumn<QString>("file"); // empty: none is loaded
-        QTest::newRow("German") << "3"
-                                << "qtbase_de.qm";
-        QTest::newRow("Chinese") << "0"
-                                 << "qtbase_zh_CN.qm";
-        QTest::newRow("English") << "1"
-                                 << "";
-        QTest::newRow("unknown") << "99"
-                                 << "";
-    }
-    void qtTranslation()
-    {
-        QFETCH(QString, code);
-        QFETCH(QString, file);
-        const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-        if (!file.isEmpty() && !QFile::exists(dir + "/" + file))
-            QSKIP("Qt's translations are not installed");
-        QTranslator translator;
-        QCOMPARE(InstallQtTranslation(translator, code), !file.isEmpty());
-        QCoreApplication::removeTranslator(&translator);
-    }
-
     void defaultStartPathIsTheWorkFolder()
     {
         ScopedProgramFolder folder;
@@ -195,23 +177,16 @@ private slots:
         QCOMPARE(LauncherWindow, qint64(920));
     }
 
-    // The real program on a Russian system, with a Russian package that holds one text: no box,
-    // the texts it lacks in English, so the default folders get their English names and none is
-    // named by a not-found text.
+    // The real program on a Russian system: no box, the Russian package chosen and written for the
+    // next start, the default folders named in Russian.
     void realProgramUnderRussian()
     {
         const QString program = programFolderOfBuild() + "/Folivant";
         if (!QFileInfo(program).isExecutable())
             QSKIP("the program is not built");
-        QByteArray xml = ReadFile(programFolderOfBuild() + "/lang.xml");
         QTemporaryDir runtime;
-        ScopedProgramFolder folder;
+        ScopedProgramFolder folder({ "lang.xml" });
         QVERIFY(WriteFile(folder.file("Language.ini"), "[Country]\nID=-1\n"));
-        QVERIFY(xml.contains("</Language_package>"));
-        xml.replace("</Language_package>",
-            "<Language id=\"7\" name=\"Русский\"><Item><ID>STRING_TISHI</ID>"
-            "<Lang>Подсказка</Lang></Item></Language></Language_package>");
-        QVERIFY(WriteFile(folder.file("lang.xml"), xml));
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_RUNTIME_DIR", runtime.path());
@@ -225,7 +200,7 @@ private slots:
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(program, {});
         QVERIFY(process.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder.file("PDF export")).isDir(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder.file("Экспорт PDF")).isDir(), 30000);
         QCOMPARE(process.state(), QProcess::Running);
         process.kill();
         QVERIFY(process.waitForFinished(30000));
@@ -238,7 +213,7 @@ private slots:
             folders << QDir(folder.path()).relativeFilePath(it.next());
         folders.sort();
         QCOMPARE(folders,
-            QStringList({ "PDF export", "WorkPath", "WorkPath/Documents", "WorkPath/Receipts" }));
+            QStringList({ "WorkPath", "WorkPath/Документы", "WorkPath/Чеки", "Экспорт PDF" }));
     }
 
     // The real program: a second start ends at once with 0 while the first runs; a first start

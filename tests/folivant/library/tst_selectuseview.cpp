@@ -321,8 +321,8 @@ private slots:
         };
         Click(screen->ScanButton);
         QCOMPARE(prompts->asked.size(), 1);
-        QCOMPARE(
-            prompts->asked.first().text, QStringLiteral("当前扫描路径不存在, 请先创建扫描路径！"));
+        QCOMPARE(prompts->asked.first().text,
+            LanguageFullText(QStringLiteral("STRING_DANGQIAN_SAOMIAO_LUJING_BUCUNZAI")));
         QVERIFY(shownAtTheBox);
     }
 

@@ -29,6 +29,8 @@ QPair<QString, QStringList> probeRun(
 {
     if (kind == QLatin1String("zelvodll"))
         return { probe(QStringLiteral("zelvodllprobe")), { source, target } };
+    if (kind == QLatin1String("pdf"))
+        return { probe(), { kind, target, source } };
     return { probe(), { kind, target } };
 }
 
@@ -125,7 +127,7 @@ private slots:
         QTest::newRow("TIFF page replaced") << "tiffpage"
                                             << "a.tif" << true;
         QTest::newRow("PDF") << "pdf"
-                             << "a.pdf" << false;
+                             << "a.pdf" << true;
         QTest::newRow("device library JPEG") << "zelvodll"
                                              << "a.jpg" << false;
         QTest::newRow("device library PNG") << "zelvodll"

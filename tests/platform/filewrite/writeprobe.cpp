@@ -1,7 +1,8 @@
 // Runs one of the checked writers once, for tests that run it under a file size limit.
-//   writeprobe KIND TARGET
-// KIND: bytes, ini, tiff, tiffpage (replaces the first page of TARGET), pdf, stall (writes half a
-// file and waits to be killed). The device library's saves have a probe of their own.
+//   writeprobe KIND TARGET [SOURCE]
+// KIND: bytes, ini, tiff, tiffpage (replaces the first page of TARGET), pdf (the picture file
+// SOURCE and a picture in memory), stall (writes half a file and waits to be killed). The device
+// library's saves have a probe of their own.
 // Prints "ok" or "failed <cause> <detail>" and exits 0 or 1.
 #include "AtomicFile.h"
 #include "Imaging.h"
@@ -47,7 +48,7 @@ QImage noise(int width, int height, QImage::Format format)
     return image;
 }
 
-WriteResult run(const QString& kind, const QString& target)
+WriteResult run(const QString& kind, const QString& target, const QString& source)
 {
     if (kind == QLatin1String("bytes")) {
         QByteArray bytes(200 * 1024, Qt::Uninitialized);
@@ -85,15 +86,21 @@ WriteResult run(const QString& kind, const QString& target)
         return Imaging::WriteTiffReplacingPage(
             target, 0, noise(300, 200, QImage::Format_RGB32), target);
     if (kind == QLatin1String("pdf")) {
+        // A picture file, read again while the document is written, and one from memory.
         PdfKit pdf;
         if (pdf.openFile(target) < 0)
-            return WriteResult::failed(WriteFailure::Failed, pdf.lastError());
-        const int image = pdf.loadImage(noise(300, 200, QImage::Format_RGB32), 0);
-        const bool ok = image > 0 && pdf.beginPageExt(10, 10)
-            && pdf.fitImage(image, 0, 0, QStringLiteral("adjustpage")) && pdf.endPageExt()
-            && pdf.close();
-        return ok ? WriteResult::success()
-                  : WriteResult::failed(WriteFailure::Failed, pdf.lastError());
+            return pdf.lastWriteResult();
+        const int file = pdf.loadImage(QStringLiteral("auto"), source);
+        const int memory = pdf.loadImage(noise(300, 200, QImage::Format_RGB32), 0);
+        const bool ok = file > 0 && memory > 0 && pdf.beginPageExt(10, 10)
+            && pdf.fitImage(file, 0, 0, QStringLiteral("adjustpage")) && pdf.endPageExt()
+            && pdf.beginPageExt(10, 10) && pdf.fitImage(memory, 0, 0, QStringLiteral("adjustpage"))
+            && pdf.endPageExt() && pdf.close();
+        if (ok)
+            return WriteResult::success();
+        return pdf.lastWriteResult().ok()
+            ? WriteResult::failed(WriteFailure::Failed, pdf.lastError())
+            : pdf.lastWriteResult();
     }
     return WriteResult::failed(WriteFailure::Failed, QStringLiteral("unknown kind"));
 }
@@ -105,10 +112,10 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: writeprobe KIND TARGET\n");
+        std::fprintf(stderr, "usage: writeprobe KIND TARGET [SOURCE]\n");
         return 2;
     }
-    const WriteResult result = run(args.at(1), args.at(2));
+    const WriteResult result = run(args.at(1), args.at(2), args.value(3));
     if (result.ok()) {
         std::printf("ok\n");
         return 0;

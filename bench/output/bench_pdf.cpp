@@ -1,0 +1,231 @@
+// Making a PDF file: 50 generated 2592 x 1944 JPEG pictures written by the PDF window's job (the
+// worker's work, one page per picture) against `img2pdf` on the same files; runs alternate and the
+// medians are compared, with the difference in file size. Then the peak resident memory while the
+// same job makes a PDF of 20 PNG pictures of that size, against three decoded pages.
+// Usage: bench_pdf [pictures] [runs]
+#include "PdfJob.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <malloc.h>
+
+namespace {
+
+constexpr QSize kPicture(2592, 1944);
+constexpr int kPngPages = 20;
+
+long statusKb(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// Starts the peak resident size afresh, so that making the pictures does not count.
+void resetPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+// A photographed page: a coloured gradient with lines of text, so that it compresses like one.
+QImage drawPicture(int i)
+{
+    QImage image(kPicture, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, kPicture.width(), kPicture.height());
+    gradient.setColorAt(0, QColor::fromHsv((i * 37) % 360, 120, 250));
+    gradient.setColorAt(1, QColor::fromHsv((i * 37 + 180) % 360, 200, 120));
+    painter.fillRect(image.rect(), gradient);
+    QFont font;
+    font.setPixelSize(40);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (int line = 0; line < 38; ++line)
+        painter.drawText(120, 100 + line * 48,
+            QStringLiteral("Page %1, line %2: the quick brown fox jumps over the lazy dog")
+                .arg(i + 1)
+                .arg(line + 1));
+    return image;
+}
+
+QStringList makePictures(const QString& folder, const char* format, int count)
+{
+    QDir().mkpath(folder);
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        const QString path = QStringLiteral("%1/p%2.%3")
+                                 .arg(folder)
+                                 .arg(i, 3, 10, QChar('0'))
+                                 .arg(QString::fromLatin1(format).toLower());
+        if (!drawPicture(i).save(path, format, 90))
+            return {};
+        paths << path;
+    }
+    return paths;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+// Takes the job's events as the PDF window would, keeping whether the done event came.
+struct Owner : QObject {
+    bool done = false;
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::Type(CustomEvents::PdfDoneEvent))
+            done = true;
+        return true;
+    }
+};
+
+// The job as the PDF window runs it on its worker.
+double ours(const QStringList& pictures, const QString& target, bool* written)
+{
+    Owner owner;
+    PdfJob job(&owner);
+    job.Prepare(pictures, target);
+    QElapsedTimer timer;
+    timer.start();
+    job.Work();
+    const double ms = timer.nsecsElapsed() / 1e6;
+    QCoreApplication::sendPostedEvents(&owner);
+    *written = owner.done && QFileInfo(target).size() > 0;
+    return ms;
+}
+
+double img2pdf(const QStringList& pictures, const QString& target)
+{
+    QProcess process;
+    QElapsedTimer timer;
+    timer.start();
+    process.start(
+        QStringLiteral("img2pdf"), QStringList { QStringLiteral("-o"), target } + pictures);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        std::printf("img2pdf failed: %s\n", process.readAllStandardError().constData());
+        return -1;
+    }
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// The page count pdfinfo (package poppler-utils) reads from a file, -1 when it cannot.
+int pdfPages(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), QStringList { pdf });
+    if (!process.waitForFinished(-1) || process.exitCode() != 0)
+        return -1;
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const int count = argc > 1 ? qMax(1, atoi(argv[1])) : 50;
+    const int runs = argc > 2 ? qMax(1, atoi(argv[2])) : 5;
+
+    QTemporaryDir dir;
+    bool ok = true;
+
+    // Memory first, while the heap holds nothing of the timed runs.
+    const QStringList pngs = makePictures(dir.filePath(QStringLiteral("png")), "PNG", kPngPages);
+    if (pngs.isEmpty())
+        return 1;
+    malloc_trim(0);
+    resetPeak();
+    const long before = statusKb("VmRSS:");
+    bool written = false;
+    const double pngMs = ours(pngs, dir.filePath(QStringLiteral("png.pdf")), &written);
+    const long peak = statusKb("VmHWM:");
+    const long decodedKb = 3L * kPicture.width() * kPicture.height() * 4 / 1024;
+    const long grownKb = peak - before;
+    const bool memoryMet = written && peak > 0 && grownKb < decodedKb;
+    std::printf("%d PNG pages of %d x %d: %.0f ms, %s\n", kPngPages, kPicture.width(),
+        kPicture.height(), pngMs, written ? "written" : "NOT written");
+    std::printf("resident before: %ld MB, peak: %ld MB, grown by %.1f MB; 3 decoded pages: %.1f MB "
+                "(goal under): %s\n",
+        before / 1024, peak / 1024, grownKb / 1024.0, decodedKb / 1024.0,
+        memoryMet ? "met" : "NOT met");
+    ok = ok && memoryMet;
+    for (const QString& png : pngs)
+        QFile::remove(png);
+
+    const QStringList jpegs = makePictures(dir.filePath(QStringLiteral("jpeg")), "JPG", count);
+    if (jpegs.isEmpty())
+        return 1;
+    qint64 jpegBytes = 0;
+    for (const QString& path : jpegs)
+        jpegBytes += QFileInfo(path).size();
+    std::printf("%d JPEG pictures of %d x %d made (%.1f MB)\n", count, kPicture.width(),
+        kPicture.height(), jpegBytes / 1048576.0);
+
+    const QString oursPdf = dir.filePath(QStringLiteral("ours.pdf"));
+    const QString theirsPdf = dir.filePath(QStringLiteral("img2pdf.pdf"));
+    QList<double> oursMs, theirsMs;
+    for (int run = 0; run < runs; ++run) {
+        QFile::remove(oursPdf);
+        QFile::remove(theirsPdf);
+        // Alternate which goes first, so neither always finds the other's pages in the cache.
+        double a = 0, b = 0;
+        if (run % 2 == 0) {
+            a = ours(jpegs, oursPdf, &written);
+            b = img2pdf(jpegs, theirsPdf);
+        } else {
+            b = img2pdf(jpegs, theirsPdf);
+            a = ours(jpegs, oursPdf, &written);
+        }
+        if (!written || b < 0) {
+            std::printf("run %d: %s\n", run + 1, written ? "img2pdf failed" : "PDF not written");
+            return 1;
+        }
+        oursMs << a;
+        theirsMs << b;
+        std::printf("run %d: ours %.0f ms, img2pdf %.0f ms\n", run + 1, a, b);
+    }
+    const double ratio = median(oursMs) / median(theirsMs);
+    const bool timeMet = ratio <= 1.0;
+    std::printf("median: ours %.0f ms, img2pdf %.0f ms, ratio %.2f (goal at most 1.0): %s\n",
+        median(oursMs), median(theirsMs), ratio, timeMet ? "met" : "NOT met");
+
+    const int oursPages = pdfPages(oursPdf);
+    const int theirsPages = pdfPages(theirsPdf);
+    std::printf("pages read back: ours %d, img2pdf %d\n", oursPages, theirsPages);
+    ok = ok && oursPages == count && theirsPages == count;
+    const qint64 oursBytes = QFileInfo(oursPdf).size();
+    const qint64 theirsBytes = QFileInfo(theirsPdf).size();
+    const double difference = 100.0 * double(oursBytes - theirsBytes) / double(theirsBytes);
+    const bool sizeMet = qAbs(difference) <= 0.1;
+    std::printf("file: ours %lld bytes, img2pdf %lld bytes, %+.3f %% (goal within 0.1 %%): %s\n",
+        oursBytes, theirsBytes, difference, sizeMet ? "met" : "NOT met");
+    ok = ok && timeMet && sizeMet;
+    return ok ? 0 : 1;
+}
