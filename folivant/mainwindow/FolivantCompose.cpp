@@ -5,6 +5,7 @@
 #include "ComposeView.h"
 #include "Folivant.h"
 #include "FreeComposeView.h"
+#include "MakePDFView.h"
 #include "PixListViewer.h"
 
 void CreateComposeWindows(Folivant* window)
@@ -30,6 +31,11 @@ void CloseComposeWindows(Folivant* window)
         if (window->FreeComposeWindow->isVisible())
             window->FreeComposeWindow->close();
         window->FreeComposeWindow->ClearItems();
+    }
+    if (window->PdfWindow) {
+        if (window->PdfWindow->isVisible())
+            window->PdfWindow->close();
+        window->PdfWindow->ClearPdfSlot();
     }
 }
 

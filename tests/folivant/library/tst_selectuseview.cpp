@@ -5,9 +5,13 @@
 #include "CVxListView.h"
 #include "ClassifyToolWidget.h"
 #include "ClassifyView.h"
+#include "ComposeView.h"
+#include "ComposeWidget.h"
 #include "CustomizeViewer.h"
 #include "Folivant.h"
 #include "Language.h"
+#include "MakePDFView.h"
+#include "MakePDFWidget.h"
 #include "PixListToolWidget.h"
 #include "PixListViewer.h"
 #include "PixWidget.h"
@@ -365,6 +369,28 @@ private slots:
         prompts->answer(QMessageBox::No);
         Click(screen->EditButton);
         QCOMPARE(WorkflowMode, 3);
+    }
+
+    void leavingComposeAndExportEmptiesItsWindows()
+    {
+        auto screen = MakeScreen(true);
+        Folivant* w = screen->MainWindow;
+        Click(screen->OutButton);
+        QCOMPARE(WorkflowMode, 4);
+        QVERIFY(w->ComposeWindow && w->PdfWindow);
+        w->picComposeSlot();
+        w->ComposeWindow->List->AppendFile(folder + "/a.png");
+        w->PdfWindow->show();
+        w->PdfWindow->PageList->AddItem(folder + "/b.png");
+        QCOMPARE(w->ComposeWindow->List->Count(), 1);
+        QCOMPARE(w->PdfWindow->PageList->Items().size(), 1);
+
+        Click(screen->BrowseButton);
+        QCOMPARE(WorkflowMode, 5);
+        QVERIFY(!w->ComposeWindow->isVisible());
+        QVERIFY(!w->PdfWindow->isVisible());
+        QCOMPARE(w->ComposeWindow->List->Count(), 0);
+        QCOMPARE(w->PdfWindow->PageList->Items().size(), 0);
     }
 
     void helpOpensTheShippedPage()
