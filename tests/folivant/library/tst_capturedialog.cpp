@@ -303,7 +303,9 @@ private slots:
         Session s;
         open(s);
         SyntheticCamera::HoldFrames(true);
-        QTest::qWait(200);
+        // A frame made just before the hold may still be on its way through the pipeline; on a
+        // loaded machine that takes well over a frame's time.
+        QTest::qWait(1000);
         s.dialog->CaptureButton->click();
         QVERIFY(!s.dialog->CaptureButton->isEnabled());
         SyntheticCamera::Unplug();
