@@ -8,6 +8,7 @@
 #include "ThumbnailEntryDelegate.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QListWidget>
 #include <QScrollBar>
@@ -74,7 +75,10 @@ private slots:
         const QStringList files = Captures(captureFolder);
         QCOMPARE(files.size(), 1);
         const QString name = files.first();
-        QVERIFY2(name == CaptureTimeStamp(before) + ".jpg" || name == CaptureTimeStamp(after) + ".jpg",
+        // Named by a second between the press and its end (a slow build can take several).
+        const QString stem = QFileInfo(name).completeBaseName();
+        QVERIFY2(name.endsWith(".jpg") && stem >= CaptureTimeStamp(before)
+                && stem <= CaptureTimeStamp(after),
             qPrintable(name));
         const QString path = captureFolder + "/" + name;
         QImageReader reader(path);
