@@ -74,6 +74,26 @@ private slots:
         QCOMPARE(PictureBytesAreComplete(bytes), complete);
     }
 
+    // However short a copy has got, it is never taken for the whole file.
+    void everyCutIsIncomplete_data()
+    {
+        QTest::addColumn<bool>("progressive");
+        QTest::newRow("baseline") << false;
+        QTest::newRow("progressive") << true;
+    }
+    void everyCutIsIncomplete()
+    {
+        QFETCH(bool, progressive);
+        const QByteArray whole = jpeg(progressive);
+        QVERIFY(PictureBytesAreComplete(whole));
+        for (int length = 2; length < whole.size(); length += length < 2048 ? 1 : 61)
+            QVERIFY2(
+                !PictureBytesAreComplete(whole.left(length)), qPrintable(QString::number(length)));
+        for (int length = whole.size() - 300; length < whole.size(); ++length)
+            QVERIFY2(
+                !PictureBytesAreComplete(whole.left(length)), qPrintable(QString::number(length)));
+    }
+
     // The file is looked at as it is on disk, by path.
     void files()
     {
