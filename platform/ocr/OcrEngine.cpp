@@ -170,8 +170,9 @@ struct Engine::Private {
         bool fromJpeg;
     };
 
-    // Recognises every page of the pictures; each recognised page goes to onPage.
-    Status run(const QStringList& pictures, Failure* failure,
+    // Recognises every page of the pictures; each recognised page goes to onPage. forPicture:
+    // the page's picture is wanted as well as its text.
+    Status run(const QStringList& pictures, Failure* failure, bool forPicture,
         const std::function<bool(const Page&)>& onPage);
 };
 
@@ -228,8 +229,8 @@ void Engine::setPageTimeLimit(int milliseconds) { d->pageTimeLimit = millisecond
 
 QList<StoppedPage> Engine::stoppedPages() const { return d->stoppedPages; }
 
-Status Engine::Private::run(
-    const QStringList& pictures, Failure* failure, const std::function<bool(const Page&)>& onPage)
+Status Engine::Private::run(const QStringList& pictures, Failure* failure, bool forPicture,
+    const std::function<bool(const Page&)>& onPage)
 {
     auto fail = [&](Error error, const QString& path) {
         if (failure)
@@ -264,7 +265,7 @@ Status Engine::Private::run(
             pix = Upright(std::move(pix), transformation);
             if (!pix || askCancel())
                 return pix ? Status::Cancelled : fail(Error::PictureUnreadable, path);
-            const PreparedPage prepared = PreparePage(std::move(pix));
+            const PreparedPage prepared = PreparePage(std::move(pix), forPicture);
             if (!prepared.read)
                 return fail(Error::PictureUnreadable, path);
             if (askCancel())
@@ -306,7 +307,7 @@ Status Engine::recognize(const QStringList& pictures, QList<QStringList>* pages,
 {
     if (pages)
         pages->clear();
-    return d->run(pictures, failure, [&](const Private::Page& page) {
+    return d->run(pictures, failure, false, [&](const Private::Page& page) {
         if (pages)
             pages->append(PageLines(page.text));
         return true;
@@ -336,7 +337,7 @@ Status Engine::writePdf(const QStringList& pictures, const QString& pdfPath, Fai
     if (!pdf.isGood())
         return outputFailed();
     bool written = true;
-    const Status status = d->run(pictures, failure, [&](const Private::Page& page) {
+    const Status status = d->run(pictures, failure, true, [&](const Private::Page& page) {
         written = pdf.addPage(
             page.prepared.shown.get(), page.dpi, page.text, page.unchangedJpeg, page.fromJpeg);
         return written;

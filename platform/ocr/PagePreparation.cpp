@@ -129,59 +129,44 @@ PixPtr Upright(PixPtr pix, int transformation)
     return pix;
 }
 
-PreparedPage PreparePage(PixPtr upright)
+PreparedPage PreparePage(PixPtr upright, bool forPicture)
 {
     PreparedPage page;
     if (!upright)
         return page;
-    const PixPtr grey(pixConvertTo8(upright.get(), 0));
-    if (!grey || pixGetDepth(upright.get()) == 1) {
-        // A bilevel page: no light to even out; straightened when slanted.
-        PixPtr binary = copyOf(upright.get());
-        const double slant = pixGetDepth(upright.get()) == 1 ? findSlant(binary.get()) : 0;
-        page.shown = std::abs(slant) >= kLeastStraightening ? turn(upright.get(), slant) : nullptr;
-        if (page.shown)
-            page.straightenedDegrees = slant;
-        else
-            page.shown = std::move(upright);
-        page.read = copyOf(page.shown.get());
-        return page;
-    }
+    const bool bilevel = pixGetDepth(upright.get()) == 1;
+    const PixPtr grey(bilevel ? nullptr : pixConvertTo8(upright.get(), 0));
+    PixPtr evened = grey && isLightUneven(grey.get()) ? evenLight(grey.get()) : nullptr;
+    if (evened)
+        pixCopyResolution(evened.get(), upright.get());
 
-    if (isLightUneven(grey.get())) {
-        PixPtr evened = evenLight(grey.get());
-        if (evened) {
-            pixCopyResolution(evened.get(), upright.get());
-            const PixPtr binary(pixConvertTo1(evened.get(), 128));
-            const double slant = binary ? findSlant(binary.get()) : 0;
-            if (std::abs(slant) >= kLeastStraightening) {
-                PixPtr shown = turn(upright.get(), slant);
-                PixPtr read = turn(evened.get(), slant);
-                if (shown && read) {
-                    page.shown = std::move(shown);
-                    evened = std::move(read);
-                    page.straightenedDegrees = slant;
-                }
-            }
-            if (!page.shown)
-                page.shown = std::move(upright);
-            page.area = paperArea(evened.get());
-            page.read = std::move(evened);
-            page.lightEvened = true;
-            return page;
+    // The slant is measured in black and white: the page itself, or its grey cut at half.
+    const PixPtr binary = bilevel ? copyOf(upright.get())
+        : grey                    ? own(pixConvertTo1(evened ? evened.get() : grey.get(), 128))
+                                  : nullptr;
+    const double slant = binary ? findSlant(binary.get()) : 0;
+    if (std::abs(slant) >= kLeastStraightening) {
+        // Turning a large colour picture costs more than evening it out: it is done only when
+        // the picture is shown or read itself.
+        const bool turnPicture = forPicture || !evened;
+        PixPtr shown = turnPicture ? turn(upright.get(), slant) : nullptr;
+        PixPtr read = evened ? turn(evened.get(), slant) : nullptr;
+        if ((shown || !turnPicture) && (read || !evened)) {
+            if (shown)
+                upright = std::move(shown);
+            evened = std::move(read);
+            page.straightenedDegrees = slant;
         }
     }
 
-    const PixPtr binary(pixConvertTo1(grey.get(), 128));
-    const double slant = binary ? findSlant(binary.get()) : 0;
-    if (std::abs(slant) >= kLeastStraightening) {
-        page.shown = turn(upright.get(), slant);
-        if (page.shown)
-            page.straightenedDegrees = slant;
+    page.shown = std::move(upright);
+    if (evened) {
+        page.area = paperArea(evened.get());
+        page.read = std::move(evened);
+        page.lightEvened = true;
+    } else {
+        page.read = copyOf(page.shown.get());
     }
-    if (!page.shown)
-        page.shown = std::move(upright);
-    page.read = copyOf(page.shown.get());
     return page;
 }
 

@@ -32,6 +32,8 @@ struct PreparedPage {
 // A straightening smaller than this is left to the engine, which follows a slight slant itself.
 constexpr double kLeastStraightening = 0.2;
 
-PreparedPage PreparePage(PixPtr upright);
+// forPicture: the shown picture is wanted (a PDF page). Without it, shown is left unstraightened
+// when the engine reads the evened-out grey, and only read matches the text's positions.
+PreparedPage PreparePage(PixPtr upright, bool forPicture);
 
 } // namespace Ocr

@@ -210,6 +210,22 @@ inline Page MixedClean(int lines = 20, int width = kA4Width)
     return page;
 }
 
+// The page laid on a scanner at a slant: turned by degrees on white, light even.
+inline QImage Turned(const QImage& page, double degrees)
+{
+    QImage turned(page.size(), QImage::Format_RGB32);
+    turned.fill(Qt::white);
+    turned.setDotsPerMeterX(page.dotsPerMeterX());
+    turned.setDotsPerMeterY(page.dotsPerMeterY());
+    QPainter painter(&turned);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(page.width() / 2.0, page.height() / 2.0);
+    painter.rotate(degrees);
+    painter.translate(-page.width() / 2.0, -page.height() / 2.0);
+    painter.drawImage(0, 0, page);
+    return turned;
+}
+
 // The page as a camera over a desk sees it: turned by degrees on a grey desk, lit from one
 // corner (the far corner gets a little under half the light), softened by the lens, with sensor
 // noise, stored as JPEG at quality 85 without a resolution.

@@ -164,7 +164,8 @@ private slots:
     }
 
     // Pages as a document camera takes them, read in their reading order: two columns under a
-    // heading (not line by line across the gap), and a page turned 5 degrees under uneven light.
+    // heading (not line by line across the gap), a ruled table row by row, a page turned 5
+    // degrees under uneven light, and a scan laid 6 degrees aslant.
     void cameraPages_data()
     {
         QTest::addColumn<QString>("name");
@@ -172,6 +173,7 @@ private slots:
         QTest::newRow("two columns") << "columns.png" << 0.9;
         QTest::newRow("photographed") << "photo.jpg" << 0.85;
         QTest::newRow("table") << "table.png" << 0.9;
+        QTest::newRow("scanned at a slant") << "slant.png" << 0.9;
     }
     void cameraPages()
     {
@@ -184,6 +186,9 @@ private slots:
         } else if (name == QLatin1String("table.png")) {
             page = OcrPages::Table(5);
             QVERIFY(page.image.save(path(name)));
+        } else if (name == QLatin1String("slant.png")) {
+            page = OcrPages::MixedClean(6);
+            QVERIFY(OcrPages::Turned(page.image, 6).save(path(name)));
         } else {
             page = OcrPages::MixedClean(6);
             QVERIFY(WriteFile(path(name), OcrPages::Photograph(page.image, 5, 7)));
