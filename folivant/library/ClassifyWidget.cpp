@@ -108,7 +108,8 @@ void ClassifyWidget::GetBasicFolderSlot(const QString& basicfolder)
     BasicFolder = basicfolder;
     ClearTree();
     addTopLevelItem(RootItem);
-    BuildFolderTree(basicfolder, QString(), RootItem);
+    // Walked clean; the work root keeps its spelling in the paths the tree announces.
+    BuildFolderTree(QDir::cleanPath(basicfolder), QString(), RootItem);
     if (CurItem)
         CurItem->setSelected(true);
     // An empty work root counts as missing: it must not turn into "/", the whole disk.
