@@ -25,6 +25,8 @@
 #include <QRadioButton>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 constexpr int kMaxPropertyNameChars = 20;
 
@@ -258,11 +260,14 @@ void CVxListView::deleteFileSlot()
     RemoveEntries(indices);
     SelectedRecords.clear();
     if (!stopped && lastRemoved >= 0) {
-        // The entry that took the place of the last one removed, if any, becomes the selection.
+        // The entry that took the place of the last one removed becomes the selection (the new
+        // last entry when the removed ones were last), and it is the one shown: the next edit
+        // goes to the picture the user sees selected.
         for (PixListItem& entry : Items)
             entry.Selected = false;
-        SetSelected(lastRemoved - before, true);
-        AnnounceEntry(Items.isEmpty() ? -1 : 0);
+        const int next = std::min(lastRemoved - before, int(Items.size()) - 1);
+        SetSelected(next, true);
+        AnnounceEntry(next);
     }
     Relayout();
     update();
