@@ -38,6 +38,7 @@ private slots:
     void deleteMovedFiles_data();
     void deleteMovedFiles();
     void deleteMovedFilesOnlyOnce();
+    void deleteMovedFilesOfAFolderListedWithItsTrailingSlash();
     void tenThousandEntries();
 
 private:
@@ -473,6 +474,25 @@ void TestCVxListView::deleteMovedFilesOnlyOnce()
     QCoreApplication::sendPostedEvents(&list);
     QVERIFY(QFile::exists(path("b.jpg")));
     QCOMPARE(list.Count(), 1);
+}
+
+// The work root is listed as "<root>/", its entries spelt "<root>//name"; the drag carries clean
+// paths and the folder tree copies those.
+void TestCVxListView::deleteMovedFilesOfAFolderListedWithItsTrailingSlash()
+{
+    QVERIFY(MakeListFile(path("a.jpg"), 2000));
+    QVERIFY(MakeListFile(path("b.jpg"), 1000));
+    CVxListView list;
+    list.SetFileFolder(dir->path() + "/");
+    list.SetAllSelected(true);
+    QScopedPointer<QMimeData> data(list.PrepareDragData());
+    QCOMPARE(data->urls(),
+        QList<QUrl>({ QUrl::fromLocalFile(path("a.jpg")), QUrl::fromLocalFile(path("b.jpg")) }));
+    QCoreApplication::postEvent(&list, new DeleteMovedFilesEvent({ path("a.jpg"), path("b.jpg") }));
+    QCoreApplication::sendPostedEvents(&list);
+    QVERIFY(!QFile::exists(path("a.jpg")));
+    QVERIFY(!QFile::exists(path("b.jpg")));
+    QCOMPARE(list.Count(), 0);
 }
 
 void TestCVxListView::tenThousandEntries()
