@@ -303,6 +303,8 @@ void CVxListView::SetFileFolder(const QString& folder)
         return;
     }
     PendingFolder.clear();
+    // What a write cut short by a crash left here (a full-size copy under a temporary name).
+    FileWork::RemoveStaleTemporaryFiles(folder);
     UpdateSideFilePaths(folder);
     Names.clear();
     ListPictureFiles(folder);

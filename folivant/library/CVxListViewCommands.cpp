@@ -4,6 +4,7 @@
 
 #include "AskInfoDlg.h"
 #include "CenterOnScreen.h"
+#include "CopyFailures.h"
 #include "FileJobProgress.h"
 #include "FilePropertyDlg.h"
 #include "FileWork.h"
@@ -375,17 +376,20 @@ void CVxListView::ExportFiles(const QStringList& files)
         return;
     FileJobProgress progress(key("STRING_ZHENGZAI_FUZHI_WENJIAN"), files.size());
     int failed = 0;
+    QStringList failedNames;
     for (int i = 0; i < files.size() && !progress.isCancelled(); ++i) {
-        const QString copy = target + QLatin1Char('/') + QFileInfo(files[i]).fileName();
+        const QString name = QFileInfo(files[i]).fileName();
+        const QString copy = target + QLatin1Char('/') + name;
         // A file of that name in the target folder is left as it is.
         if (FileWork::CopyFile(files[i], copy, FileWork::Existing::Keep, progress.progress(), i)
-            != FileWork::Outcome::Done)
+            != FileWork::Outcome::Done) {
             ++failed;
+            failedNames << name;
+        }
         progress.step(i + 1);
     }
     if (failed > 0)
-        Prompts::information(
-            this, key("STRING_TISHI"), key("STRING_YOU_WENJIAN_WEI_NENG_FUZHI").arg(failed));
+        Prompts::information(this, key("STRING_TISHI"), CopyFailureText(failed, failedNames));
 }
 
 void CVxListView::outPutPixSlot()

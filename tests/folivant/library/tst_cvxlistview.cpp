@@ -40,6 +40,7 @@ private slots:
     void deleteMovedFilesOnlyOnce();
     void deleteMovedFilesOfAFolderListedWithItsTrailingSlash();
     void tenThousandEntries();
+    void listingRemovesStaleTemporaryFiles();
 
 private:
     QString path(const QString& name) const { return dir->filePath(name); }
@@ -508,6 +509,23 @@ void TestCVxListView::tenThousandEntries()
     QCOMPARE(list.ItemRect(9999), QRect(2, 2 + 22 * 9999, 250, 20));
     list.SetViewMode(ListViewMode::Icon);
     QCOMPARE(list.ItemRect(9999).y(), 20 + 120 * (9999 / list.ColumnCount()));
+}
+
+// What a write cut short by a crash left in the folder goes when the folder is listed: only our
+// own temporary names, and only those long untouched.
+void TestCVxListView::listingRemovesStaleTemporaryFiles()
+{
+    QVERIFY(MakeListFile(path("a.jpg"), 1000));
+    const qint64 old = QDateTime::currentSecsSinceEpoch() - 2 * 3600;
+    QVERIFY(MakeListFile(path("a.jpg.partial-5x0k2m9q1z"), old, "a full-size copy"));
+    QVERIFY(MakeListFile(path(".folivant-7h2k.tmp"), old, "a full-size copy"));
+    QVERIFY(MakeListFile(path("b.jpg.partial-4k"), QDateTime::currentSecsSinceEpoch(), "writing"));
+    QVERIFY(MakeListFile(path("notes.partial-v2.txt"), old, "not ours"));
+    CVxListView list;
+    list.SetFileFolder(dir->path() + "/");
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+        QStringList({ "a.jpg", "b.jpg.partial-4k", "notes.partial-v2.txt" }));
+    QCOMPARE(list.Count(), 1);
 }
 
 QTEST_MAIN(TestCVxListView)

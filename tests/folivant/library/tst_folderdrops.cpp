@@ -7,6 +7,7 @@
 #include "CustomEvents.h"
 #include "CustomizeViewer.h"
 #include "FileJobProgress.h"
+#include "FileWork.h"
 #include "FolderNameDlg.h"
 #include "Folivant.h"
 #include "InfoDlg.h"
@@ -144,6 +145,30 @@ private slots:
         QCOMPARE(moves.paths[0], QStringList({ p("src/a.jpg"), p("src/b.jpg") }));
         QCOMPARE(list()->Count(), 1);
         QCOMPARE(prompts->asked.size(), 0);
+    }
+
+    // A source goes only after its copy and the folder entry naming it are on the disk.
+    void aMovedSourceGoesAfterItsCopyIsOnTheDisk()
+    {
+        QStringList steps;
+        FileWork::SetObserver([&](FileWork::Step step, const QString& path) {
+            const char* what = step == FileWork::Step::FlushFile ? "file "
+                : step == FileWork::Step::FlushFolder            ? "folder "
+                                                                 : "remove ";
+            steps << what + path;
+        });
+        select({ "a.jpg", "b.jpg" });
+        drop(list()->PrepareDragData(), "dst");
+        FileWork::SetObserver({});
+        QCOMPARE(files("src"), QStringList { "c.jpeg" });
+        for (const QString name : { "a.jpg", "b.jpg" }) {
+            const int removed = steps.indexOf("remove " + p("src/" + name));
+            const int flushed = steps.indexOf("file " + p("dst/" + name));
+            QVERIFY2(removed >= 0 && flushed >= 0, qPrintable(steps.join('\n')));
+            QVERIFY2(flushed < removed, qPrintable(steps.join('\n')));
+            const int folder = steps.indexOf("folder " + p("dst"), flushed);
+            QVERIFY2(folder > flushed && folder < removed, qPrintable(steps.join('\n')));
+        }
     }
 
     // The user's own way: the folder is listed as the tree announces it (the work root with a
@@ -285,8 +310,10 @@ private slots:
             ReadFile(p("dst/b.jpg")), QByteArray(how == "vanished" ? "source b.jpg" : "old b"));
         if (how == "written")
             QCOMPARE(ReadFile(p("dst/a.jpg")), QByteArray("source b.jpg"));
+        // The message names the file that was not copied.
         if (how == "vanished")
-            QVERIFY(prompts->hasText(LanguageText("STRING_YOU_WENJIAN_WEI_NENG_FUZHI").arg(1)));
+            QVERIFY(prompts->hasText(
+                LanguageText("STRING_YOU_WENJIAN_WEI_NENG_FUZHI").arg(1) + "\na.jpg"));
     }
 
     void overwriteReplacesThePictureAndItsPages_data()

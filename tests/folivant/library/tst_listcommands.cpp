@@ -329,7 +329,9 @@ private slots:
         QCOMPARE(QDir(p("out")).entryList(QDir::Files), QStringList({ "a.jpg", "b.jpg", "x.jpg" }));
         QCOMPARE(ReadFile(p("out/a.jpg")), QByteArray("mine"));
         QCOMPARE(ReadFile(p("out/x.jpg")), ReadFile(p("elsewhere/x.jpg")));
-        QVERIFY(prompts->hasText(LanguageText("STRING_YOU_WENJIAN_WEI_NENG_FUZHI").arg(1)));
+        // The message names the file that was not copied.
+        QVERIFY(
+            prompts->hasText(LanguageText("STRING_YOU_WENJIAN_WEI_NENG_FUZHI").arg(1) + "\na.jpg"));
 
         // Export pages: the paged pictures beside each entry's own picture.
         QVERIFY(WriteFile(p("elsewhere/x.tif"), "pages"));
