@@ -10,6 +10,7 @@
 #include "ProgramState.h"
 #include "Prompts.h"
 #include "ShownPicture.h"
+#include "UnshownNames.h"
 
 #include <QAction>
 #include <QDir>
@@ -290,7 +291,12 @@ void CVxListView::ClearEntries()
 
 // --- Folder listing, adding, removing ------------------------------------------------------
 
-void CVxListView::ListPictureFiles(const QString& folder) { Names = ListPictureFileNames(folder); }
+void CVxListView::ListPictureFiles(const QString& folder)
+{
+    int unshown = 0;
+    Names = ListPictureFileNames(folder, &unshown);
+    UnshownNames::Report(folder, unshown);
+}
 
 void CVxListView::SetFileFolder(const QString& folder)
 {

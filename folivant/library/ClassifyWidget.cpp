@@ -3,9 +3,11 @@
 #include "FolderNameDlg.h"
 #include "FolivantStyle.h"
 #include "Language.h"
+#include "PictureListing.h"
 #include "ProcessLauncher.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "UnshownNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -124,8 +126,9 @@ bool ClassifyWidget::BuildFolderTree(const QString& path, const QString& rel, QT
 {
     if (path.isEmpty() || !QFileInfo(path).isDir())
         return false;
-    const QStringList names = QDir(path).entryList(
-        QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    int unshown = 0;
+    const QStringList names = ListSubFolderNames(path, &unshown);
+    UnshownNames::Report(path, unshown);
     for (int i = 0; i < names.size(); ++i) {
         const QString& name = names.at(i);
         const QString childRel = rel.isEmpty() ? name : rel + QLatin1Char('/') + name;

@@ -1,9 +1,11 @@
 #include "CVxListView.h"
 #include "CustomEvents.h"
+#include "Language.h"
 #include "ListTestUtil.h"
 #include "PicDataItem.h"
 #include "ProgramState.h"
 #include "ScriptedPrompts.h"
+#include "UnshownNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +15,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The list's model: listing, adding, removing, queries, the current and previous path, the
 // drag data and the delete-after-move event.
@@ -41,6 +47,7 @@ private slots:
     void deleteMovedFilesOfAFolderListedWithItsTrailingSlash();
     void tenThousandEntries();
     void listingRemovesStaleTemporaryFiles();
+    void namesThatAreNotUtf8AreSaidOncePerFolder();
 
 private:
     QString path(const QString& name) const { return dir->filePath(name); }
@@ -526,6 +533,51 @@ void TestCVxListView::listingRemovesStaleTemporaryFiles()
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
         QStringList({ "a.jpg", "b.jpg.partial-4k", "notes.partial-v2.txt" }));
     QCOMPARE(list.Count(), 1);
+}
+
+// Names in GBK bytes, as a Windows archive unpacks them: left out, and said once per folder.
+void TestCVxListView::namesThatAreNotUtf8AreSaidOncePerFolder()
+{
+    QVERIFY(LoadLanguage("1"));
+    ScriptedPrompts prompts;
+    UnshownNames::Reset();
+    auto raw = [&](const QByteArray& name) {
+        const QByteArray full = QFile::encodeName(dir->path()) + "/" + name;
+        const int fd = ::open(full.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        return fd >= 0 && ::close(fd) == 0;
+    };
+    QVERIFY(raw("\xd5\xd5\xc6\xac.jpg")); // 照片.jpg
+    QVERIFY(raw("\xb5\xda\xd2\xbb\xd2\xb3.PNG")); // 第一页.PNG
+    QVERIFY(raw("\xce\xc4\xb5\xb5.txt")); // not a picture: not counted
+    QVERIFY(MakeListFile(path("ok.jpg"), 1000));
+    CVxListView list;
+    list.SetFileFolder(dir->path());
+    QCOMPARE(list.Count(), 1);
+    QCOMPARE(list.Items[0].FileName, QString("ok.jpg"));
+    QCOMPARE(prompts.asked.size(), 0); // said after the listing, not inside it
+    QCoreApplication::processEvents();
+    QCOMPARE(prompts.asked.size(), 1);
+    QVERIFY(prompts.asked[0].kind == Prompts::Kind::Information);
+    QCOMPARE(prompts.asked[0].text,
+        QString("2 item(s) in %1 cannot be shown: their names are not valid UTF-8 (e.g. GBK "
+                "names from a Windows archive).")
+            .arg(dir->path()));
+    // Listed again, under any spelling: nothing more.
+    list.SetFileFolder(dir->path());
+    list.SetFileFolder(dir->path() + "/");
+    QCoreApplication::processEvents();
+    QCOMPARE(prompts.asked.size(), 1);
+    // A folder whose names are all readable says nothing.
+    QVERIFY(QDir(dir->path()).mkdir("clean"));
+    QVERIFY(MakeListFile(path("clean/x.jpg"), 1000));
+    list.SetFileFolder(path("clean"));
+    QCoreApplication::processEvents();
+    QCOMPARE(prompts.asked.size(), 1);
+    UnshownNames::Reset();
+    // The toolkit cannot name these to remove them.
+    for (const char* name :
+        { "\xd5\xd5\xc6\xac.jpg", "\xb5\xda\xd2\xbb\xd2\xb3.PNG", "\xce\xc4\xb5\xb5.txt" })
+        QVERIFY(::unlink((QFile::encodeName(dir->path()) + "/" + name).constData()) == 0);
 }
 
 QTEST_MAIN(TestCVxListView)

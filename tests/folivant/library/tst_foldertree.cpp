@@ -8,6 +8,7 @@
 #include "ProgramState.h"
 #include "ScriptedPrompts.h"
 #include "TestUtil.h"
+#include "UnshownNames.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,6 +16,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 static QStringList childNames(QTreeWidgetItem* item)
 {
@@ -171,6 +173,40 @@ private slots:
         QCOMPARE(rewritten(), 0);
         click(tree->RootItem);
         QCOMPARE(rewritten(), 0);
+    }
+
+    // Folders named in GBK bytes (a Windows archive) stay out of the tree, and the tree says so
+    // once for each folder that holds them.
+    void foldersWhoseNamesAreNotUtf8AreSaidOnce()
+    {
+        QTemporaryDir work;
+        const QByteArray base = QFile::encodeName(work.path());
+        QVERIFY(::mkdir((base + "/\xce\xc4\xb5\xb5").constData(), 0755) == 0); // 文档
+        QVERIFY(::mkdir((base + "/ok").constData(), 0755) == 0);
+        QVERIFY(::mkdir((base + "/ok/\xd5\xd5\xc6\xac").constData(), 0755) == 0); // 照片
+        QVERIFY(::mkdir((base + "/ok/\xb5\xda\xd2\xbb").constData(), 0755) == 0); // 第一
+        QVERIFY(::mkdir((base + "/ok/fine").constData(), 0755) == 0);
+        ScriptedPrompts prompts;
+        UnshownNames::Reset();
+        ClassifyWidget tree;
+        tree.GetBasicFolderSlot(work.path());
+        QCOMPARE(childNames(tree.RootItem), QStringList { "ok" });
+        QCOMPARE(childNames(tree.RootItem->child(0)), QStringList { "fine" });
+        QCoreApplication::processEvents();
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked[0].text,
+            QString("1 item(s) in %1 cannot be shown: their names are not valid UTF-8 (e.g. GBK "
+                    "names from a Windows archive).\n")
+                    .arg(work.path())
+                + UnshownNames::Text(work.path() + "/ok", 2));
+        tree.refreshWorkPathSlot();
+        QCoreApplication::processEvents();
+        QCOMPARE(prompts.asked.size(), 1);
+        UnshownNames::Reset();
+        // The toolkit cannot name these to remove them.
+        for (const char* name :
+            { "/\xce\xc4\xb5\xb5", "/ok/\xd5\xd5\xc6\xac", "/ok/\xb5\xda\xd2\xbb" })
+            QVERIFY(::rmdir((base + name).constData()) == 0);
     }
 
     void defaultWorkFoldersAndShift()
