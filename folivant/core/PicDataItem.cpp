@@ -175,7 +175,10 @@ void updateSideFilesIn(const QString& folder)
         // A link could lead out of the tree or round in a circle; neither is ours to rewrite.
         if (entry.isSymLink())
             continue;
-        const QString path = folder + QLatin1Char('/') + entry.fileName();
+        // A clean folder ends in "/" only when it is "/" itself.
+        const QString path
+            = (folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'))
+            + entry.fileName();
         if (entry.isDir()) {
             updateSideFilesIn(path);
         } else if (entry.isFile()) {
