@@ -4,6 +4,7 @@
 
 #include "Language.h"
 #include "LanguageCodes.h"
+#include "QtTranslation.h"
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
 #include "Prompts.h"
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QTranslator>
 
 namespace {
 
@@ -69,7 +69,8 @@ bool ZelvoPrint::SavePrintConfig()
     const bool saved = read && WritePrintSettings(ini, *this) && ini.save(path);
     if (!saved)
         Prompts::warning(nullptr, LanguageText(QStringLiteral("STRING_PRINT_TIPS")),
-            LanguageText(QStringLiteral("STRING_WENJIAN_BAOCUN_SHIBAI")) + QLatin1Char('\n') + path);
+            LanguageText(QStringLiteral("STRING_WENJIAN_BAOCUN_SHIBAI")) + QLatin1Char('\n')
+                + path);
     return saved;
 }
 
@@ -245,7 +246,7 @@ void ZelvoPrint::OnSelectSavePath()
 {
     const QString title = m_bLanguageLoaded
         ? LanguageText(QStringLiteral("STRING_BAOCUN_LUJING_BIAOTI"))
-        : QStringLiteral("保存路径");
+        : tr("保存路径");
     const QString folder = Prompts::getExistingDirectory(this, title, m_CurPrintImageSavePath);
     if (folder.isEmpty())
         return;
@@ -267,8 +268,7 @@ void ZelvoPrint::LoadLanguageTexts()
     // -1 asks for the system's language, chosen as the main program chooses it.
     m_strLanguageCode = m_bLanguageIndex == -1 ? LanguageCodeForLanguageId(SystemLanguageId())
                                                : QString::number(m_bLanguageIndex);
-    m_pQtTranslator = std::make_unique<QTranslator>();
-    InstallQtTranslation(*m_pQtTranslator, m_strLanguageCode);
+    ApplyQtTranslation(m_strLanguageCode);
     SetLanguageReaderFlavor(LanguageReaderFlavor::ZelvoPrint);
     m_bLanguageLoaded = LoadLanguage(m_strLanguageCode);
 }

@@ -7,6 +7,7 @@
 #include "ProgramFolder.h"
 #include "Prompts.h"
 #include "TSQThread.h"
+#include "TextFit.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -115,4 +116,6 @@ void MakePDFView::resizeEvent(QResizeEvent*)
     ScrollArea->setGeometry(0, 0, w, int(h * 0.86));
     MakeButton->setGeometry(int(w * 0.2), int(h * 0.88), int(w * 0.6), int(h * 0.04));
     ClearButton->setGeometry(int(w * 0.2), int(h * 0.94), int(w * 0.6), int(h * 0.04));
+    KeepTextWhole(MakeButton);
+    KeepTextWhole(ClearButton);
 }
