@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,6 +29,24 @@ QFont inPoints(const QFont& font)
     if (f.pointSizeF() <= 0)
         f.setPointSizeF(QFontInfo(font).pointSizeF());
     return f;
+}
+
+bool holds(const QLayout* layout, const QWidget* widget)
+{
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget || holds(item->layout(), widget))
+            return true;
+    }
+    return false;
+}
+
+// A widget a layout places whose height may grow: more lines make the layout give it more room.
+bool canGrowTaller(const QWidget* widget)
+{
+    const QWidget* parent = widget->parentWidget();
+    return parent && widget->maximumHeight() > widget->height() + 40
+        && holds(parent->layout(), widget);
 }
 
 QString withoutMnemonic(QString text)
@@ -117,6 +136,14 @@ private:
 
     // Room for the text itself in the given font.
     QSize textRoom() const
+    {
+        QSize room = ownTextRoom();
+        if (canGrowTaller(widget))
+            room.setHeight(100000);
+        return room;
+    }
+
+    QSize ownTextRoom() const
     {
         const int width = room >= 0 ? qMin(room, widget->width()) : widget->width();
         QStyle* style = widget->style();

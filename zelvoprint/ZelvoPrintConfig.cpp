@@ -4,16 +4,19 @@
 
 #include "Language.h"
 #include "LanguageCodes.h"
-#include "QtTranslation.h"
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
 #include "Prompts.h"
+#include "QtTranslation.h"
 #include "SystemLanguage.h"
+#include "TextFit.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 namespace {
 
@@ -313,4 +316,14 @@ void ZelvoPrint::ApplyLanguageTexts()
     ui.pB_switchView->setToolTip(RichTooltip(T("STRING_DAYING_YULAN")));
     ui.pB_ScanPrint->setToolTip(RichTooltip(T("STRING_PRINT_SCAN")));
     ui.pB_Print->setToolTip(RichTooltip(T("STRING_DAYING")));
+
+    // Every language's texts show whole in the forms' places.
+    for (QWidget* form : { static_cast<QWidget*>(this), m_pConfigWidget }) {
+        for (QWidget* text : form->findChildren<QWidget*>()) {
+            const bool fits = qobject_cast<QLabel*>(text)
+                || (qobject_cast<QAbstractButton*>(text) && !qobject_cast<QToolButton*>(text));
+            if (fits && text->window() == form)
+                KeepTextWhole(text);
+        }
+    }
 }

@@ -103,6 +103,7 @@ bool elidedWithTip(const QString& text, const QString& toolTip)
 
 struct Ink {
     QRect rect; // in the parent's coordinates
+    QRect textRect; // where the text itself lies, when not all of rect
     bool tooLarge = false;
     QString text;
 };
@@ -189,6 +190,9 @@ std::optional<Ink> buttonInk(QAbstractButton* button)
         const QRect contents = style->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
         ink.tooLarge = need > contents.width() || textSize.height() > contents.height() + 2;
         ink.rect = button->geometry();
+        ink.textRect = QStyle::alignedRect(
+            button->layoutDirection(), Qt::AlignCenter, QSize(need, textSize.height()), contents)
+                           .translated(button->pos());
     }
     return ink;
 }
@@ -348,7 +352,8 @@ void TextAudit::checkWindow(QWidget* window, const QString& name)
             const QString where
                 = name + " " + w->metaObject()->className() + " \"" + ink.text.left(40) + "\"";
             const QRect inParent = it.key()->rect();
-            if (!inParent.contains(ink.rect.adjusted(1, 1, -1, -1)))
+            const QRect shown = ink.textRect.isNull() ? ink.rect : ink.textRect;
+            if (!inParent.contains(shown.adjusted(1, 1, -1, -1)))
                 fail(where, QStringLiteral("cut by its parent"));
             for (int j = 0; j < leaves.size(); ++j) {
                 if (i == j)
