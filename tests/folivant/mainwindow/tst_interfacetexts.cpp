@@ -27,8 +27,13 @@
 #include "SelectUseView.h"
 #include "TestUtil.h"
 #include "TextAudit.h"
+#include "TextFit.h"
 
+#include <QAbstractButton>
+#include <QPushButton>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QToolBar>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -38,6 +43,8 @@
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -257,6 +264,54 @@ private slots:
         QVERIFY2(audit.problems.isEmpty(),
             qPrintable(QString::number(audit.problems.size())
                 + " texts not shown whole or in the language"));
+    }
+
+    // A switch gives the windows already built their literal texts in the new language, and back.
+    void literalsFollowASwitch()
+    {
+        const QString shipped = qEnvironmentVariable("FOLIVANT_PROGRAM_FOLDER");
+        ScopedProgramFolder folder;
+        shipTexts(folder, shipped);
+        useLanguage("0");
+        ScriptedPrompts prompts;
+        Folivant w;
+        // A text fitted into its place is found by its whole text.
+        auto whole = [](QAbstractButton* b) {
+            const QVariant text = b->property(kWholeTextProperty);
+            return text.isValid() ? text.toString() : b->text();
+        };
+        auto literal = [](const char* context, const char* source) {
+            return QCoreApplication::translate(context, source);
+        };
+        const struct {
+            std::function<QString()> shown;
+            const char* context;
+            const char* source;
+        } literals[] = {
+            { [&] { return w.PicComposeAction->text(); }, "Folivant", "图片组合" },
+            { [&] { return w.ZoomInAction->statusTip(); }, "Folivant", "放大图片" },
+            { [&] { return w.ImgProcBar->windowTitle(); }, "Folivant", "图像处理功能工具条" },
+            { [&] { return w.windowTitle(); }, "Folivant", "文档管理" },
+            { [&] { return w.LanguageCombo->itemText(3); }, "Folivant", "Deutsch(德语)" },
+            { [&] { return w.PreviewDialog->windowTitle(); }, "PreVideoDlg", "视频预览" },
+            { [&] { return whole(w.PreviewDialog->CaptureButton); }, "PreVideoDlg", "拍照" },
+            { [&] { return w.ComposeWindow->windowTitle(); }, "ComposeView", "组合图片" },
+        };
+        QCOMPARE(literals[0].shown(), QString("图片组合"));
+        for (const int code : { 3, 7, 2, 0 }) {
+            w.LanguageCombo->setCurrentIndex(code);
+            QCOMPARE(LanguageCode, QString::number(code));
+            for (const auto& l : literals) {
+                const QString expected = literal(l.context, l.source);
+                if (code != 0)
+                    QVERIFY2(expected != QString::fromUtf8(l.source), l.source);
+                // The window title is the language package's after a switch.
+                if (QByteArray(l.source) == "文档管理")
+                    continue;
+                QCOMPARE(l.shown(), expected);
+            }
+        }
+        QCOMPARE(literals[0].shown(), QString("图片组合"));
     }
 };
 
