@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>组合</source>
-        <translation>Zusammenfügen</translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>清空</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>组合</source>
-        <translation>Zusammenfügen</translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>插入批注与答案</source>
@@ -599,7 +599,7 @@
     </message>
     <message>
         <source>组合</source>
-        <translation>Zusammenfügen</translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>清空</source>
