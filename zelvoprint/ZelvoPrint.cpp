@@ -43,7 +43,8 @@ void ApplyPresets(PrintSettings& s, const CameraPresets& p)
     s.m_A3HA3HeightDef = p.m_A3HA3HeightDef;
 }
 
-template <typename Release> void ReleaseHandle(ZelvoHandle& handle, Release release)
+template <typename Release>
+void ReleaseHandle(ZelvoHandle& handle, Release release)
 {
     if (handle) {
         release(handle);
@@ -104,10 +105,8 @@ ZelvoPrint::ZelvoPrint(QWidget* parent)
     connect(ui.pB_ScanPrint, &QPushButton::clicked, this, &ZelvoPrint::OnScanPrint);
     connect(ui.pB_switchView, &QPushButton::clicked, this, &ZelvoPrint::OnSwitchView);
     connect(ui.pB_Cut, &QPushButton::clicked, this, &ZelvoPrint::OnCut);
-    connect(
-        ui.m_ThresholdSlider, &QSlider::valueChanged, ui.spinBox_Threshold, &QSpinBox::setValue);
-    connect(
-        ui.spinBox_Threshold, &QSpinBox::valueChanged, ui.m_ThresholdSlider, &QSlider::setValue);
+    connect(ui.m_ThresholdSlider, &QSlider::valueChanged, ui.spinBox_Threshold, &QSpinBox::setValue);
+    connect(ui.spinBox_Threshold, &QSpinBox::valueChanged, ui.m_ThresholdSlider, &QSlider::setValue);
     connect(ui.m_ThresholdSlider, &QSlider::valueChanged, this, &ZelvoPrint::setThresholdValue);
     connect(ui.spinBox_Threshold, &QSpinBox::valueChanged, this, &ZelvoPrint::setThresholdValue);
     connect(ui.cB_SelectAll, &QCheckBox::clicked, this, &ZelvoPrint::OnCbSelectAll);
@@ -213,8 +212,8 @@ bool ZelvoPrint::OpenVideoFrom(int firstIndex)
         if (ZelvoDevice_GetZelvoType(device) != 1)
             continue;
         const int mode = (ZelvoDevice_GetSubtype(device) & 2) ? 2 : 1;
-        m_hVideo = ZelvoDevice_CreateVideo(
-            device, 0, mode, VideoEventCallback, nullptr, VideoSecondCallback, this, 0, 2);
+        m_hVideo = ZelvoDevice_CreateVideo(device, 0, mode, VideoEventCallback, nullptr,
+            VideoSecondCallback, this, 0, 2);
         if (m_hVideo) {
             m_nVideoDeviceIndex = i;
             // A camera plugged in after a start without one: "no device" no longer holds.

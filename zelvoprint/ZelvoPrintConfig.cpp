@@ -72,8 +72,7 @@ bool ZelvoPrint::SavePrintConfig()
     const bool saved = read && WritePrintSettings(ini, *this) && ini.save(path);
     if (!saved)
         Prompts::warning(nullptr, LanguageText(QStringLiteral("STRING_PRINT_TIPS")),
-            LanguageText(QStringLiteral("STRING_WENJIAN_BAOCUN_SHIBAI")) + QLatin1Char('\n')
-                + path);
+            LanguageText(QStringLiteral("STRING_WENJIAN_BAOCUN_SHIBAI")) + QLatin1Char('\n') + path);
     return saved;
 }
 

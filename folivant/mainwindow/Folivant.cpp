@@ -7,10 +7,10 @@
 #include "CustomEvents.h"
 #include "CustomizeViewer.h"
 #include "FolivantCompose.h"
-#include "FolivantRemark.h"
 #include "InfoDlg.h"
 #include "Language.h"
 #include "PixListViewer.h"
+#include "PreVideoDlg.h"
 #include "PreVideoDlg.h"
 #include "ProgramFolder.h"
 #include "ProgramState.h"
@@ -19,16 +19,17 @@
 #include "TSQThread.h"
 #include "WindowBus.h"
 #include "ZelvoDllLoader.h"
+#include "FolivantRemark.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
+#include <QFontDialog>
+#include <QStatusBar>
 #include <QDockWidget>
 #include <QEvent>
-#include <QFontDialog>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QStatusBar>
 
 Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
@@ -80,8 +81,8 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
 
     CreateComposeWindows(this);
 
-    connect(
-        FileListPanel->FirstList, &CVxListView::signalHitItemIndex, this, &Folivant::clickPixItem);
+    connect(FileListPanel->FirstList, &CVxListView::signalHitItemIndex, this,
+        &Folivant::clickPixItem);
     connect(FileListPanel->SecondList, &CVxListView::signalHitItemIndex, this,
         &Folivant::clickPixItem2);
     CreateRemarkPanel(this);
@@ -104,8 +105,8 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
     Opacity = 1.0;
     PenSize = 1;
 
-    ProgressDialog = new QProgressDialog(
-        LanguageText(QStringLiteral("STRING_KAISHI_SHIBIE")), QString(), 0, 100, this);
+    ProgressDialog = new QProgressDialog(LanguageText(QStringLiteral("STRING_KAISHI_SHIBIE")),
+        QString(), 0, 100, this);
     ProgressDialog->setWindowFlags(ProgressDialog->windowFlags() & ~Qt::WindowCloseButtonHint);
     ProgressDialog->setWindowTitle(LanguageText(QStringLiteral("STRING_QIGNSHAODENG")));
     ProgressDialog->resize(500, 30);
@@ -179,9 +180,15 @@ QFontDialog* Folivant::GetFontDialog()
     return FontDialog;
 }
 
-bool Folivant::IsDeviceConnected() const { return ZelvoDllLoader::IsConnZelvoDevice(); }
+bool Folivant::IsDeviceConnected() const
+{
+    return ZelvoDllLoader::IsConnZelvoDevice();
+}
 
-qint64 Folivant::WindowId() const { return Bus ? Bus->id() : 0; }
+qint64 Folivant::WindowId() const
+{
+    return Bus ? Bus->id() : 0;
+}
 
 // Before another picture is shown, the edits of the picture the view actually shows are offered
 // for saving; when that save fails the picture stays, with its edits.
@@ -202,8 +209,7 @@ void Folivant::clickPixItem2(const int& index)
 {
     if (!CentralView || !FileListPanel)
         return;
-    CentralView->SetCurItemData(
-        index == -1 ? nullptr : FileListPanel->SecondList->GetItemData(index));
+    CentralView->SetCurItemData(index == -1 ? nullptr : FileListPanel->SecondList->GetItemData(index));
 }
 
 void Folivant::SetStep2(int step)
