@@ -203,7 +203,8 @@ private:
 
     void refit()
     {
-        if (fitting || !widget)
+        // Fitted when shown: until then its place is not final, and its text stays as set.
+        if (fitting || !widget || !widget->isVisible())
             return;
         fitting = true;
         QString text = currentText();

@@ -22,7 +22,12 @@ class TestZelvoPrintTexts : public QObject {
 
 private slots:
     void initTestCase() { SwitchOnSyntheticCamera(); }
-    void cleanup() { ApplyQtTranslation("1"); }
+    // Back to Qt's English and the literals as written, for the tests that follow.
+    void cleanup()
+    {
+        ScopedProgramFolder withoutTranslations;
+        ApplyQtTranslation("1");
+    }
 
     void everyWindow_data()
     {
@@ -50,7 +55,7 @@ private slots:
             ZelvoPrint window;
             QCOMPARE(QString::fromLatin1(CurLangPackage.id), code);
             window.show();
-            QCoreApplication::processEvents();
+            QTest::qWait(50);
             audit.checkWindow(&window, "print tool");
             keep(&window, code, "window");
             // Cropping on: the label under the crop button says so.
@@ -59,7 +64,8 @@ private slots:
             QCoreApplication::processEvents();
             audit.checkWindow(&window, "print tool, cropping");
             window.m_pConfigWidget->show();
-            QCoreApplication::processEvents();
+            // Texts fitted on showing lay the form out once more.
+            QTest::qWait(50);
             audit.checkWindow(window.m_pConfigWidget, "print settings");
             keep(window.m_pConfigWidget, code, "settings");
             window.m_pConfigWidget->hide();

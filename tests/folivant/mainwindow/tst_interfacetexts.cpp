@@ -30,10 +30,8 @@
 #include "TextFit.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QToolBar>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -41,7 +39,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QToolBar>
 #include <QtTest>
 
 #include <functional>
@@ -206,7 +206,12 @@ private slots:
         qputenv("ZELVO_SYNTHETIC_CAMERA", "1");
         StartPath = workRoot.path();
     }
-    void cleanup() { ApplyQtTranslation("1"); }
+    // Back to Qt's English and the literals as written, for the tests that follow.
+    void cleanup()
+    {
+        ScopedProgramFolder withoutTranslations;
+        ApplyQtTranslation("1");
+    }
 
     void everyWindow_data()
     {
