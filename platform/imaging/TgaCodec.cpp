@@ -29,6 +29,13 @@ QImage DecodeTga(const QByteArray& bytes)
         return {};
     const uchar* header = reinterpret_cast<const uchar*>(bytes.constData());
     const qint64 idBytes = header[0];
+    // A colour map is of type 1 with entries of 15 to 32 bits. Qt's reader takes a map of depth 0
+    // and then spends seconds on a file of a few bytes.
+    const int mapType = header[1];
+    const int mapDepth = header[7];
+    if (mapType > 1
+        || (mapType == 1 && mapDepth != 15 && mapDepth != 16 && mapDepth != 24 && mapDepth != 32))
+        return {};
     const qint64 mapBytes = header[1] ? qint64(get16(header + 5)) * ((header[7] + 7) / 8) : 0;
     // Qt's reader goes on reading pixel by pixel past the end of a short file, for as many pixels
     // as its header claims: seconds for a file of a few bytes. Such a file is cut short (or not a
