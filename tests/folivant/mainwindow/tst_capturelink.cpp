@@ -23,6 +23,17 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <signal.h>
+#include <unistd.h>
+
+// The process's resident size, from /proc.
+static qint64 ResidentKb()
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toLongLong() * (sysconf(_SC_PAGESIZE) / 1024);
+}
 
 class TestCaptureLink : public QObject {
     Q_OBJECT
@@ -163,6 +174,101 @@ private slots:
         QCOMPARE(window.CentralView->GetCurItemPath(), third);
         QCOMPARE(ReadFile(second), secondBefore); // the edit went into the first picture only
         QVERIFY(QImage(first).isGrayscale());
+    }
+
+    // A sender that floods the window while a question is open: the waiting reports stay bounded,
+    // are handled a slice at a time with the window painting in between once the question has
+    // closed, and a report of a file that is not there gets no entry.
+    void aFloodBehindAQuestionStaysBoundedAndTheWindowPaints()
+    {
+        ScriptedPrompts prompts;
+        Folivant window;
+        window.resize(1000, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTemporaryDir folder;
+        const QString first = folder.filePath("first.png");
+        const QString second = folder.filePath("second.png");
+        QStringList pictures;
+        for (int i = 0; i < 10; ++i)
+            pictures << folder.filePath(QString("cap-%1.png").arg(i));
+        for (const QString& p : pictures + QStringList { first, second })
+            QVERIFY(QFile::copy(picture, p));
+        window.PreviewDialog->setCurFolderSlot(folder.path());
+        // Each report its own allocation, as each arrives from the bus: the path, its terminating
+        // zero and the rest of a full-size frame.
+        const auto message = [](const QString& path) {
+            WindowBus::Message m;
+            m.dwData = 77;
+            m.bytes = QByteArray(reinterpret_cast<const char*>(path.utf16()), path.size() * 2);
+            m.bytes.append(QByteArray(60000 - m.bytes.size(), '\0'));
+            return m;
+        };
+        window.winEvent(message(first));
+        const int before = list(window)->Count();
+        window.CentralView->DoGray(true); // an edit, so the next picture asks first
+
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> paints;
+        struct PaintSpy : QObject {
+            std::function<void()> seen;
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint && o->isWidgetType())
+                    seen();
+                return false;
+            }
+        } spy;
+        spy.seen = [&] { paints << clock.elapsed(); };
+        qApp->installEventFilter(&spy);
+
+        const int reports = 10000;
+        qint64 residentGrowthKb = -1;
+        qint64 closedAt = -1;
+        prompts.onMessage = [&](const ScriptedPrompts::Entry&) {
+            if (closedAt >= 0)
+                return;
+            const qint64 residentBefore = ResidentKb();
+            for (int i = 0; i < reports; ++i)
+                window.winEvent(
+                    message(i % 2 == 0 ? pictures.at((i / 2) % pictures.size())
+                                       : folder.filePath(QString("missing-%1.png").arg(i))));
+            residentGrowthKb = ResidentKb() - residentBefore;
+            QCOMPARE(list(window)->Count(), before);
+            closedAt = clock.elapsed();
+        };
+        prompts.answer(QMessageBox::No);
+        window.winEvent(message(second));
+        QVERIFY(closedAt >= 0);
+        // 10,000 reports of 60 kB would hold 600 MB.
+        QVERIFY2(residentGrowthKb < 100 * 1024, qPrintable(QString::number(residentGrowthKb)));
+
+        // Of the reports kept, every other one names a file that is there.
+        const int expected = before + 1 + Folivant::MaxPendingReports / 2;
+        QTRY_COMPARE_WITH_TIMEOUT(list(window)->Count(), expected, 60000);
+        const qint64 doneAt = clock.elapsed();
+        QTest::qWait(200);
+        qApp->removeEventFilter(&spy);
+        QCOMPARE(list(window)->Count(), expected);
+        for (int i = 0; i < list(window)->Count(); ++i)
+            QVERIFY2(!list(window)->GetItemPath(i).contains("missing"),
+                qPrintable(list(window)->GetItemPath(i)));
+
+        // From the close of the question to the last report handled, the window painted at least
+        // every 100 ms.
+        qint64 last = closedAt;
+        qint64 longest = 0;
+        for (qint64 t : std::as_const(paints)) {
+            if (t <= closedAt)
+                continue;
+            if (t > doneAt)
+                break;
+            longest = qMax(longest, t - last);
+            last = t;
+        }
+        longest = qMax(longest, doneAt - last);
+        QVERIFY2(longest < 100, qPrintable(QString("%1 ms without a paint").arg(longest)));
     }
 
     // A menu and a file dialog run modal loops like a question: reports wait for them too.
