@@ -22,17 +22,32 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
+#include <malloc.h>
 #include <signal.h>
 #include <unistd.h>
 
-// The process's resident size, from /proc.
-static qint64 ResidentKb()
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZELVO_HAS_ASAN_FEATURE 1
+#endif
+#endif
+#ifndef ZELVO_HAS_ASAN_FEATURE
+#define ZELVO_HAS_ASAN_FEATURE 0
+#endif
+#if defined(__SANITIZE_ADDRESS__) || ZELVO_HAS_ASAN_FEATURE
+#include <sanitizer/allocator_interface.h>
+#endif
+
+// Bytes the process holds on its heap right now (freed memory the allocator keeps, or the address
+// sanitizer's quarantine, not counted).
+static qint64 LiveHeapBytes()
 {
-    QFile statm("/proc/self/statm");
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toLongLong() * (sysconf(_SC_PAGESIZE) / 1024);
+#if defined(__SANITIZE_ADDRESS__) || ZELVO_HAS_ASAN_FEATURE
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#endif
 }
 
 class TestCaptureLink : public QObject {
@@ -224,25 +239,27 @@ private slots:
         qApp->installEventFilter(&spy);
 
         const int reports = 10000;
-        qint64 residentGrowthKb = -1;
+        qint64 heapGrowth = -1;
+        int countDuringQuestion = -1;
         qint64 closedAt = -1;
         prompts.onMessage = [&](const ScriptedPrompts::Entry&) {
             if (closedAt >= 0)
                 return;
-            const qint64 residentBefore = ResidentKb();
+            const qint64 heapBefore = LiveHeapBytes();
             for (int i = 0; i < reports; ++i)
                 window.winEvent(
                     message(i % 2 == 0 ? pictures.at((i / 2) % pictures.size())
                                        : folder.filePath(QString("missing-%1.png").arg(i))));
-            residentGrowthKb = ResidentKb() - residentBefore;
-            QCOMPARE(list(window)->Count(), before);
+            heapGrowth = LiveHeapBytes() - heapBefore;
             closedAt = clock.elapsed();
+            countDuringQuestion = list(window)->Count();
         };
         prompts.answer(QMessageBox::No);
         window.winEvent(message(second));
         QVERIFY(closedAt >= 0);
+        QCOMPARE(countDuringQuestion, before + 1); // the second picture, whose showing asked
         // 10,000 reports of 60 kB would hold 600 MB.
-        QVERIFY2(residentGrowthKb < 100 * 1024, qPrintable(QString::number(residentGrowthKb)));
+        QVERIFY2(heapGrowth < 100 << 20, qPrintable(QString::number(heapGrowth)));
 
         // Of the reports kept, every other one names a file that is there.
         const int expected = before + 1 + Folivant::MaxPendingReports / 2;
@@ -269,6 +286,32 @@ private slots:
         }
         longest = qMax(longest, doneAt - last);
         QVERIFY2(longest < 100, qPrintable(QString("%1 ms without a paint").arg(longest)));
+    }
+
+    // A bus folder that is not private leaves the capture program no way in: the window says so
+    // once, naming the folder.
+    void noPrivateBusFolderIsSaidOnce()
+    {
+        QTemporaryDir open;
+        const QString folder = open.filePath("bus");
+        QVERIFY(QDir().mkdir(folder));
+        QFile::setPermissions(folder, QFile::Permissions(0x7777)); // open to everyone
+        const QByteArray saved = qgetenv("ZELVO_BUS_FOLDER");
+        qputenv("ZELVO_BUS_FOLDER", QFile::encodeName(folder));
+        ScriptedPrompts prompts;
+        {
+            Folivant window;
+            QTRY_COMPARE(prompts.count(Prompts::Kind::Warning), 1);
+            QVERIFY(prompts.asked.at(0).text.startsWith(
+                "No private folder for the link with the capture program"));
+            QVERIFY(prompts.asked.at(0).text.contains(folder));
+            QTest::qWait(100);
+            QCOMPARE(prompts.count(Prompts::Kind::Warning), 1);
+        }
+        qputenv("ZELVO_BUS_FOLDER", saved);
+        Folivant fine;
+        QTest::qWait(50);
+        QCOMPARE(prompts.count(Prompts::Kind::Warning), 1);
     }
 
     // A menu and a file dialog run modal loops like a question: reports wait for them too.

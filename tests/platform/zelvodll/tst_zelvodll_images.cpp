@@ -704,7 +704,7 @@ void TestZelvoImages::jpegClaimingAHugePictureIsRefused()
             const ZelvoHandle image = ZelvoGlobal_CreateImageFromFile(U(path), 0);
             return image ? 1 : 0;
         },
-        5, 2048);
+        5, 8192); // room for what the header claims: the limit must come from the reader
     QVERIFY2(run.exited, "killed by the CPU or memory limit");
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.cpuSeconds < 1, qPrintable(QString::number(run.cpuSeconds)));
