@@ -38,13 +38,16 @@ struct NoPrompts : Prompts::Handler {
 };
 
 Folivant* window = nullptr;
+QString* captureFolder = nullptr;
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
+    // Never destroyed: the window lives to the end of the run, and the application must not go
+    // before it.
+    new QApplication(*argc, *argv);
     QImageReader::setAllocationLimit(1024);
     const QString scratch = Fuzz::Scratch();
     qputenv("FOLIVANT_PROGRAM_FOLDER", QFile::encodeName(scratch));
@@ -59,12 +62,24 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     page.save(folder + QStringLiteral("/a.png"));
     page.save(folder + QStringLiteral("/b.jpg"));
     page.save(folder + QStringLiteral("/c/d.png"));
-    QDir::setCurrent(folder);
+    captureFolder = new QString(folder);
     static NoPrompts prompts;
     Prompts::setHandler(&prompts);
     StartPath = scratch;
     window = new Folivant;
     window->PreviewDialog->setCurFolderSlot(folder);
+    // Once through the whole road before the first input: fonts, caches and the painting of the
+    // window are made here, not counted as leaks of an input.
+    window->show();
+    WindowBus::Message warmUp;
+    warmUp.dwData = 77;
+    const QString path = folder + QStringLiteral("/a.png");
+    warmUp.bytes = QByteArray(reinterpret_cast<const char*>(path.utf16()), path.size() * 2);
+    window->winEvent(warmUp);
+    window->grab();
+    QCoreApplication::processEvents();
+    window->FileListPanel->FirstList->ClearEntries();
+    window->CaptureProgramWindow = 0;
     return 0;
 }
 
@@ -81,11 +96,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     m.bytes = Fuzz::Bytes(data + 1, size - 1);
     CVxListView* list = window->FileListPanel->FirstList;
     const int before = list->Count();
+    // Relative paths name pictures of the capture folder while the report is handled (libFuzzer
+    // itself reads and writes its corpus relative to the working folder).
+    const QString working = QDir::currentPath();
+    QDir::setCurrent(*captureFolder);
     window->winEvent(m);
     if (list->Count() > before) {
         FUZZ_CHECK(list->Count() == before + 1);
         FUZZ_CHECK(QFileInfo(list->GetItemPath(0)).isFile());
     }
+    QDir::setCurrent(working);
     // The list is kept short: a long run would otherwise hold every entry ever listed.
     if (list->Count() > 64)
         list->ClearEntries();
