@@ -1,9 +1,11 @@
 #include "CenterOnScreen.h"
 #include "ImageLoaders.h"
+#include "ResourceLimit.h"
 #include "TestUtil.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -111,6 +113,35 @@ private slots:
         QVERIFY(LoadImageAsBmp(path, w, h, depth, size).isEmpty());
         QVERIFY(LoadImageAsBmpWidth8(dir.filePath("missing.png"), w, h, depth, size).isEmpty());
         QVERIFY(LoadImageAsQImage(path).isNull());
+    }
+
+    // A 55-byte file that Qt takes for a TGA of 24889 x 6144 pixels of 0 bits, kept in the fuzz
+    // corpus: the upright reader refuses it at once, whatever its name, while a whole TGA reads.
+    void shortTgaIsRefusedQuickly()
+    {
+        QFile in(qEnvironmentVariable("ZELVO_SOURCE_DIR")
+            + "/tests/fuzz/corpus/fuzz_imageloaders/tga-depth-0-as-pcx.bin");
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("scan.pcx"); // the fuzz input's first byte picks .pcx
+        QVERIFY(WriteFile(path, in.readAll().mid(1)));
+        const LimitedRun run = RunLimited(
+            [&] {
+                QImageReader reader(path);
+                return ReadPictureUpright(reader).isNull() ? 0 : 1;
+            },
+            5, 4096);
+        QVERIFY2(run.exited, "killed by the CPU or memory limit");
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.cpuSeconds < 1, qPrintable(QString::number(run.cpuSeconds)));
+        QVERIFY2(run.maxResidentMb < 300, qPrintable(QString::number(run.maxResidentMb)));
+
+        QImage page(30, 20, QImage::Format_RGB32);
+        page.fill(Qt::darkCyan);
+        const QString whole = dir.filePath("whole.tga");
+        QVERIFY(page.save(whole, "TGA"));
+        QImageReader reader(whole);
+        QCOMPARE(ReadPictureUpright(reader).size(), page.size());
     }
 
     void centerOnScreen()

@@ -182,6 +182,7 @@ void TestRasterCodecs::hostileHeadersCostLittle_data()
     QTest::addColumn<QString>("file");
     QTest::newRow("colour map of depth 0, 31232 entries") << "colour-map-depth-0-b.tga";
     QTest::newRow("colour map of depth 0 from entry 65535") << "colour-map-depth-0-a.tga";
+    QTest::newRow("24889 x 6144 pixels of 0 bits") << "pixel-depth-0.tga";
 }
 
 void TestRasterCodecs::hostileHeadersCostLittle()
