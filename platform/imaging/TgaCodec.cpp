@@ -41,6 +41,9 @@ bool TgaHeaderFits(const QByteArray& bytes, qint64 fileSize)
     const int depth = header[16];
     if (depth != 8 && depth != 15 && depth != 16 && depth != 24 && depth != 32)
         return false;
+    // A picture of no pixels is none; Qt's reader spins on one of no columns.
+    if (get16(header + 12) == 0 || get16(header + 14) == 0)
+        return false;
     const qint64 mapBytes = header[1] ? qint64(get16(header + 5)) * ((header[7] + 7) / 8) : 0;
     // Such a file is cut short (or not a picture).
     return HeaderSize + idBytes + mapBytes + minimumPixelBytes(header) <= fileSize;

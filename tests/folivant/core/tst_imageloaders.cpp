@@ -1,5 +1,6 @@
 #include "CenterOnScreen.h"
 #include "ImageLoaders.h"
+#include "RasterCodecs.h"
 #include "ResourceLimit.h"
 #include "TestUtil.h"
 
@@ -115,15 +116,27 @@ private slots:
         QVERIFY(LoadImageAsQImage(path).isNull());
     }
 
-    // A 55-byte file that Qt takes for a TGA of 24889 x 6144 pixels of 0 bits, kept in the fuzz
-    // corpus: the upright reader refuses it at once, whatever its name, while a whole TGA reads.
+    // Files that Qt takes for a TGA and reads on past their end for seconds (a 55-byte one of 24889
+    // x 6144 pixels of 0 bits, a 72-byte one of no columns), kept in the fuzz corpus: the upright
+    // reader refuses them at once, whatever their name, while a whole TGA reads.
+    void shortTgaIsRefusedQuickly_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("name"); // as the fuzz input's first byte picks it
+        QTest::newRow("pixels of 0 bits, named .pcx") << "tga-depth-0-as-pcx.bin"
+                                                      << "scan.pcx";
+        QTest::newRow("no columns") << "tga-no-columns.bin"
+                                    << "scan.tga";
+    }
     void shortTgaIsRefusedQuickly()
     {
-        QFile in(qEnvironmentVariable("ZELVO_SOURCE_DIR")
-            + "/tests/fuzz/corpus/fuzz_imageloaders/tga-depth-0-as-pcx.bin");
+        QFETCH(QString, file);
+        QFETCH(QString, name);
+        QFile in(qEnvironmentVariable("ZELVO_SOURCE_DIR") + "/tests/fuzz/corpus/fuzz_imageloaders/"
+            + file);
         QVERIFY(in.open(QIODevice::ReadOnly));
         QTemporaryDir dir;
-        const QString path = dir.filePath("scan.pcx"); // the fuzz input's first byte picks .pcx
+        const QString path = dir.filePath(name);
         QVERIFY(WriteFile(path, in.readAll().mid(1)));
         const LimitedRun run = RunLimited(
             [&] {
@@ -139,7 +152,7 @@ private slots:
         QImage page(30, 20, QImage::Format_RGB32);
         page.fill(Qt::darkCyan);
         const QString whole = dir.filePath("whole.tga");
-        QVERIFY(page.save(whole, "TGA"));
+        QVERIFY(WriteFile(whole, Imaging::EncodeTga(page)));
         QImageReader reader(whole);
         QCOMPARE(ReadPictureUpright(reader).size(), page.size());
     }

@@ -183,6 +183,7 @@ void TestRasterCodecs::hostileHeadersCostLittle_data()
     QTest::newRow("colour map of depth 0, 31232 entries") << "colour-map-depth-0-b.tga";
     QTest::newRow("colour map of depth 0 from entry 65535") << "colour-map-depth-0-a.tga";
     QTest::newRow("24889 x 6144 pixels of 0 bits") << "pixel-depth-0.tga";
+    QTest::newRow("no columns") << "no-columns.tga";
 }
 
 void TestRasterCodecs::hostileHeadersCostLittle()
