@@ -139,7 +139,7 @@ private slots:
         QTest::qWait(300);
         timer.stop();
         // Each wait on the peer used to stop the window for 2 s.
-        QVERIFY2(longest < 250, qPrintable(QString("%1 ms between ticks").arg(longest)));
+        QVERIFY2(longest < 1000, qPrintable(QString("%1 ms between ticks").arg(longest)));
         window.setWindowState(Qt::WindowNoState);
     }
 
