@@ -244,8 +244,9 @@ void PreVideoDlg::sendFolderMessage()
     if (!MainWindowPtr || MainWindowPtr->CaptureProgramWindow == 0)
         return;
     // The GBK form of the folder without a terminating zero. A folder longer than the old
-    // 259-byte buffer is sent whole: cutting it would name another folder.
-    WindowBus::SendCopyData(MainWindowPtr->CaptureProgramWindow, MainWindowPtr->WindowId(),
+    // 259-byte buffer is sent whole: cutting it would name another folder. Posted, not waited for:
+    // a capture program that does not answer must not hold up the folder tree.
+    WindowBus::PostCopyData(MainWindowPtr->CaptureProgramWindow, MainWindowPtr->WindowId(),
         FolderMessageTag, ToGbk(ScanFolder));
 }
 
