@@ -4,6 +4,7 @@
 
 #include "Language.h"
 #include "LanguageCodes.h"
+#include "ProcessLauncher.h"
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
 #include "Prompts.h"
@@ -235,7 +236,7 @@ void ZelvoPrint::OnHelp()
 {
     // The help ships as HTML beside the program; without a program to show it, say where it is.
     const QString help = m_strAppPath + QStringLiteral("/ZelvoPrint.html");
-    ShellOpenHook(help, this, [this, help] {
+    ShellOpen::Open(help, this, [this, help] {
         Prompts::information(m_pConfigWidget, LanguageText(QStringLiteral("STRING_PRINT_TIPS")),
             LanguageText(QStringLiteral("STRING_BANGZHU_WUFA_DAKAI")) + QLatin1Char('\n') + help);
     });

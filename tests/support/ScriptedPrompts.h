@@ -3,6 +3,7 @@
 #include "Prompts.h"
 
 #include <QList>
+#include <QPointer>
 #include <QQueue>
 #include <functional>
 
@@ -15,6 +16,7 @@ public:
         QString title; // a menu: its action texts, "|" between them (separators are "-")
         QString text;
         QFileDialog::Options options = {}; // a file dialog's options
+        QPointer<QWidget> parent; // a message's parent window
     };
 
     ScriptedPrompts();

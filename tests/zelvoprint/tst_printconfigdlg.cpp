@@ -3,6 +3,7 @@
 #include "PrintWindowFixture.h"
 
 #include "Language.h"
+#include "ProcessLauncher.h"
 #include "ProfileIni.h"
 
 class TestPrintConfigDlg : public QObject {
@@ -144,19 +145,18 @@ private slots:
         QFETCH(bool, viewerFound);
         ScriptedPrompts prompts;
         QStringList opened;
-        const auto previous = ZelvoPrint::ShellOpenHook;
-        ZelvoPrint::ShellOpenHook
-            = [&](const QString& path, QObject*, std::function<void()> failed) {
-                  opened << path;
-                  if (!viewerFound)
-                      failed();
-              };
+        ShellOpen::SetHook([&](const QString& path) {
+            opened << path;
+            return viewerFound;
+        });
+        const auto unhook = qScopeGuard([] { ShellOpen::SetHook(nullptr); });
         c->pB_Help->click();
-        ZelvoPrint::ShellOpenHook = previous;
         const QString help = folder->path() + "/ZelvoPrint.html";
         QCOMPARE(opened, QStringList { help });
         QVERIFY(ReadFile(help).contains("ZelvoPrint"));
         // Without a program to show it the user is told, with the file to open by hand.
+        QTRY_COMPARE(prompts.count(Prompts::Kind::Information), viewerFound ? 0 : 1);
+        QTest::qWait(20);
         QCOMPARE(prompts.count(Prompts::Kind::Information), viewerFound ? 0 : 1);
         if (!viewerFound)
             QVERIFY(prompts.asked.first().text.endsWith("\n" + help));
