@@ -248,6 +248,12 @@ void ZelvoPrint::OnSelectSavePath()
         ? LanguageText(QStringLiteral("STRING_BAOCUN_LUJING_BIAOTI"))
         : QStringLiteral("保存路径");
     const QString folder = Prompts::getExistingDirectory(this, title, m_CurPrintImageSavePath);
+    // The dialog belongs to the main window, which its closing brings to the front: the settings
+    // window, where the button was pressed, comes back over it.
+    if (m_pConfigWidget && m_pConfigWidget->isVisible()) {
+        m_pConfigWidget->raise();
+        m_pConfigWidget->activateWindow();
+    }
     if (folder.isEmpty())
         return;
     m_CurPrintImageSavePath = folder;

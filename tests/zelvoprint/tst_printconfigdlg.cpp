@@ -179,6 +179,25 @@ private slots:
         QCOMPARE(prompts.asked.first().title, LanguageText("STRING_BAOCUN_LUJING_BIAOTI"));
     }
 
+    // The folder dialog belongs to the main window, whose activation on its closing left the
+    // settings window behind it: the settings window comes back to the front.
+    void settingsWindowStaysInFrontAfterTheFolderDialog()
+    {
+        ScriptedPrompts prompts;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->ui.pB_Memu->click();
+        QWidget* settings = window->m_pConfigWidget;
+        QVERIFY(QTest::qWaitForWindowExposed(settings));
+        // What closing a dialog of the main window does.
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        prompts.answerFile(folder->path());
+        c->pB_SelectSavePath->click();
+        QTRY_COMPARE(QApplication::activeWindow(), settings);
+        QCOMPARE(window->m_CurPrintImageSavePath, folder->path());
+    }
+
     void thresholdFollowsSliderAndSpinBox()
     {
         window->ui.m_ThresholdSlider->setValue(60);
