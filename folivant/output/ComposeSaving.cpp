@@ -16,6 +16,8 @@
 #include "WriteFailureText.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 
 namespace ComposeSaving {
@@ -127,6 +129,23 @@ void PutFirstInFirstList(const QString& path, const QString& name)
         return;
     ForgetEntries(list, path);
     list->AddFile(path, name);
+}
+
+QString PictureToReplace(const QString& picturePath)
+{
+    return QFileInfo::exists(picturePath) ? picturePath : QString();
+}
+
+QString RemoveReplacedPicture(const QString& picturePath)
+{
+    if (picturePath.isEmpty() || !QFileInfo::exists(picturePath))
+        return QString();
+    if (QFile::remove(picturePath)) {
+        ForgetEntries(FirstList(), picturePath);
+        return QString();
+    }
+    return QLatin1Char('\n') + LanguageText(QStringLiteral("STRING_JIU_ZUHETU_WEI_SHANCHU"))
+        + QLatin1Char('\n') + picturePath;
 }
 
 } // namespace ComposeSaving

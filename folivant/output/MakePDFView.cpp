@@ -6,6 +6,7 @@
 #include "NameValidator.h"
 #include "ProgramFolder.h"
 #include "Prompts.h"
+#include "SaveDialogs.h"
 #include "TSQThread.h"
 
 #include <QFileInfo>
@@ -64,6 +65,17 @@ void MakePDFView::Retext()
     WaitDialog->setWindowTitle(LanguageFullText(QStringLiteral("STRING_TISHI")));
 }
 
+// The "PDF" folder beside the program when the user may write there; else the current folder, as
+// a folder that does not exist would be offered as the file name, and a program installed
+// read-only must not offer its own folder.
+QString MakePDFView::StartFolder()
+{
+    const QFileInfo pdfFolder(ProgramFolder() + QStringLiteral("/PDF"));
+    if (pdfFolder.isDir() && pdfFolder.isWritable())
+        return pdfFolder.filePath();
+    return SaveDialogs::CurrentFolder();
+}
+
 void MakePDFView::MakePdfSlot()
 {
     if (PageList->Items().isEmpty()) {
@@ -73,14 +85,11 @@ void MakePDFView::MakePdfSlot()
     }
     if (Thread->isRunning())
         return;
-    // The "PDF" folder beside the program when there is one; a start folder that does not exist
-    // would be offered as the file name.
-    const QString pdfFolder = ProgramFolder() + QStringLiteral("/PDF");
-    const QString chosen = Prompts::getSaveFileName(this, QString(),
-        QFileInfo(pdfFolder).isDir() ? pdfFolder : ProgramFolder(), tr("PDF files (*.pdf)"));
-    if (chosen.isEmpty())
+    const QString path
+        = SaveDialogs::AskSavePath(this, QString(), StartFolder(), tr("PDF files (*.pdf)"),
+            [](const QString& chosen, const QString&) { return WithPdfExtension(chosen); });
+    if (path.isEmpty())
         return;
-    const QString path = WithPdfExtension(chosen);
     const NameProblem problem = ValidateName(QFileInfo(path).fileName());
     if (problem != NameProblem::None) {
         Prompts::warning(
