@@ -11,6 +11,7 @@
 #include "PictureCompleteness.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "TextFit.h"
 #include "ZelvoDllLoader.h"
 
 #include <QColorSpace>
@@ -353,6 +354,8 @@ void PixWidget::ShowThresholdDialog()
     thresholdSlider->setValue(threshold);
     thresholdLabel = new QLabel(QString::number(threshold), group);
     thresholdLabel->setGeometry(230, 20, 25, 25);
+    // The label reaches past the frame's right edge; "255" keeps to the part inside it.
+    KeepTextWhole(thresholdLabel, group->contentsRect().right() - thresholdLabel->x());
     connect(thresholdSlider, &QSlider::valueChanged, this, &PixWidget::setChangeThresh);
     Prompts::exec(&dialog);
     // The controls go with the dialog.

@@ -7,6 +7,7 @@
 #include "ProcessLauncher.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "TextFit.h"
 #include "UnshownNames.h"
 
 #include <QDir>
@@ -48,6 +49,8 @@ ClassifyWidget::ClassifyWidget(QWidget* parent)
     setStyle(TreeStyle);
 
     RootItem = makeItem(LanguageText(QStringLiteral("STRING_GOGNZUO_MULU")), QString());
+    // The work root's name is a text of the interface: it shows whole at the panel's width.
+    KeepTopLevelTextsWhole(this);
 }
 
 ClassifyWidget::~ClassifyWidget()

@@ -100,7 +100,7 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
     FolderPanel->ReloadWorkPath();
     statusBar()->hide();
 
-    setWindowTitle(QStringLiteral("文档管理"));
+    setWindowTitle(tr("文档管理"));
     setWindowIcon(QIcon(QStringLiteral(":/Folivant/picture/zelvo.png")));
     Opacity = 1.0;
     PenSize = 1;
