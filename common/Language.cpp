@@ -232,8 +232,11 @@ void LoadLanguageFile(const char* path)
     if (parsed) {
         data.append(QByteArray(kZeroPadding, '\0'));
         try {
-            doc.Parse(data.constData(), nullptr, TIXML_ENCODING_UTF8);
-            parsed = !doc.Error();
+            // TinyXML stops quietly at what it cannot read at the top level (the "]>" of an
+            // internal DOCTYPE subset, text after the root) and returns where; a file read to
+            // its end gives its end, or null when the last node ends right there.
+            const char* stop = doc.Parse(data.constData(), nullptr, TIXML_ENCODING_UTF8);
+            parsed = !doc.Error() && (!stop || *stop == '\0');
         } catch (...) {
             parsed = false;
         }

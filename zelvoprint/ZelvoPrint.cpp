@@ -1,9 +1,10 @@
 #include "ZelvoPrint.h"
 
 #include "Camera.h"
+#include "CameraTableText.h"
 #include "Language.h"
-#include "ProcessLauncher.h"
 #include "ProgramFolder.h"
+#include "Prompts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,11 +16,6 @@
 #include <malloc.h>
 
 ZelvoPrint* PrintWindowPtr = nullptr;
-
-std::function<void(const QString&, QObject*, std::function<void()>)> ZelvoPrint::ShellOpenHook
-    = [](const QString& path, QObject* context, std::function<void()> failed) {
-          ShellOpen::Open(path, context, std::move(failed));
-      };
 
 namespace {
 
@@ -128,6 +124,17 @@ ZelvoPrint::ZelvoPrint(QWidget* parent)
     CreateSettingsWindow();
     ApplyButtonStyles();
     ApplyLanguageTexts();
+
+    // Once the window shows: a wrong line of the camera table would otherwise show only as
+    // "no camera".
+    QTimer::singleShot(0, this, &ZelvoPrint::ReportCameraTableMistakes);
+}
+
+void ZelvoPrint::ReportCameraTableMistakes()
+{
+    const QString text = CameraTableMistakeText(CameraTable::load());
+    if (!text.isEmpty())
+        Prompts::warning(this, LanguageText(QStringLiteral("STRING_PRINT_TIPS")), text);
 }
 
 ZelvoPrint::~ZelvoPrint()

@@ -9,7 +9,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class QPrintDialog;
@@ -26,11 +25,6 @@ class ZelvoPrint : public QWidget, public PrintSettings {
 public:
     explicit ZelvoPrint(QWidget* parent = nullptr);
     ~ZelvoPrint() override;
-
-    // Opens a file with the desktop (the help file) and calls failed when nothing could show it;
-    // tests put their own in its place.
-    static std::function<void(const QString& path, QObject* context, std::function<void()> failed)>
-        ShellOpenHook;
 
     // Forms; the slots show, hide, enable and relabel their controls.
     Ui_zelvoprint ui;
@@ -82,6 +76,8 @@ public:
     void CloseVideo();
     // The open video's camera stopped or never sent a frame: the next camera takes over.
     void HandleVideoLost(ZelvoHandle video);
+    // Says once which lines of the camera table were skipped and why.
+    void ReportCameraTableMistakes();
     void SetupExposureControls();
     void ReapplyDeskew();
     void UseDefaultPageSizes(bool a3Scan);

@@ -4,6 +4,7 @@
 
 #include "Language.h"
 #include "LanguageCodes.h"
+#include "ProcessLauncher.h"
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
 #include "Prompts.h"
@@ -238,7 +239,7 @@ void ZelvoPrint::OnHelp()
 {
     // The help ships as HTML beside the program; without a program to show it, say where it is.
     const QString help = m_strAppPath + QStringLiteral("/ZelvoPrint.html");
-    ShellOpenHook(help, this, [this, help] {
+    ShellOpen::Open(help, this, [this, help] {
         Prompts::information(m_pConfigWidget, LanguageText(QStringLiteral("STRING_PRINT_TIPS")),
             LanguageText(QStringLiteral("STRING_BANGZHU_WUFA_DAKAI")) + QLatin1Char('\n') + help);
     });
@@ -250,6 +251,12 @@ void ZelvoPrint::OnSelectSavePath()
         ? LanguageText(QStringLiteral("STRING_BAOCUN_LUJING_BIAOTI"))
         : tr("保存路径");
     const QString folder = Prompts::getExistingDirectory(this, title, m_CurPrintImageSavePath);
+    // The dialog belongs to the main window, which its closing brings to the front: the settings
+    // window, where the button was pressed, comes back over it.
+    if (m_pConfigWidget && m_pConfigWidget->isVisible()) {
+        m_pConfigWidget->raise();
+        m_pConfigWidget->activateWindow();
+    }
     if (folder.isEmpty())
         return;
     m_CurPrintImageSavePath = folder;

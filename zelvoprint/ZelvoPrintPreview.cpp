@@ -45,7 +45,9 @@ void ZelvoPrint::EnterPreview()
     ui.spinBox_Threshold->show();
     ui.pB_ScanPrint->hide();
     ui.label_Scan->setText(QString());
+    // Calibration measures a live frame; the greyed button says so.
     configUi.pB_CheckDPI->setEnabled(false);
+    configUi.pB_CheckDPI->setToolTip(RichTooltip(T("STRING_PRINT_CHECKDPI_XUYAO_SHISHI_SHIPIN")));
 
     Release(m_hPreviewImageA);
     Release(m_hPreviewImageB);
@@ -111,6 +113,7 @@ void ZelvoPrint::LeavePreview()
     ui.pB_ScanPrint->show();
     ui.label_Scan->setText(T("STRING_PRINT_SCAN"));
     configUi.pB_CheckDPI->setEnabled(true);
+    configUi.pB_CheckDPI->setToolTip(QString());
 }
 
 void ZelvoPrint::setThresholdValue(int)

@@ -8,17 +8,20 @@
 
 #include <QSignalBlocker>
 
+// The boxes belong to the settings window, where the button was pressed: with the main window as
+// their parent, closing one raised the main window over the settings.
 void ZelvoPrint::OnCheckDPI()
 {
     const QString title = LanguageText(QStringLiteral("STRING_PRINT_TIPS"));
     const bool a4Card = m_nIsA4Card != 0;
-    Prompts::information(this, title,
+    QWidget* const parent = m_pConfigWidget ? m_pConfigWidget : this;
+    Prompts::information(parent, title,
         LanguageText(a4Card ? QStringLiteral("STRING_PRINT_PUTA4_CARD")
                             : QStringLiteral("STRING_PRINT_PUTA5_CARD")));
     const ZelvoHandle frame = ZelvoVideo_CreateImage(m_hVideo, 0, m_hView);
     if (!frame) {
         // Measuring a missing frame would throw away a good calibration.
-        Prompts::information(this, title, LanguageText(QStringLiteral("STRING_PRINT_NOPICTURE")));
+        Prompts::information(parent, title, LanguageText(QStringLiteral("STRING_PRINT_NOPICTURE")));
         return;
     }
     const QSize size(ZelvoImage_GetWidth(frame), ZelvoImage_GetHeight(frame));
@@ -40,7 +43,7 @@ void ZelvoPrint::OnCheckDPI()
         OnRestore();
     // A calibration is worth keeping at once, not only at a clean exit.
     SavePrintConfig();
-    Prompts::information(this, title,
+    Prompts::information(parent, title,
         LanguageText(accepted ? QStringLiteral("STRING_PRINT_CHECKDPI_COMPLETE")
                               : QStringLiteral("STRING_PRINT_CHECKDPI_OUTRANGE")));
 }

@@ -1,9 +1,12 @@
 #include "QInitFileSetting.h"
 
+#include "ProfileIni.h"
 #include "ProgramFolder.h"
 
 #include <QFileInfo>
 #include <QSettings>
+
+#include <cstdio>
 
 namespace {
 
@@ -14,13 +17,27 @@ int readInt(const QSettings& settings, const char* key)
     return ok ? value : 0;
 }
 
-bool write(const QString& path, std::initializer_list<std::pair<const char*, int>> values)
+// Written through the checked writer: QSettings' own writing took a write cut by a full disk as
+// done. Lines of the file other than these keys stay as they are.
+bool write(const QString& path, std::initializer_list<std::pair<const char*, int>> values,
+    WriteResult* result)
 {
-    QSettings settings(path, QSettings::IniFormat);
-    for (const auto& [key, value] : values)
-        settings.setValue(QLatin1String(key), value);
-    settings.sync(); // written through a temporary file and a rename
-    return settings.status() == QSettings::NoError;
+    WriteResult outcome;
+    ProfileIni ini;
+    if (!ini.load(path)) {
+        outcome = WriteResult::failed(
+            WriteFailure::Failed, QStringLiteral("%1 cannot be read").arg(path));
+    } else {
+        for (const auto& [key, value] : values)
+            ini.WriteInt(QStringLiteral("Capture"), QLatin1String(key), value);
+        ini.save(path, &outcome);
+    }
+    if (!outcome)
+        std::fprintf(stderr, "Folivant: the capture settings could not be written to %s: %s\n",
+            qPrintable(path), qPrintable(outcome.detail));
+    if (result)
+        *result = outcome;
+    return outcome.ok();
 }
 
 } // namespace
@@ -48,13 +65,14 @@ void QInitFileSetting::Load()
     SemesterIndex = readInt(settings, "/Capture/semesterindex");
 }
 
-bool QInitFileSetting::Save() const
+bool QInitFileSetting::Save(WriteResult* result) const
 {
     return write(FilePath(),
-        { { "/Capture/bright", Bright }, { "/Capture/contrast", Contrast },
-            { "/Capture/saturation", Saturation }, { "/Capture/sharpness", Sharpness },
-            { "/Capture/pixquality", PixQuality }, { "/Capture/thresholdvalue", ThresholdValue },
-            { "/Capture/gradeindex", GradeIndex }, { "/Capture/semesterindex", SemesterIndex } });
+        { { "bright", Bright }, { "contrast", Contrast }, { "saturation", Saturation },
+            { "sharpness", Sharpness }, { "pixquality", PixQuality },
+            { "thresholdvalue", ThresholdValue }, { "gradeindex", GradeIndex },
+            { "semesterindex", SemesterIndex } },
+        result);
 }
 
 QString QInitFileSetting2::FilePath()
@@ -72,8 +90,8 @@ void QInitFileSetting2::Load()
     SemesterIndex = readInt(settings, "/Capture/semesterindex");
 }
 
-bool QInitFileSetting2::Save() const
+bool QInitFileSetting2::Save(WriteResult* result) const
 {
-    return write(FilePath(),
-        { { "/Capture/gradeindex", GradeIndex }, { "/Capture/semesterindex", SemesterIndex } });
+    return write(
+        FilePath(), { { "gradeindex", GradeIndex }, { "semesterindex", SemesterIndex } }, result);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AtomicFile.h"
+
 #include <QString>
 
 // The capture dialog's picture controls, kept in "Folivant.ini" beside the program.
@@ -21,8 +23,9 @@ public:
     // Without a file every field keeps its value; a missing or broken key reads as 0 (quality
     // as 100, since quality 0 would silently ruin every picture).
     void Load();
-    // False when the file could not be written (the old file then stays as it was).
-    bool Save() const;
+    // False (and why, when asked) when the file could not be written; the old file then stays as
+    // it was.
+    bool Save(WriteResult* result = nullptr) const;
 };
 
 // The folder tool panel's two class indexes, kept in "Folivant2.ini".
@@ -36,5 +39,5 @@ public:
 
     static QString FilePath();
     void Load();
-    bool Save() const;
+    bool Save(WriteResult* result = nullptr) const;
 };

@@ -1,5 +1,7 @@
 #include "Startup.h"
 
+#include "Camera.h"
+#include "CameraTableText.h"
 #include "CenterOnScreen.h"
 #include "Codepage.h"
 #include "CommandLine.h"
@@ -129,11 +131,22 @@ bool ReportMissingWritableFolder(QWidget* parent)
     return true;
 }
 
+bool ReportCameraTableMistakes(QWidget* parent)
+{
+    const QString text = CameraTableMistakeText(CameraTable::load());
+    if (text.isEmpty())
+        return false;
+    Prompts::warning(parent, LanguageText(QStringLiteral("STRING_TISHI")), text);
+    return true;
+}
+
 void FinishStartup(Folivant& window, bool askCamera)
 {
     // Whether a camera is connected changes nothing the user sees.
     if (askCamera)
         window.IsDeviceConnected();
+    // A wrong line of the camera table would otherwise show only as a camera not found.
+    ReportCameraTableMistakes(&window);
     // Built now, so that the first use does not wait for the font list.
     window.GetColorDialog();
     window.GetFontDialog();

@@ -29,6 +29,10 @@ bool LoadStartupLanguage(const QString& code);
 // With no folder to write to at all, says so once and returns true; nothing else is written then.
 bool ReportMissingWritableFolder(QWidget* parent);
 
+// Lines of the camera table that were skipped: says once which and why, and returns true. The
+// lines that are right are used all the same.
+bool ReportCameraTableMistakes(QWidget* parent);
+
 // What start-up does once the window has painted: nothing of it delays the first paint.
 void FinishStartup(Folivant& window, bool askCamera = true);
 

@@ -7,6 +7,7 @@
 #include "ClassifyWidget.h"
 #include "CompanionPrograms.h"
 #include "Language.h"
+#include "MakePDFView.h"
 #include "NamedMutex.h"
 #include "PixListViewer.h"
 #include "ProfileIni.h"
@@ -144,6 +145,8 @@ void Folivant::Retext()
     }
     if (FileListPanel)
         FileListPanel->FirstList->Retext();
+    if (PdfWindow)
+        PdfWindow->Retext();
     if (ProgressDialog) {
         ProgressDialog->setLabelText(text("STRING_KAISHI_SHIBIE"));
         ProgressDialog->setWindowTitle(text("STRING_QIGNSHAODENG"));

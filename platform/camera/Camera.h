@@ -242,8 +242,22 @@ struct CameraTableRow {
     QString presetGroup; // the first preset group when the row names none
 };
 
+// A line of the camera table that was skipped, and why.
+struct CameraTableMistake {
+    enum class Kind {
+        UnclosedSection, // "[" without "]"
+        UnknownSection, // neither [Cameras] nor [Preset name]
+        NotACameraRow, // not vendor id, product id, class and an optional group
+        NotAPreset, // not a known preset name with a whole number from 1 to 100000
+        OutsideSection, // a line before the first section
+    };
+    int line = 0; // counted from 1
+    Kind kind = Kind::NotACameraRow;
+    QString text; // the line as written, at most 80 characters
+};
+
 // The camera table shipped as cameras.ini beside the executables. Lines that cannot be read are
-// skipped and listed in warnings().
+// skipped and listed in mistakes(); warnings() also names a file that cannot be read.
 class CameraTable {
 public:
     static CameraTable load(); // cameras.ini of the program folder
@@ -253,6 +267,9 @@ public:
     const QList<CameraTableRow>& rows() const { return rowList; }
     const QList<CameraPresets>& presetGroups() const { return groups; }
     const QStringList& warnings() const { return problems; }
+    const QList<CameraTableMistake>& mistakes() const { return lineMistakes; }
+    // The file the table was read from; empty for a table parsed from text.
+    const QString& filePath() const { return path; }
 
     // Vendor and product id compared without regard to letter case; null when not listed.
     const CameraTableRow* find(const QString& vendorId, const QString& productId) const;
@@ -268,4 +285,6 @@ private:
     QList<CameraTableRow> rowList;
     QList<CameraPresets> groups;
     QStringList problems;
+    QList<CameraTableMistake> lineMistakes;
+    QString path;
 };

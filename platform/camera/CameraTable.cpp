@@ -54,7 +54,9 @@ CameraTable CameraTable::loadFile(const QString& path)
         return table;
     }
     // A camera table is a few dozen lines; anything far larger is not one.
-    return parse(file.read(1 << 20));
+    CameraTable table = parse(file.read(1 << 20));
+    table.path = path;
+    return table;
 }
 
 CameraTable CameraTable::parse(const QByteArray& text)
@@ -70,12 +72,14 @@ CameraTable CameraTable::parse(const QByteArray& text)
         if (line.isEmpty() || line.startsWith(QLatin1Char(';'))
             || line.startsWith(QLatin1Char('#')))
             continue;
-        auto complain = [&](const QString& why) {
+        auto complain = [&](CameraTableMistake::Kind kind, const QString& why) {
             table.problems << QStringLiteral("line %1: %2: %3").arg(n + 1).arg(why, line.left(80));
+            table.lineMistakes.append({ n + 1, kind, line.left(80) });
         };
         if (line.startsWith(QLatin1Char('['))) {
             if (!line.endsWith(QLatin1Char(']'))) {
-                complain(QStringLiteral("unclosed section"));
+                complain(
+                    CameraTableMistake::Kind::UnclosedSection, QStringLiteral("unclosed section"));
                 section = Section::Unknown;
                 continue;
             }
@@ -97,7 +101,8 @@ CameraTable CameraTable::parse(const QByteArray& text)
                 }
                 section = Section::Preset;
             } else {
-                complain(QStringLiteral("unknown section"));
+                complain(
+                    CameraTableMistake::Kind::UnknownSection, QStringLiteral("unknown section"));
                 section = Section::Unknown;
             }
             continue;
@@ -109,7 +114,8 @@ CameraTable CameraTable::parse(const QByteArray& text)
             const int cameraClass = f.size() >= 3 ? f.at(2).toInt(&classOk) : 0;
             if (f.size() < 3 || f.size() > 4 || !isHexId(f.at(0)) || !isHexId(f.at(1)) || !classOk
                 || CameraTable::classPictureSize(cameraClass).isEmpty()) {
-                complain(QStringLiteral("not a camera row (vendor id, product id, class, group)"));
+                complain(CameraTableMistake::Kind::NotACameraRow,
+                    QStringLiteral("not a camera row (vendor id, product id, class, group)"));
                 continue;
             }
             table.rowList.append(CameraTableRow { f.at(0), f.at(1), cameraClass, f.value(3) });
@@ -120,12 +126,13 @@ CameraTable CameraTable::parse(const QByteArray& text)
             bool ok = false;
             const int value = eq > 0 ? line.mid(eq + 1).trimmed().toInt(&ok) : 0;
             if (!field || !ok || value <= 0 || value > 100000) {
-                complain(QStringLiteral("not a preset"));
+                complain(CameraTableMistake::Kind::NotAPreset, QStringLiteral("not a preset"));
                 continue;
             }
             *field = value;
         } else if (section == Section::None) {
-            complain(QStringLiteral("outside any section"));
+            complain(
+                CameraTableMistake::Kind::OutsideSection, QStringLiteral("outside any section"));
         }
     }
     const QString firstGroup = table.groups.isEmpty() ? QString() : table.groups.first().group;

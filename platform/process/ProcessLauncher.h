@@ -22,8 +22,6 @@ bool StartCompanion(const QString& programName, const QStringList& arguments = {
 namespace ShellOpen {
 // Opens a file or folder with the desktop's default program.
 bool Open(const QString& path);
-// While a hook is set (tests), Open hands it the path instead of the desktop; nullptr removes it.
-void SetHook(std::function<bool(const QString&)> hook);
 // Opens it the same way and calls failed later, on the context's thread, when nothing could show
 // it: no opener was found or started, or the desktop's opener ended with a failure (no program
 // for such files on this system).

@@ -1,6 +1,9 @@
 #include "Registry.h"
 
+#include "IniText.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -30,17 +33,35 @@ bool SetString(const QString& keyPath, const QString& name, const QString& value
     return SetStrings(keyPath, { { name, value } });
 }
 
-// QSettings replaces the file through a temporary file, so a failed write leaves the old one.
-bool SetStrings(const QString& keyPath, const QList<QPair<QString, QString>>& values)
+// QSettings reads the file; the new file, the values it held and the new ones, is written by the
+// checked writer, which QSettings' own writing is not (a write cut by a full disk was taken as
+// done).
+bool SetStrings(
+    const QString& keyPath, const QList<QPair<QString, QString>>& values, WriteResult* result)
 {
-    QDir().mkpath(QFileInfo(FilePath()).absolutePath());
-    QSettings settings(FilePath(), QSettings::IniFormat);
-    settings.beginGroup(groupName(keyPath));
+    const QString path = FilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QMap<QString, QVariant> all;
+    {
+        const QSettings settings(path, QSettings::IniFormat);
+        if (settings.status() == QSettings::AccessError) {
+            // Values it holds and we cannot read would be lost.
+            const WriteResult refused = WriteResult::failed(
+                WriteFailure::NoPermission, QStringLiteral("%1 cannot be read").arg(path));
+            if (result)
+                *result = refused;
+            return false;
+        }
+        for (const QString& key : settings.allKeys())
+            all.insert(key, settings.value(key));
+    }
+    const QString group = groupName(keyPath);
     for (const auto& [name, value] : values)
-        settings.setValue(name, value);
-    settings.endGroup();
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+        all.insert(group + QLatin1Char('/') + name, value);
+    const WriteResult written = WriteFileAtomically(path, IniText(all));
+    if (result)
+        *result = written;
+    return written.ok();
 }
 
 QString GetString(const QString& keyPath, const QString& name, const QString& fallback)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AtomicFile.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -11,8 +13,10 @@ namespace Registry {
 QString FilePath();
 // Creates the key when missing. False when the value could not be written.
 bool SetString(const QString& keyPath, const QString& name, const QString& value);
-// Sets several values (name, value) in one write; false when they could not be written.
-bool SetStrings(const QString& keyPath, const QList<QPair<QString, QString>>& values);
+// Sets several values (name, value) in one write. The file is replaced whole or not at all: false
+// (and why, when asked) leaves it as it was.
+bool SetStrings(const QString& keyPath, const QList<QPair<QString, QString>>& values,
+    WriteResult* result = nullptr);
 QString GetString(const QString& keyPath, const QString& name, const QString& fallback = QString());
 
 } // namespace Registry

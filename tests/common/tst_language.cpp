@@ -314,6 +314,7 @@ private slots:
         QTest::newRow("cut in a tag") << valid.left(valid.indexOf("<Lang") + 3) << 1;
         QTest::newRow("cut in a character") << valid.left(valid.indexOf("值") + 1) << 1;
         QTest::newRow("cut before the root's end") << valid.left(valid.lastIndexOf("</")) << 1;
+        QTest::newRow("text after the root") << valid + "trailing words" << 1;
         QTest::newRow("NUL inside") << QByteArray(valid).replace("值", QByteArray("\0\0", 2)) << 1;
         QTest::newRow("unterminated comment") << QByteArray("<Language_package><!-- x") << 1;
         QTest::newRow("unterminated CDATA") << QByteArray("<Language_package><![CDATA[ x") << 1;
@@ -363,6 +364,48 @@ private slots:
             load(valid.left(n), "1");
             QVERIFY(prompts.asked.size() <= 1);
         }
+    }
+
+    // TinyXML cannot read an internal DOCTYPE subset and would stop before the root without a
+    // word; such a file gets the box of every unreadable file. A DOCTYPE without one is read.
+    void doctypes_data()
+    {
+        QTest::addColumn<QByteArray>("doctype");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("none") << QByteArray() << true;
+        QTest::newRow("plain") << QByteArray("<!DOCTYPE Language_package>") << true;
+        QTest::newRow("system identifier")
+            << QByteArray("<!DOCTYPE Language_package SYSTEM \"lang.dtd\">") << true;
+        QTest::newRow("internal subset")
+            << QByteArray("<!DOCTYPE Language_package [<!ENTITY e \"x\">]>") << false;
+        QTest::newRow("internal subset over lines")
+            << QByteArray("<!DOCTYPE Language_package [\n  <!ELEMENT Language_package ANY>\n]>")
+            << false;
+    }
+    void doctypes()
+    {
+        QFETCH(QByteArray, doctype);
+        QFETCH(bool, read);
+        ScriptedPrompts prompts;
+        const QByteArray xml
+            = languageFile(package("1", item("K", "v"))).replace("?>\n", "?>\n" + doctype + "\n");
+        QCOMPARE(load(xml, "1"), read);
+        if (read) {
+            QCOMPARE(prompts.asked.size(), 0);
+            QCOMPARE(LanguageText("K"), QStringLiteral("v"));
+            return;
+        }
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().title, QStringLiteral("提示1"));
+        QCOMPARE(prompts.asked.first().text, folder->file("lang.xml"));
+        QCOMPARE(LanguageText("K"), QStringLiteral("K"));
+        // The print tool's reader refuses it with its own box.
+        SetLanguageReaderFlavor(LanguageReaderFlavor::ZelvoPrint);
+        prompts.clear();
+        QVERIFY(!load(xml, "1"));
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().title, QStringLiteral("tishi"));
+        QCOMPARE(prompts.asked.first().text, QStringLiteral("打开文档失败"));
     }
 
     void aFolderNamedLangXmlIsRefused()

@@ -33,11 +33,12 @@ bool ScriptedPrompts::hasText(const QString& text) const
     return false;
 }
 
-QMessageBox::StandardButton ScriptedPrompts::message(Prompts::Kind kind, QWidget*,
+QMessageBox::StandardButton ScriptedPrompts::message(Prompts::Kind kind, QWidget* parent,
     const QString& title, const QString& text, QMessageBox::StandardButtons offered,
     QMessageBox::StandardButton defaultButton)
 {
     Entry entry { kind, title, text };
+    entry.parent = parent;
     asked.append(entry);
     if (onMessage)
         onMessage(entry);

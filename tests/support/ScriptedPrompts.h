@@ -3,6 +3,7 @@
 #include "Prompts.h"
 
 #include <QList>
+#include <QPointer>
 #include <QQueue>
 #include <functional>
 
@@ -16,6 +17,7 @@ public:
         QString text;
         QFileDialog::Options options = {}; // a file dialog's options
         QString dir = {}; // a file dialog's start folder
+        QPointer<QWidget> parent; // a message's parent window
     };
 
     ScriptedPrompts();

@@ -3,6 +3,7 @@
 #include "PrintWindowFixture.h"
 
 #include "Language.h"
+#include "ProcessLauncher.h"
 #include "ProfileIni.h"
 
 class TestPrintConfigDlg : public QObject {
@@ -144,19 +145,18 @@ private slots:
         QFETCH(bool, viewerFound);
         ScriptedPrompts prompts;
         QStringList opened;
-        const auto previous = ZelvoPrint::ShellOpenHook;
-        ZelvoPrint::ShellOpenHook
-            = [&](const QString& path, QObject*, std::function<void()> failed) {
-                  opened << path;
-                  if (!viewerFound)
-                      failed();
-              };
+        ShellOpen::SetHook([&](const QString& path) {
+            opened << path;
+            return viewerFound;
+        });
+        const auto unhook = qScopeGuard([] { ShellOpen::SetHook(nullptr); });
         c->pB_Help->click();
-        ZelvoPrint::ShellOpenHook = previous;
         const QString help = folder->path() + "/ZelvoPrint.html";
         QCOMPARE(opened, QStringList { help });
         QVERIFY(ReadFile(help).contains("ZelvoPrint"));
         // Without a program to show it the user is told, with the file to open by hand.
+        QTRY_COMPARE(prompts.count(Prompts::Kind::Information), viewerFound ? 0 : 1);
+        QTest::qWait(20);
         QCOMPARE(prompts.count(Prompts::Kind::Information), viewerFound ? 0 : 1);
         if (!viewerFound)
             QVERIFY(prompts.asked.first().text.endsWith("\n" + help));
@@ -177,6 +177,25 @@ private slots:
         QCOMPARE(window->m_CurPrintImageSavePath, folder->path());
         QCOMPARE(prompts.count(Prompts::Kind::Folder), 2);
         QCOMPARE(prompts.asked.first().title, LanguageText("STRING_BAOCUN_LUJING_BIAOTI"));
+    }
+
+    // The folder dialog belongs to the main window, whose activation on its closing left the
+    // settings window behind it: the settings window comes back to the front.
+    void settingsWindowStaysInFrontAfterTheFolderDialog()
+    {
+        ScriptedPrompts prompts;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->ui.pB_Memu->click();
+        QWidget* settings = window->m_pConfigWidget;
+        QVERIFY(QTest::qWaitForWindowExposed(settings));
+        // What closing a dialog of the main window does.
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        prompts.answerFile(folder->path());
+        c->pB_SelectSavePath->click();
+        QTRY_COMPARE(QApplication::activeWindow(), settings);
+        QCOMPARE(window->m_CurPrintImageSavePath, folder->path());
     }
 
     void thresholdFollowsSliderAndSpinBox()

@@ -292,6 +292,9 @@ private slots:
         QCOMPARE(prompts.asked.size(), 2);
         QCOMPARE(prompts.asked.first().text, T("STRING_PRINT_PUTA4_CARD"));
         QCOMPARE(prompts.asked.last().text, T("STRING_PRINT_CHECKDPI_COMPLETE"));
+        // Both boxes belong to the settings window, so that it stays in front when they close.
+        for (const ScriptedPrompts::Entry& e : prompts.asked)
+            QCOMPARE(e.parent.data(), window->m_pConfigWidget);
         QCOMPARE(window->m_ischangeDPI, 1);
         QCOMPARE(window->A4Width, frame.width());
         QCOMPARE(window->A4Height, frame.height());
@@ -312,6 +315,7 @@ private slots:
         window->configUi.pB_CheckDPI->click(); // the A5 card: far from every band
         QCOMPARE(prompts.asked.first().text, T("STRING_PRINT_PUTA5_CARD"));
         QCOMPARE(prompts.asked.last().text, T("STRING_PRINT_CHECKDPI_OUTRANGE"));
+        QCOMPARE(prompts.asked.last().parent.data(), window->m_pConfigWidget);
         QCOMPARE(window->m_ischangeDPI, 0);
         QCOMPARE(window->CurXDpi, 302.0f);
         QCOMPARE(QSize(window->A4Width, window->A4Height), QSize(3536, 2500));
@@ -338,6 +342,7 @@ private slots:
         prompts.onMessage = nullptr;
         QCOMPARE(prompts.asked.size(), 2);
         QCOMPARE(prompts.asked.last().text, T("STRING_PRINT_NOPICTURE"));
+        QCOMPARE(prompts.asked.last().parent.data(), window->m_pConfigWidget);
         QCOMPARE(window->m_ischangeDPI, 1);
         QCOMPARE(window->CurXDpi, 301.5f);
         QCOMPARE(window->A4Width, 3530);

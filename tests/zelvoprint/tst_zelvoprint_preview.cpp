@@ -113,6 +113,9 @@ private slots:
         QCOMPARE(ui.label_Scan->text(), QString());
         QCOMPARE(ui.label_cut->text(), T("STRING_PRINT_CUT"));
         QVERIFY(!window->configUi.pB_CheckDPI->isEnabled());
+        // The greyed button says why.
+        QVERIFY(window->configUi.pB_CheckDPI->toolTip().contains(
+            T("STRING_PRINT_CHECKDPI_XUYAO_SHISHI_SHIPIN")));
 
         ui.pB_switchView->click();
         QVERIFY(window->m_bVideoMode);
@@ -125,6 +128,7 @@ private slots:
         QCOMPARE(ui.label_Scan->text(), T("STRING_PRINT_SCAN"));
         QCOMPARE(ui.label_cut->text(), QString());
         QVERIFY(window->configUi.pB_CheckDPI->isEnabled());
+        QCOMPARE(window->configUi.pB_CheckDPI->toolTip(), QString());
         QCOMPARE(window->m_strCurPicturePath, raw); // the paths stay
     }
 

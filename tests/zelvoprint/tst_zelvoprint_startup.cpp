@@ -2,6 +2,7 @@
 
 #include "PrintWindowFixture.h"
 
+#include "Language.h"
 #include "ProfileIni.h"
 
 #include <QDir>
@@ -56,6 +57,34 @@ private slots:
             QCOMPARE(window.m_hDevice, ZelvoHandle(0));
             QVERIFY(WaitForFrames(window));
         }
+        QCOMPARE(ZelvoTest_LiveHandleCount(), handlesAtStart);
+    }
+
+    // A wrong line of the camera table is named once, and the camera of the right lines works.
+    void wrongCameraTableLineIsNamed()
+    {
+        ScopedProgramFolder folder(ShippedFiles());
+        const QByteArray table = ReadFile(folder.file("cameras.ini"));
+        QVERIFY(WriteFile(folder.file("cameras.ini"),
+            table.left(table.indexOf("[Cameras]\n") + 10) + "1d6b, fa01 500 A Z\n"
+                + table.mid(table.indexOf("[Cameras]\n") + 10)));
+        ScriptedPrompts prompts;
+        {
+            ZelvoPrint window;
+            QVERIFY(window.m_hVideo != 0);
+            QTRY_COMPARE(prompts.asked.size(), 1);
+            QCOMPARE(prompts.asked.first().kind, Prompts::Kind::Warning);
+            QCOMPARE(prompts.asked.first().parent.data(), &window);
+            const int line = table.left(table.indexOf("[Cameras]\n")).count('\n') + 2;
+            QVERIFY2(prompts.asked.first().text.contains(
+                         LanguageText("STRING_SHEXIANGTOU_BIAO_DI_JI_HANG")
+                             .arg(QString::number(line),
+                                 LanguageText("STRING_SHEXIANGTOU_BIAO_BUSHI_SHEXIANGTOU_HANG"))
+                         + "\n    1d6b, fa01 500 A Z"),
+                qPrintable(prompts.asked.first().text));
+            QVERIFY(WaitForFrames(window));
+        }
+        QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(ZelvoTest_LiveHandleCount(), handlesAtStart);
     }
 

@@ -53,6 +53,28 @@ private slots:
                      .toInt(),
             0);
     }
+
+    // The file is replaced whole through the checked writer; lines that are not its keys stay.
+    void saveKeepsOtherLines()
+    {
+        ScopedProgramFolder program;
+        WriteFile(program.file("Folivant.ini"),
+            "; written by hand\n[Capture]\nbright=5\nextra=1\n[Other]\nkey=value\n");
+        QInitFileSetting s;
+        s.Load();
+        s.Contrast = 33;
+        WriteResult result;
+        QVERIFY(s.Save(&result));
+        QVERIFY(result.ok());
+        const QByteArray written = ReadFile(program.file("Folivant.ini"));
+        QVERIFY(written.startsWith("; written by hand\n[Capture]\nbright=5\nextra=1\n"));
+        QVERIFY(written.contains("[Other]\nkey=value\n"));
+        QInitFileSetting back;
+        back.Load();
+        QCOMPARE(back.Bright, 5);
+        QCOMPARE(back.Contrast, 33);
+        QCOMPARE(back.PixQuality, 100);
+    }
 };
 
 QTEST_MAIN(TestCaptureSettings)

@@ -166,6 +166,26 @@ private slots:
         QVERIFY(prompts.asked.first().text.endsWith(folder.file("plain/data")));
     }
 
+    // A wrong line of the camera table is named once at start; a right table says nothing.
+    void wrongCameraTableLineIsReported()
+    {
+        ScopedProgramFolder folder({ "lang.xml", "cameras.ini" });
+        QVERIFY(LoadLanguage("1"));
+        ScriptedPrompts prompts;
+        QVERIFY(!ReportCameraTableMistakes(nullptr));
+        QVERIFY(prompts.asked.isEmpty());
+
+        QVERIFY(WriteFile(folder.file("cameras.ini"), "[Cameras]\n1d6b, fa01, 500\n1d6b fa01\n"));
+        QVERIFY(ReportCameraTableMistakes(nullptr));
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().kind, Prompts::Kind::Warning);
+        QCOMPARE(prompts.asked.first().title, QStringLiteral("Notice"));
+        QVERIFY2(prompts.asked.first().text.endsWith(
+                     "\n\nLine 3: not a camera line (vendor id, product id, class 500/300/200, "
+                     "preset group)\n    1d6b fa01"),
+            qPrintable(prompts.asked.first().text));
+    }
+
     void defaultStartPathIsTheWorkFolder()
     {
         ScopedProgramFolder folder;

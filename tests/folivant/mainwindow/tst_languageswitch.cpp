@@ -5,7 +5,9 @@
 #include "ClassifyWidget.h"
 #include "FolderNameDlg.h"
 #include "Folivant.h"
+#include "InfoDlg.h"
 #include "Language.h"
+#include "MakePDFView.h"
 #include "NamedMutex.h"
 #include "PixListViewer.h"
 #include "ProgramFolder.h"
@@ -115,6 +117,8 @@ private slots:
         const QString oldPdfText = w.PdfAction->text();
         const QString oldExitText = w.ExitAction->text();
         const QString oldListProperty = w.FileListPanel->FirstList->SetPropertyAction->text();
+        const QString oldImportText = w.FolderPanel->ToolWidget->Tree->ImportFilesAction->text();
+        const QString oldPdfTitle = w.PdfWindow->windowTitle();
 
         w.LanguageCombo->setCurrentIndex(code);
 
@@ -139,6 +143,19 @@ private slots:
         QCOMPARE(w.FileViewDock->windowTitle(), text("STRING_WENJIAN_LIULANQI"));
         ClassifyToolWidget* tool = w.FolderPanel->ToolWidget;
         QCOMPARE(tool->GroupBox->title(), text("STRING_MULU_XUANZELAN"));
+        ClassifyWidget* tree = tool->Tree;
+        const std::pair<QAction*, const char*> treeActions[] = {
+            { tree->RenameAction, "STRING_MINGCHENG_XIUGAI" },
+            { tree->DeleteAction, "STRING_SHANCHU" },
+            { tree->NewSubFolderAction, "STRING_XINJIANG_ZIMULU" },
+            { tree->MigrateAction, "STRING_QIANYI" },
+            { tree->OpenFolderAction, "STRING_DAKAI_SUOZAI_MULU" },
+            { tree->NewFolderAction, "STRING_XINJIAN_MULU" },
+            { tree->OpenWorkRootAction, "STRING_DAKAI_SUOZAI_MULU" },
+            { tree->RefreshAction, "STRING_SHUAXIN" },
+        };
+        for (const auto& [action, key] : treeActions)
+            QCOMPARE(action->text(), text(key));
         QCOMPARE(tool->Tree->FolderNameDialog->windowTitle(), text("STRING_SHEZHI_MULUMING"));
         QCOMPARE(tool->Tree->FolderNameDialog->NameLabel->text(), text("STRING_MINGCHENG"));
         QCOMPARE(w.ParamDialog->windowTitle(), text("STRING_CANSHU_SHEZHI"));
@@ -156,6 +173,11 @@ private slots:
         QCOMPARE(list->PdfAction->text(), text("STRING_DAOCHUWEI_PDF_WENJIAN"));
         QCOMPARE(list->RenameDialog->windowTitle(), text("STRING_CHONGMINGMING"));
         QCOMPARE(list->RenameDialog->NameLabel->text(), text("STRING_MINGCHENG"));
+        QCOMPARE(w.PdfWindow->MakeButton->text(), text("STRING_SHENGCHENG_PDF"));
+        QCOMPARE(w.PdfWindow->ClearButton->text(), text("STRING_QINGKONG"));
+        QCOMPARE(w.PdfWindow->WaitDialog->TextLabel->text(),
+            LanguageFullText("STRING_ZHENGZAI_SHENGCHEN_PDF_QING_SHAODENG"));
+        QCOMPARE(w.PdfWindow->WaitDialog->windowTitle(), LanguageFullText("STRING_TISHI"));
         QCOMPARE(w.ProgressDialog->labelText(), text("STRING_KAISHI_SHIBIE"));
         QCOMPARE(w.ProgressDialog->windowTitle(), text("STRING_QIGNSHAODENG"));
 
@@ -167,6 +189,8 @@ private slots:
         QCOMPARE(w.PdfAction->text(), oldPdfText);
         QCOMPARE(w.ExitAction->text(), oldExitText);
         QCOMPARE(list->SetPropertyAction->text(), oldListProperty);
+        QCOMPARE(tree->ImportFilesAction->text(), oldImportText);
+        QCOMPARE(w.PdfWindow->windowTitle(), oldPdfTitle);
         QCOMPARE(w.PicComposeAction->text(), QCoreApplication::translate("Folivant", "图片组合"));
         QCOMPARE(
             w.LanguageCombo->itemText(1), QCoreApplication::translate("Folivant", "English(英文)"));

@@ -183,6 +183,64 @@ private slots:
         QCOMPARE(ReadFile(target), ReadFile(copy));
     }
 
+    // The small settings files that are rewritten at every close: a write cut anywhere is refused
+    // as a full disk and leaves the old file byte for byte.
+    void settingsWritersRefuseEveryCut_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("old");
+        QTest::newRow("registry") << "registry"
+                                  << "registry.ini"
+                                  << QByteArray("[software]\nzelvo\\curworkpath=/home/teacher/Old\n"
+                                                "zelvo\\workpath1=/home/teacher/Old\n");
+        QTest::newRow("capture settings")
+            << "capturesettings"
+            << "Folivant.ini"
+            << QByteArray("[Capture]\nbright=3\ncontrast=10\nsaturation=0\nsharpness=0\n"
+                          "pixquality=100\nthresholdvalue=128\ngradeindex=0\nsemesterindex=0\n");
+        QTest::newRow("class indexes")
+            << "classindexes"
+            << "Folivant2.ini" << QByteArray("[Capture]\ngradeindex=1\nsemesterindex=1\n");
+    }
+    void settingsWritersRefuseEveryCut()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, old);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("out"));
+        const QString wholeFolder = dir.filePath(QStringLiteral("whole"));
+        QVERIFY(QDir().mkpath(folder) && QDir().mkpath(wholeFolder));
+        const QString target = folder + QLatin1Char('/') + name;
+        const QString copy = wholeFolder + QLatin1Char('/') + name;
+        QVERIFY(WriteFile(target, old) && WriteFile(copy, old));
+
+        const LimitedRun whole = RunWithFileSizeLimit(probe(), { kind, copy }, qint64(1) << 40);
+        QVERIFY2(whole.finished && whole.exitCode == 0, whole.all().constData());
+        const qint64 size = QFileInfo(copy).size();
+        QVERIFY(ReadFile(copy) != old);
+
+        // Every byte of the first and the last part of the write (a buffered writer holds the
+        // tail back until its final flush), every eighth in between.
+        QList<qint64> limits;
+        for (qint64 limit = 0; limit < size; ++limit)
+            if (limit < 16 || limit >= size - 40 || limit % 8 == 0)
+                limits << limit;
+        for (const qint64 limit : limits) {
+            const LimitedRun run = RunWithFileSizeLimit(probe(), { kind, target }, limit);
+            const QByteArray where = name.toUtf8() + " cut at " + QByteArray::number(limit) + " of "
+                + QByteArray::number(size) + ": " + run.all();
+            QVERIFY2(run.finished && run.exitCode == 1, where.constData());
+            QVERIFY2(run.output.startsWith("failed disk-full"), where.constData());
+            QVERIFY2(ReadFile(target) == old, where.constData());
+            QVERIFY2(entries(folder) == QStringList { name }, where.constData());
+        }
+        const LimitedRun free = RunWithFileSizeLimit(probe(), { kind, target }, size);
+        QVERIFY2(free.finished && free.exitCode == 0, free.all().constData());
+        QCOMPARE(ReadFile(target), ReadFile(copy));
+    }
+
     // A writer killed in the middle leaves the old file and no file of its own.
     void killedWriterLeavesNothing()
     {

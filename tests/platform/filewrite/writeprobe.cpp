@@ -1,15 +1,21 @@
 // Runs one of the checked writers once, for tests that run it under a file size limit.
 //   writeprobe KIND TARGET [SOURCE]
 // KIND: bytes, ini, tiff, tiffpage (replaces the first page of TARGET), pdf (the picture file
-// SOURCE and a picture in memory), stall (writes half a file and waits to be killed). The device
-// library's saves have a probe of their own.
+// SOURCE and a picture in memory), stall (writes half a file and waits to be killed), registry
+// (the work paths into TARGET as the registry file), capturesettings and classindexes (the
+// capture dialog's "Folivant.ini" and the folder panel's "Folivant2.ini" in TARGET's folder).
+// The device library's saves have a probe of their own.
 // Prints "ok" or "failed <cause> <detail>" and exits 0 or 1.
 #include "AtomicFile.h"
 #include "Imaging.h"
 #include "PdfKit.h"
 #include "ProfileIni.h"
+#include "QInitFileSetting.h"
+#include "Registry.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRandomGenerator>
 
@@ -101,6 +107,31 @@ WriteResult run(const QString& kind, const QString& target, const QString& sourc
         return pdf.lastWriteResult().ok()
             ? WriteResult::failed(WriteFailure::Failed, pdf.lastError())
             : pdf.lastWriteResult();
+    }
+    if (kind == QLatin1String("registry")) {
+        qputenv("ZELVO_REGISTRY_FILE", QFile::encodeName(target));
+        const QString scans = QStringLiteral("/home/teacher/Scans/Klasse 4b");
+        WriteResult result;
+        Registry::SetStrings(QStringLiteral("software\\zelvo"),
+            { { QStringLiteral("workpath1"), scans }, { QStringLiteral("curworkpath"), scans } },
+            &result);
+        return result;
+    }
+    if (kind == QLatin1String("capturesettings") || kind == QLatin1String("classindexes")) {
+        qputenv("FOLIVANT_WRITABLE_FOLDER", QFile::encodeName(QFileInfo(target).path()));
+        WriteResult result;
+        if (kind == QLatin1String("capturesettings")) {
+            QInitFileSetting settings;
+            settings.Bright = 12;
+            settings.ThresholdValue = 141;
+            settings.Save(&result);
+        } else {
+            QInitFileSetting2 settings;
+            settings.GradeIndex = 4;
+            settings.SemesterIndex = 2;
+            settings.Save(&result);
+        }
+        return result;
     }
     return WriteResult::failed(WriteFailure::Failed, QStringLiteral("unknown kind"));
 }
