@@ -4,6 +4,7 @@
 #include "Language.h"
 #include "ProcessLauncher.h"
 #include "ProgramFolder.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -294,6 +295,7 @@ int RunZelvoPrint(int argc, char** argv)
 {
     PrepareZelvoPrintProcess();
     QApplication app(argc, argv);
+    QuitOnTerminationSignals();
     SetLanguageReaderFlavor(LanguageReaderFlavor::ZelvoPrint);
     int result = 0;
     {
