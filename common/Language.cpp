@@ -4,6 +4,7 @@
 #include "ProgramFolder.h"
 #include "Prompts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -62,9 +63,11 @@ static const char* elementText(const TiXmlElement* e)
 static void showReadFailure(const char* path)
 {
     if (readerFlavor == LanguageReaderFlavor::ZelvoPrint)
-        Prompts::information(nullptr, QStringLiteral("tishi"), QStringLiteral("打开文档失败"));
+        Prompts::information(nullptr, QCoreApplication::translate("Language", "tishi"),
+            QCoreApplication::translate("Language", "打开文档失败"));
     else
-        Prompts::information(nullptr, QStringLiteral("提示1"), FromSystemCodepage(path));
+        Prompts::information(
+            nullptr, QCoreApplication::translate("Language", "提示1"), FromSystemCodepage(path));
 }
 
 // Language files are a few hundred kilobytes; anything near this is not one.

@@ -85,6 +85,8 @@ void RecognizeIntoResultFile(Folivant* window, const QStringList& pictures, cons
 
     switch (run.GetOutcome()) {
     case OcrRun::Outcome::Written:
+        if (!run.NoticeText().isEmpty())
+            Prompts::information(window, title, run.NoticeText());
         ShellOpen::Open(path);
         break;
     case OcrRun::Outcome::Failed:

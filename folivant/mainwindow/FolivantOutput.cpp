@@ -82,7 +82,7 @@ void Folivant::sendEmailSlot()
         return;
     }
     const QString recipient = emailRecipient();
-    const QString subject = QStringLiteral("发送图片");
+    const QString subject = tr("发送图片");
     // A silent failure would read as sent.
     DirectSendEmail(recipient.isEmpty() ? QStringList() : QStringList { recipient }, subject,
         subject, files, this, [this](EmailFailure why) {

@@ -45,15 +45,16 @@ bool AskName(FolderNameDlg* dialog, QWidget* boxParent, QString& name)
     const NameProblem problem = ValidateName(name, kMaxNameChars);
     if (problem == NameProblem::None)
         return true;
-    Prompts::warning(boxParent, text("提示"),
-        problem == NameProblem::TooLong ? text("名称过长！最多只能输入20个字符！")
-                                        : NameProblemText(problem));
+    Prompts::warning(boxParent, text(QT_TRANSLATE_NOOP("Compose", "提示")),
+        problem == NameProblem::TooLong
+            ? text(QT_TRANSLATE_NOOP("Compose", "名称过长！最多只能输入20个字符！"))
+            : NameProblemText(problem));
     return false;
 }
 
 Overwrite AskOverwrite()
 {
-    AskInfoDlg2 question(text("是否要覆盖同名文件？"));
+    AskInfoDlg2 question(text(QT_TRANSLATE_NOOP("Compose", "是否要覆盖同名文件？")));
     CenterOnScreen(&question);
     switch (Prompts::exec(&question)) {
     case 1:

@@ -8,6 +8,7 @@
 #include "Prompts.h"
 #include "SaveDialogs.h"
 #include "TSQThread.h"
+#include "TextFit.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -124,4 +125,6 @@ void MakePDFView::resizeEvent(QResizeEvent*)
     ScrollArea->setGeometry(0, 0, w, int(h * 0.86));
     MakeButton->setGeometry(int(w * 0.2), int(h * 0.88), int(w * 0.6), int(h * 0.04));
     ClearButton->setGeometry(int(w * 0.2), int(h * 0.94), int(w * 0.6), int(h * 0.04));
+    KeepTextWhole(MakeButton);
+    KeepTextWhole(ClearButton);
 }
