@@ -100,6 +100,14 @@ set(ZELVO_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/test-runtime)
 file(MAKE_DIRECTORY ${ZELVO_TEST_RUNTIME_DIR})
 file(CHMOD ${ZELVO_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
+# Every Qt Test run also writes its log into test-logs/NAME.txt, where scripts/check-skips.sh
+# looks for skipped cases after ctest.
+set(ZELVO_TEST_LOG_DIR ${CMAKE_BINARY_DIR}/test-logs)
+file(MAKE_DIRECTORY ${ZELVO_TEST_LOG_DIR})
+function(zelvo_test_log_args test out)
+  set(${out} -o ${ZELVO_TEST_LOG_DIR}/${test}.txt,txt -o -,txt PARENT_SCOPE)
+endfunction()
+
 # zelvo_add_test(NAME SOURCES src... [LIBS lib...]): one Qt Test executable run by CTest on the
 # offscreen platform, with the build tree's program folder as its program folder.
 function(zelvo_add_test name)
@@ -111,7 +119,8 @@ function(zelvo_add_test name)
     _zelvo_pch_host(zelvo_test_pch EXECUTABLE ${ZELVO_PCH_DIR}/ZelvoQtTest.h Qt6::Widgets)
     target_precompile_headers(${name} REUSE_FROM zelvo_test_pch)
   endif()
-  add_test(NAME ${name} COMMAND ${name})
+  zelvo_test_log_args(${name} log_args)
+  add_test(NAME ${name} COMMAND ${name} ${log_args})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
@@ -123,9 +132,19 @@ function(zelvo_add_test name)
 endfunction()
 
 # Sanitizer runs stop at the first report, leaks included. The suppressions cover faults inside
-# Debian's libraries only, each with its reason beside it.
+# Debian's libraries only, each with its reason beside it. Reports go into sanitizer-logs/, one
+# file a process: the programs a test starts report there too, also those it does not wait for,
+# and scripts/run-tests.sh fails on any file there. Children that run as another user write
+# there as well.
 set(ZELVO_SANITIZER_DIR ${CMAKE_SOURCE_DIR}/tests/sanitizers)
+set(ZELVO_SANITIZER_LOG_DIR ${CMAKE_BINARY_DIR}/sanitizer-logs)
+if(ZELVO_SANITIZE)
+  file(MAKE_DIRECTORY ${ZELVO_SANITIZER_LOG_DIR})
+  file(CHMOD ${ZELVO_SANITIZER_LOG_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+    GROUP_READ GROUP_WRITE GROUP_EXECUTE WORLD_READ WORLD_WRITE WORLD_EXECUTE)
+endif()
+set(ZELVO_SANITIZER_LOG log_path=${ZELVO_SANITIZER_LOG_DIR}/report)
 set(ZELVO_SANITIZER_ENV
-  "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1"
-  "LSAN_OPTIONS=suppressions=${ZELVO_SANITIZER_DIR}/lsan.supp:print_suppressions=0"
-  "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${ZELVO_SANITIZER_DIR}/ubsan.supp")
+  "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:${ZELVO_SANITIZER_LOG}"
+  "LSAN_OPTIONS=suppressions=${ZELVO_SANITIZER_DIR}/lsan.supp:print_suppressions=0:${ZELVO_SANITIZER_LOG}"
+  "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${ZELVO_SANITIZER_DIR}/ubsan.supp:${ZELVO_SANITIZER_LOG}")

@@ -20,6 +20,7 @@ packages=(
   img2pdf  # baseline of bench_pdf
   clang libclang-rt-14-dev  # libFuzzer and the sanitizers for tests/fuzz
   lld  # links the many test executables several times faster
+  xvfb xdotool x11-utils openbox imagemagick fonts-dejavu-core  # the whole-road test
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include "Language.h"
 #include "ProgramFolder.h"
 #include "Prompts.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -300,6 +301,7 @@ int RunZelvoPrint(int argc, char** argv)
 {
     PrepareZelvoPrintProcess();
     QApplication app(argc, argv);
+    QuitOnTerminationSignals();
     SetLanguageReaderFlavor(LanguageReaderFlavor::ZelvoPrint);
     int result = 0;
     {

@@ -16,6 +16,7 @@
 #include "QtTranslation.h"
 #include "SelectUseView.h"
 #include "SystemLanguage.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
 #include <QDir>
@@ -166,6 +167,7 @@ int RunFolivant(
         args.append(FromSystemCodepage(QByteArray(argv[i])));
 
     QApplication app(argc, argv);
+    QuitOnTerminationSignals();
     const JoinedThread warmUp = StartWarmingUp();
     // Long composed pictures and large scans exceed Qt's default 128 MB.
     QImageReader::setAllocationLimit(1024);

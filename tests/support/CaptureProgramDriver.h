@@ -15,10 +15,14 @@ public:
         process.setArguments({ folder + "/|" + QString::number(mainWindow) });
         process.start();
     }
+    // Told to quit, as its window's closing would; killed only when it does not.
     ~CaptureProgram()
     {
-        process.kill();
-        process.waitForFinished();
+        send(QStringLiteral("quit"));
+        if (!process.waitForFinished(10000)) {
+            process.kill();
+            process.waitForFinished();
+        }
     }
     bool waitFor(const QString& line, int ms = 5000)
     {

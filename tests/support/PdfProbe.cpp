@@ -69,16 +69,46 @@ QList<QImage> Pictures(const QString& pdf)
     return pictures;
 }
 
-QImage RenderPage(const QString& pdf, int page, int dpi)
+namespace {
+
+    QImage Render(const QString& pdf, int page, int dpi, bool grey)
+    {
+        QTemporaryDir dir;
+        const QString number = QString::number(page);
+        QStringList args { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), number,
+            QStringLiteral("-l"), number };
+        if (grey)
+            args << QStringLiteral("-gray");
+        args << QStringLiteral("-png") << QStringLiteral("-singlefile") << pdf
+             << dir.filePath(QStringLiteral("page"));
+        if (!run("pdftoppm", args))
+            return {};
+        return QImage(dir.filePath(QStringLiteral("page.png")));
+    }
+
+} // namespace
+
+QImage RenderPage(const QString& pdf, int page, int dpi) { return Render(pdf, page, dpi, true); }
+
+QImage RenderColourPage(const QString& pdf, int page, int dpi)
 {
-    QTemporaryDir dir;
-    const QString number = QString::number(page);
-    if (!run("pdftoppm",
-            { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), number,
-                QStringLiteral("-l"), number, QStringLiteral("-gray"), QStringLiteral("-png"),
-                QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page")) }))
-        return {};
-    return QImage(dir.filePath(QStringLiteral("page.png")));
+    return Render(pdf, page, dpi, false);
+}
+
+double ColourShare(const QImage& picture, QColor colour, int distance)
+{
+    if (picture.isNull())
+        return 0;
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    qint64 near = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            near += qAbs(qRed(row[x]) - colour.red()) <= distance
+                && qAbs(qGreen(row[x]) - colour.green()) <= distance
+                && qAbs(qBlue(row[x]) - colour.blue()) <= distance;
+    }
+    return double(near) / (qint64(rgb.width()) * rgb.height());
 }
 
 } // namespace PdfProbe

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QSizeF>
@@ -19,5 +20,10 @@ QList<QImage> Pictures(const QString& pdf);
 
 // One page (1-based) rendered at the resolution, in grey.
 QImage RenderPage(const QString& pdf, int page, int dpi);
+// The same in colour.
+QImage RenderColourPage(const QString& pdf, int page, int dpi);
+
+// The share of the picture's pixels within the distance (per channel) of the colour.
+double ColourShare(const QImage& picture, QColor colour, int distance = 60);
 
 } // namespace PdfProbe

@@ -1,6 +1,7 @@
 #include "TestUtil.h"
 
 #include <QFile>
+#include <QProcess>
 
 QString TestDataPath(const QString& relative)
 {
@@ -22,6 +23,19 @@ ScopedProgramFolder::~ScopedProgramFolder()
 {
     qputenv("FOLIVANT_PROGRAM_FOLDER", previous);
     qputenv("FOLIVANT_WRITABLE_FOLDER", previousWritable);
+}
+
+bool CloseProgram(QProcess& process, int ms)
+{
+    if (process.state() == QProcess::NotRunning)
+        return false;
+    process.terminate();
+    if (!process.waitForFinished(ms)) {
+        process.kill();
+        process.waitForFinished();
+        return false;
+    }
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes)

@@ -23,6 +23,13 @@ private:
     QByteArray previousWritable;
 };
 
+class QProcess;
+
+// Ends a program the test started as closing it would: SIGTERM, which the programs take as a
+// request to close their windows and leave main(). True when it closed cleanly, a normal exit
+// with 0 (in the sanitizer build after its leak check). One that does not end in time is killed.
+bool CloseProgram(QProcess& process, int ms = 30000);
+
 bool WriteFile(const QString& path, const QByteArray& bytes);
 QByteArray ReadFile(const QString& path);
 

@@ -3,13 +3,14 @@
 
 #include "PrintWindowFixture.h"
 
+#include "CupsPdf.h"
 #include "InfoDlg.h"
 #include "Language.h"
 #include "PdfProbe.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QPushButton>
-#include <QStandardPaths>
 
 namespace {
 
@@ -358,13 +359,8 @@ private slots:
     void printsThroughCups()
     {
         // The queue is set up by the test run (a cups-pdf printer named ZelvoPdf).
-        const QString lpstat = QStandardPaths::findExecutable("lpstat");
-        if (lpstat.isEmpty())
-            QSKIP("CUPS is not installed");
-        QProcess queue;
-        queue.start(lpstat, { "-p", "ZelvoPdf" });
-        if (!queue.waitForFinished(10000) || queue.exitCode() != 0)
-            QSKIP("no CUPS queue ZelvoPdf (cups-pdf) is set up");
+        if (const QString why = CupsPdf::Unavailable(); !why.isEmpty())
+            QSKIP(qPrintable(why));
         if (!PdfProbe::Available())
             QSKIP("poppler-utils are not installed");
 
@@ -374,47 +370,40 @@ private slots:
             QVERIFY(PagePicture(kSmallA4, kSmallDpi, i ? Qt::blue : Qt::red).save(page));
             AddChecked(*window, page);
         }
-        const QString title
-            = QStringLiteral("ZelvoPrintTest%1").arg(QCoreApplication::applicationPid());
+        const QString title = QStringLiteral("ZelvoPrintTest%1x%2")
+                                  .arg(QCoreApplication::applicationPid())
+                                  .arg(QDateTime::currentMSecsSinceEpoch());
+        const QMap<int, QString> jobsBefore = CupsPdf::Jobs();
         ScriptedPrompts prompts;
         prompts.answerDialog([&](QDialog* dialog) {
             QPrinter* printer = qobject_cast<QPrintDialog*>(dialog)->printer();
             printer->setOutputFormat(QPrinter::NativeFormat);
-            printer->setPrinterName("ZelvoPdf");
+            printer->setPrinterName(CupsPdf::kQueue);
             printer->setDocName(title);
             return int(QDialog::Accepted);
         });
         window->ui.pB_Print->click();
         QVERIFY(prompts.asked.size() == 1);
 
-        // cups-pdf writes into the folder its configuration names (the user's PDF folder unless
-        // set otherwise), the file named after the job.
-        QStringList folders { QDir::homePath() + "/PDF", "/var/spool/cups-pdf/ANONYMOUS" };
-        QFile conf("/etc/cups/cups-pdf.conf");
-        if (conf.open(QIODevice::ReadOnly)) {
-            for (const QByteArray& line : conf.readAll().split('\n'))
-                if (line.startsWith("Out "))
-                    folders.prepend(QString::fromLocal8Bit(line.mid(4).trimmed())
-                                        .replace("${HOME}", QDir::homePath())
-                                        .replace("${USER}", qEnvironmentVariable("USER")));
-        }
-        QString written;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                for (const QString& folder : folders) {
-                    const QStringList found
-                        = QDir(folder).entryList({ "*" + title + "*.pdf" }, QDir::Files);
-                    if (!found.isEmpty())
-                        written = folder + "/" + found.first();
-                }
-                return !written.isEmpty() && PdfProbe::PageSizes(written).size() == 2;
-            }(),
-            30000);
+        // cups-pdf writes into the folder its configuration names for the job's user.
+        QString why;
+        const QString written = CupsPdf::WaitForOutput(jobsBefore, title, 60000, &why);
+        QVERIFY2(!written.isEmpty(), qPrintable(why));
         const auto removeOutput = qScopeGuard([&] { QFile::remove(written); });
+        const QList<QSizeF> sizes = PdfProbe::PageSizes(written);
+        QCOMPARE(sizes.size(), 2);
         // The queue puts the landscape page on A4 paper its own way round.
-        const QSizeF first = PdfProbe::PageSizes(written).first();
-        QVERIFY(Near(first, kA4Landscape) || Near(first, kA4Portrait));
+        for (const QSizeF& size : sizes)
+            QVERIFY2(Near(size, kA4Landscape) || Near(size, kA4Portrait),
+                qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
         QCOMPARE(Marks(PdfProbe::Pictures(written)), QStringLiteral("rb"));
+        // Each picture fills most of its printed page, in its own colour.
+        const QColor colours[] = { Qt::red, Qt::blue };
+        for (int page = 1; page <= 2; ++page) {
+            const QImage shown = PdfProbe::RenderColourPage(written, page, 20);
+            const double share = PdfProbe::ColourShare(shown, colours[page - 1]);
+            QVERIFY2(share > 0.5, qPrintable(QStringLiteral("page %1: %2").arg(page).arg(share)));
+        }
     }
 
 private:

@@ -15,6 +15,7 @@
 // "show", "hide", "raise", "reported PATH", "failed PATH".
 #include "Codepage.h"
 #include "NamedMutex.h"
+#include "TerminationSignals.h"
 #include "WindowBus.h"
 
 #include <QApplication>
@@ -173,6 +174,7 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QuitOnTerminationSignals();
     const NamedMutex mutex(QStringLiteral("zelvosample.exe"));
     for (const QString& argument : app.arguments().mid(1))
         say(QStringLiteral("argument ") + argument);

@@ -222,8 +222,7 @@ private slots:
         QVERIFY(process.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder.file("Экспорт PDF")).isDir(), 30000);
         QCOMPARE(process.state(), QProcess::Running);
-        process.kill();
-        QVERIFY(process.waitForFinished(30000));
+        QVERIFY(CloseProgram(process));
 
         QCOMPARE(ReadFile(folder.file("Language.ini")), QByteArray("[Country]\nID=7\n"));
         QStringList folders;
@@ -290,8 +289,7 @@ private slots:
         QVERIFY(fourth.waitForFinished(30000));
         QCOMPARE(fourth.exitCode(), 0);
         QCOMPARE(third.state(), QProcess::Running);
-        third.kill();
-        QVERIFY(third.waitForFinished(30000));
+        QVERIFY(CloseProgram(third));
         qputenv("XDG_RUNTIME_DIR", previousRuntime);
     }
 };

@@ -11,6 +11,7 @@
 #include "PixListViewer.h"
 #include "ScriptedPrompts.h"
 #include "TestUtil.h"
+#include "Unprivileged.h"
 #include "ViewDriver.h"
 #include "VisualTextEdit.h"
 #include "annotations/AnnotationBase.h"
@@ -743,8 +744,8 @@ private slots:
     void failedWriteKeepsOriginalAndEdits()
     {
         QFETCH(QString, how);
-        if (how == QLatin1String("read-only") && ::geteuid() == 0)
-            QSKIP("permissions do not bind the superuser");
+        if (how == QLatin1String("read-only"))
+            ZELVO_RUN_UNPRIVILEGED();
         const QString folder = dir->filePath(QStringLiteral("pictures"));
         QVERIFY(QDir().mkpath(folder));
         const QString ownName = how == QLatin1String("own.xyz") ? QStringLiteral("own.xyz") : QStringLiteral("own.png");

@@ -9,6 +9,7 @@
 #include "RegionMapping.h"
 #include "ScriptedPrompts.h"
 #include "TestUtil.h"
+#include "Unprivileged.h"
 #include "ViewDriver.h"
 
 #include <QImageReader>
@@ -351,8 +352,8 @@ private slots:
     void failedWritesKeepTheOldFile()
     {
         QFETCH(QString, how);
-        if (how == "read-only" && ::geteuid() == 0)
-            QSKIP("permissions do not bind the superuser");
+        if (how == "read-only")
+            ZELVO_RUN_UNPRIVILEGED();
         const QString other = dir->filePath("other");
         QVERIFY(QDir().mkpath(other));
         const QString old = other + "/old.jpg";

@@ -1,20 +1,26 @@
 // The capture dialog with its live view on the synthetic camera: starting, the picture controls,
 // snapshots into the capture folder and the first list, names it refuses, and cameras that fail.
+#include "CVxFloatNumEdit.h"
 #include "CVxLineEditBox.h"
 #include "CVxListView.h"
+#include "CVxNumLineEdit.h"
 #include "Camera.h"
 #include "CustomEvents.h"
+#include "Language.h"
 #include "LiveFrame.h"
 #include "MainWindowScope.h"
 #include "PixListViewer.h"
 #include "PreVideoDlg.h"
 #include "ProgramState.h"
+#include "QInitFileSetting.h"
 #include "ScriptedPrompts.h"
 #include "TestUtil.h"
+#include "Unprivileged.h"
 #include "VideoEditWidget.h"
 #include "VideoView.h"
 #include "VideoWidget.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsProxyWidget>
 #include <QImageReader>
@@ -40,6 +46,93 @@ public:
 };
 
 const QString kBusyText = QStringLiteral("错误信息:\n\n设备已经被其他程序使用.");
+
+// How far two pictures of the same size differ: the mean of the grey differences of their
+// 64 x 64 reductions.
+double Difference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 255;
+    const QImage x = a.scaled(64, 64).convertToFormat(QImage::Format_Grayscale8);
+    const QImage y = b.scaled(64, 64).convertToFormat(QImage::Format_Grayscale8);
+    double sum = 0;
+    for (int row = 0; row < 64; ++row)
+        for (int col = 0; col < 64; ++col)
+            sum += qAbs(int(x.constScanLine(row)[col]) - int(y.constScanLine(row)[col]));
+    return sum / (64 * 64);
+}
+
+bool IsGrey(const QImage& picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); y += 7)
+        for (int x = 0; x < rgb.width(); x += 7) {
+            const QRgb p = rgb.pixel(x, y);
+            if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p))
+                return false;
+        }
+    return true;
+}
+
+// The share of white pixels, or -1 when some pixel is neither black nor white.
+double WhiteShare(const QImage& picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    qint64 white = 0, all = 0;
+    for (int y = 0; y < rgb.height(); y += 5)
+        for (int x = 0; x < rgb.width(); x += 5) {
+            const QRgb p = rgb.pixel(x, y) & 0xffffff;
+            if (p != 0 && p != 0xffffff)
+                return -1;
+            white += p == 0xffffff;
+            ++all;
+        }
+    return double(white) / all;
+}
+
+// The skew of the synthetic page in degrees, clockwise on the screen: the slope of its top edge
+// over the middle of the page.
+double MeasuredSkew(const QImage& picture)
+{
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    const int w = grey.width(), h = grey.height();
+    const double pageW = qMin(h * 0.86 / 1.4142, w * 0.9);
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    int n = 0;
+    for (int x = int(w / 2.0 - pageW * 0.3); x <= int(w / 2.0 + pageW * 0.3); ++x) {
+        for (int y = 0; y < h; ++y) {
+            if (grey.constScanLine(y)[x] > 145) {
+                sx += x;
+                sy += y;
+                sxx += double(x) * x;
+                sxy += double(x) * y;
+                ++n;
+                break;
+            }
+        }
+    }
+    return std::atan((n * sxy - sx * sy) / (n * sxx - sx * sx)) * 180.0 / M_PI;
+}
+
+// Types a value into a number box as a user does: a double click opens its editor.
+void TypeValue(CVxLineEditBox* box, const QString& value)
+{
+    QTest::mouseDClick(box->NumberBox, Qt::LeftButton, {}, QPoint(10, 5));
+    QLineEdit* editor = box->NumberBox->GetEditor();
+    QVERIFY(editor->isVisible());
+    editor->selectAll();
+    QTest::keyClicks(editor, value);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+// Replaces what an edit holds by typing, as a user does.
+void Retype(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
 
 } // namespace
 
@@ -104,7 +197,9 @@ private slots:
         CaptureRotation = 1;
         CaptureGrayOn = false;
         CaptureThresholdOn = false;
+        CaptureThreshold = 128;
         PreviewRunning = false;
+        qunsetenv("ZELVO_SYNTHETIC_SKEW");
     }
 
     void startsWithoutWaitingAndFillsTheControls()
@@ -439,6 +534,246 @@ private slots:
         QTest::mouseMove(overlay, QPoint(91, 150));
         QTest::mouseRelease(overlay, Qt::LeftButton, {}, QPoint(91, 150));
         QCOMPARE(s.live->LiveCropRect, QRect(0, 0, 0, 0));
+    }
+
+    // Each press of a turn button turns the frames a quarter further, round the four turns.
+    void rotateButtonsTurnTheFrames()
+    {
+        Session s;
+        CaptureRotation = 4; // a full turn: the frame as the camera gives it
+        open(s);
+        s.dialog->ResolutionList->setCurrentText("1280 X 720");
+        QTRY_VERIFY_WITH_TIMEOUT(s.live->DisplayFrame.size() == QSize(1280, 720), 8000);
+        const QImage upright = s.live->DisplayFrame;
+        const QImage turned[] = { upright.transformed(QTransform().rotate(90)),
+            upright.transformed(QTransform().rotate(180)),
+            upright.transformed(QTransform().rotate(270)), upright };
+        for (int expected : { 1, 2, 3, 4, 1 }) {
+            s.dialog->RotateClockwiseButton->click();
+            QCOMPARE(CaptureRotation, expected);
+            const QImage& want = turned[expected - 1];
+            QTRY_VERIFY_WITH_TIMEOUT(Difference(s.live->DisplayFrame, want) < 8, 8000);
+        }
+        for (int expected : { 4, 3 }) {
+            s.dialog->RotateAnticlockwiseButton->click();
+            QCOMPARE(CaptureRotation, expected);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(Difference(s.live->DisplayFrame, turned[2]) < 8, 8000);
+        // The snapshot is turned as shown.
+        s.dialog->FileTypeList->setCurrentText("PNG");
+        const int number = s.dialog->NextFileNumber;
+        capture(s);
+        const QImage saved(
+            folder.filePath(QStringLiteral("zelvo%1.png").arg(number, 5, 10, QChar('0'))));
+        QVERIFY(Difference(saved, turned[2]) < 8);
+    }
+
+    // Colour, grey, black and white; the threshold box only for black and white, and its value
+    // decides what turns white.
+    void colourModesAndThreshold()
+    {
+        Session s;
+        open(s);
+        QCOMPARE(s.dialog->ColorModeList->count(), 3);
+        QCOMPARE(s.dialog->ColorModeList->currentIndex(), 0);
+        QVERIFY(!s.dialog->ThresholdBox->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!IsGrey(s.live->DisplayFrame), 8000);
+
+        s.dialog->ColorModeList->setCurrentIndex(1);
+        QVERIFY(CaptureGrayOn);
+        QVERIFY(!CaptureThresholdOn);
+        QVERIFY(!s.dialog->ThresholdBox->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(IsGrey(s.live->DisplayFrame), 8000);
+        QVERIFY(WhiteShare(s.live->DisplayFrame) < 0); // grey, not black and white
+
+        s.dialog->ColorModeList->setCurrentIndex(2);
+        QVERIFY(!CaptureGrayOn);
+        QVERIFY(CaptureThresholdOn);
+        QVERIFY(s.dialog->ThresholdBox->isVisible());
+        QCOMPARE(s.dialog->ThresholdBox->GetMinimum(), 0.0f);
+        QCOMPARE(s.dialog->ThresholdBox->GetMaximum(), 255.0f);
+        TypeValue(s.dialog->ThresholdBox, "128");
+        QCOMPARE(int(CaptureThreshold), 128);
+
+        // The page (250) is white under 128 and black under 252.
+        QTRY_VERIFY_WITH_TIMEOUT(WhiteShare(s.live->DisplayFrame) > 0.15, 8000);
+        TypeValue(s.dialog->ThresholdBox, "252");
+        QCOMPARE(int(CaptureThreshold), 252);
+        QCOMPARE(s.dialog->Settings->ThresholdValue, 252);
+        QTRY_VERIFY_WITH_TIMEOUT(WhiteShare(s.live->DisplayFrame) == 0, 8000);
+
+        s.dialog->ColorModeList->setCurrentIndex(0);
+        QVERIFY(!CaptureGrayOn);
+        QVERIFY(!CaptureThresholdOn);
+        QVERIFY(!s.dialog->ThresholdBox->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!IsGrey(s.live->DisplayFrame), 8000);
+    }
+
+    // "0" typed into the step or the suffix-length edit becomes 1; the numbers of the next
+    // pictures follow both edits.
+    void stepAndSuffixLengthEdits()
+    {
+        Session s;
+        open(s);
+        QVERIFY(WriteFile(folder.filePath("zelvo00006.jpg"), "an older picture"));
+        Retype(s.dialog->StepEdit, "0");
+        QCOMPARE(s.dialog->StepEdit->text(), QString("1"));
+        QCOMPARE(s.dialog->NumberStep, 1);
+        Retype(s.dialog->StepEdit, "3");
+        QCOMPARE(s.dialog->NumberStep, 3);
+        Retype(s.dialog->SuffixLengthEdit, "5");
+        QCOMPARE(s.dialog->NextFileNumber, 7);
+        capture(s);
+        capture(s);
+        QVERIFY(QFile::exists(folder.filePath("zelvo00007.jpg")));
+        QVERIFY(QFile::exists(folder.filePath("zelvo00010.jpg")));
+        QCOMPARE(s.dialog->NextFileNumber, 13);
+
+        // Suffix length 1: the five-digit names are not of the rule; numbering starts again.
+        Retype(s.dialog->SuffixLengthEdit, "0");
+        QCOMPARE(s.dialog->SuffixLengthEdit->text(), QString("1"));
+        QCOMPARE(s.dialog->SuffixLength, 1);
+        QCOMPARE(s.dialog->NextFileNumber, 0);
+        capture(s);
+        QVERIFY(QFile::exists(folder.filePath("zelvo0.jpg")));
+        QCOMPARE(s.dialog->NextFileNumber, 3);
+    }
+
+    // Save as: a folder asked for, the name as typed with the file type's extension, whatever the
+    // naming rule; the number stays. A cancelled folder dialog takes no picture.
+    void saveAsTakesThePictureIntoTheChosenFolder()
+    {
+        Session s;
+        open(s);
+        QTemporaryDir elsewhere;
+        s.dialog->FileTypeList->setCurrentText("PNG");
+        s.dialog->PrefixEdit->setText("kept");
+        const int number = s.dialog->NextFileNumber;
+        s.prompts.answerFile(QString()); // cancelled
+        s.dialog->SaveAsButton->click();
+        QTest::qWait(500);
+        QVERIFY(QDir(elsewhere.path()).isEmpty());
+        s.prompts.answerFile(elsewhere.path());
+        s.dialog->SaveAsButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(elsewhere.filePath("kept.png")), 8000);
+        QCOMPARE(QImageReader(elsewhere.filePath("kept.png")).format(), QByteArray("png"));
+        QCOMPARE(s.prompts.count(Prompts::Kind::Folder), 2);
+        QCOMPARE(s.dialog->NextFileNumber, number);
+        QVERIFY(s.dialog->CaptureButton->isEnabled());
+        QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    // Deskew and black-edge removal through the device library: a page turned 5 degrees is saved
+    // level, without the dark surround. Without the library the picture is saved as it came,
+    // with a word for the black edges only.
+    void deskewAndBlackEdges_data()
+    {
+        QTest::addColumn<bool>("library");
+        QTest::addColumn<bool>("deskew");
+        QTest::addColumn<bool>("blackEdges");
+        QTest::newRow("neither") << true << false << false;
+        QTest::newRow("deskew") << true << true << false;
+        QTest::newRow("black edges") << true << false << true;
+        QTest::newRow("both") << true << true << true;
+        QTest::newRow("deskew, no library") << false << true << false;
+        QTest::newRow("black edges, no library") << false << false << true;
+    }
+    void deskewAndBlackEdges()
+    {
+        QFETCH(bool, library);
+        QFETCH(bool, deskew);
+        QFETCH(bool, blackEdges);
+        qputenv("ZELVO_SYNTHETIC_SKEW", "5");
+        std::unique_ptr<ScopedProgramFolder> withoutLibrary;
+        if (!library)
+            withoutLibrary = std::make_unique<ScopedProgramFolder>(QStringList { "lang.xml" });
+        Session s;
+        CaptureRotation = 4;
+        open(s);
+        s.dialog->ResolutionList->setCurrentText("1600 X 1200");
+        QTRY_VERIFY_WITH_TIMEOUT(s.live->DisplayFrame.size() == QSize(1600, 1200), 8000);
+        s.dialog->FileTypeList->setCurrentText("PNG");
+        s.dialog->DeskewBox->setChecked(deskew);
+        s.dialog->BlackEdgeBox->setChecked(blackEdges);
+        const int number = s.dialog->NextFileNumber;
+        capture(s);
+        const QImage saved(
+            folder.filePath(QStringLiteral("zelvo%1.png").arg(number, 5, 10, QChar('0'))));
+        QVERIFY(!saved.isNull());
+
+        const bool levelled = library && deskew;
+        const bool cropped = library && blackEdges;
+        const double skew = MeasuredSkew(saved);
+        QVERIFY2(
+            levelled ? qAbs(skew) < 0.5 : qAbs(skew - 5) < 0.5, qPrintable(QString::number(skew)));
+        if (!cropped) {
+            QVERIFY(saved.width() >= 1600 && saved.height() >= 1200);
+        } else {
+            // The page alone is left, as it lies: its turned outline, or the level page.
+            const double pageH = 1200 * 0.86, pageW = pageH / 1.4142;
+            const double turn = levelled ? 0 : 5 * M_PI / 180;
+            const QSize page(qRound(pageW * std::cos(turn) + pageH * std::sin(turn)),
+                qRound(pageH * std::cos(turn) + pageW * std::sin(turn)));
+            QVERIFY2(qAbs(saved.width() - page.width()) <= 12
+                    && qAbs(saved.height() - page.height()) <= 12,
+                qPrintable(QStringLiteral("%1 x %2").arg(saved.width()).arg(saved.height())));
+        }
+        if (cropped && levelled) {
+            // No dark surround at the middle of any side.
+            const int w = saved.width(), h = saved.height();
+            for (const QPoint& p :
+                { QPoint(w / 2, 3), QPoint(w / 2, h - 4), QPoint(3, h / 2), QPoint(w - 4, h / 2) })
+                QVERIFY2(qGray(saved.pixel(p)) > 200,
+                    qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+        }
+        const bool warned = s.prompts.hasText(QStringLiteral("加载失败"));
+        QCOMPARE(warned, !library && blackEdges);
+        QCOMPARE(s.prompts.asked.size(), warned ? 1 : 0);
+    }
+
+    // A capture folder the user may not write to: the failure is told, nothing is written or
+    // listed, and the capture button works again.
+    void snapshotIntoReadOnlyFolder()
+    {
+        ZELVO_RUN_UNPRIVILEGED();
+        Session s;
+        open(s);
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+        const auto writable = qScopeGuard([&] {
+            QFile::setPermissions(
+                folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        const int listed = s.list->Count();
+        capture(s);
+        QCOMPARE(s.prompts.asked.size(), 1);
+        QVERIFY2(
+            s.prompts.asked.first().text.contains(LanguageText("STRING_MEIYOU_XIERU_QUANXIAN")),
+            qPrintable(s.prompts.asked.first().text));
+        QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QCOMPARE(s.list->Count(), listed);
+        QVERIFY(s.dialog->CaptureButton->isEnabled());
+    }
+
+    // The frame work keeps to its pool of three buffers over 200 frames, and again after the
+    // dialog is closed and opened anew.
+    void threeFrameBuffersOverTwoHundredFrames()
+    {
+        Session s;
+        for (int opening = 0; opening < 2; ++opening) {
+            open(s);
+            FrameCounter counter;
+            s.live->installEventFilter(&counter);
+            const quint64 superseded = s.live->FramesSuperseded();
+            QTRY_VERIFY_WITH_TIMEOUT(
+                counter.live + (s.live->FramesSuperseded() - superseded) >= 200, 90000);
+            s.live->removeEventFilter(&counter);
+            QVERIFY2(s.live->FrameBuffersAllocated() <= 3,
+                qPrintable(QStringLiteral("opening %1: %2 buffers")
+                               .arg(opening + 1)
+                               .arg(s.live->FrameBuffersAllocated())));
+            s.dialog->close();
+            QVERIFY(!PreviewRunning);
+        }
     }
 };
 

@@ -9,6 +9,7 @@
 #include "ProgramState.h"
 #include "ScriptedPrompts.h"
 #include "TestUtil.h"
+#include "Unprivileged.h"
 
 #include <QAction>
 #include <QDir>
@@ -275,6 +276,7 @@ private slots:
 
     void deleteOfReadOnlyContentAnnouncesTheWorkRoot()
     {
+        ZELVO_RUN_UNPRIVILEGED();
         QVERIFY(WriteFile(p("A/Ax/y/ro.jpg"), "x"));
         QFile::setPermissions(p("A/Ax/y/ro.jpg"), QFile::ReadOwner);
         QFile::setPermissions(p("A/Ax/y"), QFile::ReadOwner | QFile::ExeOwner);

@@ -1,5 +1,6 @@
 #include "PicDataItem.h"
 #include "PictureListing.h"
+#include "Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,8 +96,7 @@ void TestPictureListing::missingAndUnreadableFolders()
     QVERIFY(MakeFile(dir.filePath("file.jpg"), 100));
     QVERIFY(ListPictureFileNames(dir.filePath("file.jpg")).isEmpty());
 
-    if (::geteuid() == 0)
-        QSKIP("permissions do not bind root");
+    ZELVO_RUN_UNPRIVILEGED();
     QVERIFY(QDir(dir.path()).mkdir("locked"));
     QVERIFY(MakeFile(dir.filePath("locked/a.jpg"), 100));
     QVERIFY(::chmod(QFile::encodeName(dir.filePath("locked")).constData(), 0) == 0);

@@ -460,8 +460,7 @@ private slots:
         QVERIFY(starter.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(WindowBus::IsWindow(starter.processId()), 20000);
         QCOMPARE(starter.state(), QProcess::Running);
-        starter.terminate();
-        QVERIFY(starter.waitForFinished(5000));
+        QVERIFY(CloseProgram(starter));
     }
 
     // Closing the screen closes the main window first (its save question included), ends the

@@ -2,10 +2,12 @@
 // save and turn commands on the shown picture's file.
 #include "../editing/EditorFixtures.h"
 #include "CVxListView.h"
+#include "CupsPdf.h"
 #include "CustomizeViewer.h"
 #include "Folivant.h"
 #include "InfoDlg.h"
 #include "Language.h"
+#include "PdfProbe.h"
 #include "PixListViewer.h"
 #include "PixWidget.h"
 #include "PrintLayout.h"
@@ -14,6 +16,7 @@
 #include "TestUtil.h"
 #include "WindowBus.h"
 
+#include <QDateTime>
 #include <QImageReader>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -315,18 +318,10 @@ private slots:
 
     void printsThroughCups()
     {
-        const QString queue = "ZelvoPdf";
-        if (QPrinterInfo::printerInfo(queue).isNull())
-            QSKIP(
-                "No CUPS queue ZelvoPdf: cupsd is not running here (scripts/run-tests.sh starts it "
-                "and creates the queue).");
-        // cups-pdf writes into the Out folder of its configuration, ${HOME}/PDF by default.
-        QString out = QDir::homePath() + "/PDF";
-        QFile conf("/etc/cups/cups-pdf.conf");
-        if (conf.open(QIODevice::ReadOnly))
-            for (const QString& line : QString::fromUtf8(conf.readAll()).split('\n'))
-                if (line.startsWith("Out "))
-                    out = line.mid(4).trimmed().replace("${HOME}", QDir::homePath());
+        if (const QString why = CupsPdf::Unavailable(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        if (!PdfProbe::Available())
+            QSKIP("poppler-utils are not installed");
         const QString token = QString("zelvoprinttest%1x%2")
                                   .arg(QCoreApplication::applicationPid())
                                   .arg(QDateTime::currentMSecsSinceEpoch());
@@ -337,24 +332,46 @@ private slots:
         ScriptedPrompts prompts;
         Folivant w;
         select(w, folder.path(), { "1.jpg", "2.png" });
-        w.GetPrinter()->setPrinterName(queue);
+        w.GetPrinter()->setPrinterName(CupsPdf::kQueue);
         QCOMPARE(w.GetPrinter()->outputFormat(), QPrinter::NativeFormat);
         w.GetPrinter()->setDocName(token);
+        const QSizeF paper = w.GetPrinter()->pageLayout().pageSize().size(QPageSize::Point);
+        const QMap<int, QString> jobsBefore = CupsPdf::Jobs();
         prompts.answerDialog(QDialog::Accepted);
         w.printSlot();
         QCOMPARE(prompts.count(Prompts::Kind::Warning), 0);
 
-        QString written;
-        QDeadlineTimer deadline(60000);
-        while (written.isEmpty() && !deadline.hasExpired()) {
-            for (const QFileInfo& f : QDir(out).entryInfoList({ token + "*.pdf" }, QDir::Files))
-                if (pdfPages(f.filePath()) > 0)
-                    written = f.filePath();
-            QTest::qWait(200);
+        // cups-pdf writes into the folder its configuration names for the job's user.
+        QString why;
+        const QString written = CupsPdf::WaitForOutput(jobsBefore, token, 60000, &why);
+        QVERIFY2(!written.isEmpty(), qPrintable(why));
+        const auto removeOutput = qScopeGuard([&] { QFile::remove(written); });
+        const QList<QSizeF> sizes = PdfProbe::PageSizes(written);
+        QCOMPARE(sizes.size(), 2);
+        for (const QSizeF& size : sizes) {
+            const bool asSet = qAbs(size.width() - paper.width()) < 1
+                && qAbs(size.height() - paper.height()) < 1;
+            const bool turned = qAbs(size.width() - paper.height()) < 1
+                && qAbs(size.height() - paper.width()) < 1;
+            QVERIFY2(asSet || turned,
+                qPrintable(QStringLiteral("%1 x %2 on paper of %3 x %4")
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(paper.width())
+                               .arg(paper.height())));
         }
-        QVERIFY2(!written.isEmpty(), qPrintable("cups-pdf wrote nothing into " + out));
-        QCOMPARE(pdfPages(written), 2);
-        QFile::remove(written);
+        // Each picture is on a page of its own, large, and only there (in the list's order).
+        QString shownColours;
+        for (int page = 1; page <= 2; ++page) {
+            const QImage shown = PdfProbe::RenderColourPage(written, page, 20);
+            const double red = PdfProbe::ColourShare(shown, Qt::red);
+            const double blue = PdfProbe::ColourShare(shown, Qt::blue);
+            QVERIFY2((red > 0.2 && blue < 0.01) || (blue > 0.2 && red < 0.01),
+                qPrintable(
+                    QStringLiteral("page %1: %2 red, %3 blue").arg(page).arg(red).arg(blue)));
+            shownColours += red > blue ? 'r' : 'b';
+        }
+        QVERIFY2(shownColours == "rb" || shownColours == "br", qPrintable(shownColours));
     }
 
     void turnsTheShownFile()

@@ -243,8 +243,7 @@ private slots:
             QVERIFY(probe.alreadyExisted());
         }
         QCOMPARE(capture.state(), QProcess::Running);
-        capture.kill();
-        capture.waitForFinished();
+        QVERIFY(CloseProgram(capture));
         QVERIFY(!NamedMutex::Exists("zelvosample.exe"));
 
         // The recorder was started in German now; the next switch looks for the German title.

@@ -13,6 +13,7 @@
 #include "ProgramState.h"
 #include "ScriptedPrompts.h"
 #include "TestUtil.h"
+#include "Unprivileged.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -231,8 +232,8 @@ private slots:
         QFETCH(QString, current);
         QFETCH(QString, answer);
         QFETCH(QString, key);
-        if (answer == "locked" && ::geteuid() == 0)
-            QSKIP("permissions do not bind the superuser");
+        if (answer == "locked")
+            ZELVO_RUN_UNPRIVILEGED();
         QVERIFY(QDir().mkpath(dir->filePath("file")));
         QVERIFY(MakeListFile(dir->filePath("file/A"), 1, "x"));
         QVERIFY(QDir().mkpath(dir->filePath("clash/A/sub")));

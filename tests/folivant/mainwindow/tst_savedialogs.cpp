@@ -23,9 +23,9 @@
 #include "ProgramState.h"
 #include "SaveDialogs.h"
 #include "TSQThread.h"
+#include "Unprivileged.h"
 
 #include <QLibraryInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QTranslator>
 #include <QtTest>
@@ -381,23 +381,10 @@ private slots:
     }
 
     // A PDF folder the user may not write to (beside a program installed read-only) is passed
-    // over for the current folder. Permissions do not bind the superuser: run as nobody.
+    // over for the current folder.
     void readOnlyPdfFolderIsPassedOver()
     {
-        if (::geteuid() == 0) {
-            QProcess rerun;
-            rerun.setProcessChannelMode(QProcess::MergedChannels);
-            rerun.start(QStringLiteral("setpriv"),
-                { "--reuid=nobody", "--regid=nogroup", "--clear-groups",
-                    QCoreApplication::applicationFilePath(), "readOnlyPdfFolderIsPassedOver" });
-            QVERIFY(rerun.waitForFinished(60000));
-            const QByteArray output = rerun.readAll();
-            QVERIFY2(rerun.exitStatus() == QProcess::NormalExit && rerun.exitCode() == 0,
-                output.constData());
-            QVERIFY2(output.contains("PASS   : TestSaveDialogs::readOnlyPdfFolderIsPassedOver"),
-                output.constData());
-            return;
-        }
+        ZELVO_RUN_UNPRIVILEGED();
         QTemporaryDir program;
         QTemporaryDir current;
         QVERIFY(program.isValid() && current.isValid());

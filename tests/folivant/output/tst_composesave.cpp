@@ -13,6 +13,7 @@
 #include "PicDataItem.h"
 #include "PixListViewer.h"
 #include "ProgramState.h"
+#include "Unprivileged.h"
 
 #include <QImageReader>
 #include <QProcess>
@@ -304,8 +305,7 @@ private slots:
 
     void readOnlyFolder()
     {
-        if (::geteuid() == 0)
-            QSKIP("permissions do not bind the superuser");
+        ZELVO_RUN_UNPRIVILEGED();
         drop({ picture("r.png", { 200, 200 }, Qt::red) });
         QVERIFY(QFile::setPermissions(CurFolderPath, QFile::ReadOwner | QFile::ExeOwner));
         ScriptedPrompts prompts;

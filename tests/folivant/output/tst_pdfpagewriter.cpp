@@ -5,6 +5,7 @@
 #include "PdfPageWriter.h"
 #include "PdfTestUtil.h"
 #include "TestUtil.h"
+#include "Unprivileged.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -147,8 +148,7 @@ private slots:
         const PdfWriteOutcome missing = WritePdfPages({ picture }, dir.filePath("no/such/x.pdf"));
         QCOMPARE(missing.failure, PdfKit::Failure::Output);
         QVERIFY(PdfFailureText(missing).contains(dir.filePath("no/such/x.pdf")));
-        if (::geteuid() == 0)
-            QSKIP("permissions do not bind the superuser");
+        ZELVO_RUN_UNPRIVILEGED();
         QTemporaryDir folder;
         QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
         const PdfWriteOutcome locked = WritePdfPages({ picture }, folder.filePath("x.pdf"));

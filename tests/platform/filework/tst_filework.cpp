@@ -1,4 +1,5 @@
 #include "FileWork.h"
+#include "Unprivileged.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -188,6 +189,7 @@ private slots:
 
     void deleteTreeRemovesLinksNotWhatTheyPointAt()
     {
+        ZELVO_RUN_UNPRIVILEGED();
         QVERIFY(put(p("root/f/a.jpg"), "a"));
         QVERIFY(put(p("root/f/ro/b.jpg"), "b"));
         QVERIFY(put(p("outside/keep.txt"), "keep"));

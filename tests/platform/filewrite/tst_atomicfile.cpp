@@ -4,6 +4,7 @@
 #include "FileSizeLimit.h"
 #include "Imaging.h"
 #include "TestUtil.h"
+#include "Unprivileged.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -92,8 +93,8 @@ private slots:
     {
         QFETCH(QString, relative);
         QFETCH(int, failure);
-        if (relative.startsWith(QLatin1String("locked")) && ::geteuid() == 0)
-            QSKIP("permissions do not bind the superuser");
+        if (relative.startsWith(QLatin1String("locked")))
+            ZELVO_RUN_UNPRIVILEGED();
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("folder")));
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("locked")));
