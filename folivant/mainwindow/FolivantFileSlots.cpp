@@ -72,6 +72,7 @@ static void showNoSelectionBox(QWidget* parent)
 // and Cancel; capture reports wait until it ends.
 void Folivant::printFiles(QPrinter* printer, const QStringList& files, bool showProgress)
 {
+    BuildHiddenWindows(); // a print asked for before they were built
     Prompts::ModalScope busy;
     if (showProgress) {
         WaitDialog->SetCount(0, int(files.size()));
@@ -174,6 +175,7 @@ void Folivant::printPreview(QPrinter* printer)
     // The preview's pages, drawn from copies at its resolution, with the count and Cancel while
     // they are made; a cancel closes the preview. Meanwhile the preview must not paint: the pages
     // it would paint are the ones being made.
+    BuildHiddenWindows();
     auto* dialog = qobject_cast<QPrintPreviewDialog*>(sender());
     const bool updates = dialog && dialog->updatesEnabled();
     if (dialog)
