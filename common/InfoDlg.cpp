@@ -1,6 +1,7 @@
 #include "InfoDlg.h"
 
 #include "Language.h"
+#include "TextFit.h"
 
 #include <QLabel>
 #include <QMovie>
@@ -27,6 +28,7 @@ InfoDlg::InfoDlg(const QString& text, QWidget* parent)
     const int h = height();
     TextLabel->setGeometry(int(0.1 * w), 0, int(0.8 * w), int(0.5 * h));
     PictureLabel->setGeometry(int(0.15 * w), int(0.6 * h), int(0.7 * w), int(0.3 * h));
+    KeepTextWhole(TextLabel);
 }
 
 InfoDlg::~InfoDlg() { delete Movie; }

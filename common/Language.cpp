@@ -4,6 +4,7 @@
 #include "ProgramFolder.h"
 #include "Prompts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -62,9 +63,11 @@ static const char* elementText(const TiXmlElement* e)
 static void showReadFailure(const char* path)
 {
     if (readerFlavor == LanguageReaderFlavor::ZelvoPrint)
-        Prompts::information(nullptr, QStringLiteral("tishi"), QStringLiteral("打开文档失败"));
+        Prompts::information(nullptr, QCoreApplication::translate("Language", "tishi"),
+            QCoreApplication::translate("Language", "打开文档失败"));
     else
-        Prompts::information(nullptr, QStringLiteral("提示1"), FromSystemCodepage(path));
+        Prompts::information(
+            nullptr, QCoreApplication::translate("Language", "提示1"), FromSystemCodepage(path));
 }
 
 // Language files are a few hundred kilobytes; anything near this is not one.
@@ -226,8 +229,11 @@ static bool parseDocument(QByteArray data, TiXmlDocument& doc)
 {
     data.append(QByteArray(kZeroPadding, '\0'));
     try {
-        doc.Parse(data.constData(), nullptr, TIXML_ENCODING_UTF8);
-        return !doc.Error();
+        // TinyXML stops quietly at what it cannot read at the top level (the "]>" of an
+        // internal DOCTYPE subset, text after the root) and returns where; a file read to
+        // its end gives its end, or null when the last node ends right there.
+        const char* stop = doc.Parse(data.constData(), nullptr, TIXML_ENCODING_UTF8);
+        return !doc.Error() && (!stop || *stop == '\0');
     } catch (...) {
         return false;
     }

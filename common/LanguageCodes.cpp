@@ -29,18 +29,35 @@ QString LanguageCodeForLanguageId(std::uint16_t languageId)
     return QStringLiteral("1");
 }
 
+// The language list's index of a code, or -1 for anything but a plain index.
+static int languageIndex(const QString& code, int count)
+{
+    bool ok = false;
+    const int index = code.toInt(&ok);
+    return ok && index >= 0 && index < count && code == QString::number(index) ? index : -1;
+}
+
 QString QtTranslationName(const QString& code)
 {
     // The language list's order: its index is the code. The system has no Qt translation for
     // Greek and Swedish, and Portuguese only in Brazil's.
     static const char* const kLocales[] = { "zh_CN", nullptr, "ar", "de", "ja", nullptr, "pl", "ru",
         "fr", "ko", "pt_BR", "es", nullptr, "zh_TW" };
-    bool ok = false;
-    const int index = code.toInt(&ok);
-    if (!ok || index < 0 || index >= int(std::size(kLocales)) || !kLocales[index]
-        || code != QString::number(index))
+    const int index = languageIndex(code, int(std::size(kLocales)));
+    if (index < 0 || !kLocales[index])
         return QString();
     return QStringLiteral("qtbase_") + QLatin1String(kLocales[index]);
+}
+
+QString LiteralTranslationName(const QString& code)
+{
+    // Portuguese is Portugal's, as the language table maps it.
+    static const char* const kLocales[] = { nullptr, "en", "ar", "de", "ja", "el", "pl", "ru", "fr",
+        "ko", "pt_PT", "es", "sv", "zh_TW" };
+    const int index = languageIndex(code, int(std::size(kLocales)));
+    if (index < 0 || !kLocales[index])
+        return QString();
+    return QStringLiteral("zelvo_") + QLatin1String(kLocales[index]);
 }
 
 bool InstallQtTranslation(QTranslator& translator, const QString& code)

@@ -16,6 +16,10 @@ QString LanguageCodeForLanguageId(std::uint16_t languageId);
 // for codes without one.
 QString QtTranslationName(const QString& code);
 
+// Base name of the programs' own translation of their literal texts for a language code
+// ("zelvo_de"); empty for Chinese, the texts' own language, and for unknown codes.
+QString LiteralTranslationName(const QString& code);
+
 // Loads Qt's own translation of the language into the translator and installs it; nothing is
 // reported when there is none.
 bool InstallQtTranslation(QTranslator& translator, const QString& code);

@@ -1,11 +1,16 @@
 #include "Prompts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMenu>
 
 namespace Prompts {
+
+// What a title bar takes beside the title: the window's icon and three buttons.
+static constexpr int kTitleBarRoom = 120;
 
 static Handler* currentHandler = nullptr;
 static int modalDepth = 0;
@@ -25,16 +30,32 @@ static QMessageBox::StandardButton show(Kind kind, QWidget* parent, const QStrin
     ModalScope scope;
     if (currentHandler)
         return currentHandler->message(kind, parent, title, text, buttons, defaultButton);
-    switch (kind) {
-    case Kind::Warning:
-        return QMessageBox::warning(parent, title, text, buttons, defaultButton);
-    case Kind::Critical:
-        return QMessageBox::critical(parent, title, text, buttons, defaultButton);
-    case Kind::Question:
-        return QMessageBox::question(parent, title, text, buttons, defaultButton);
-    default:
-        return QMessageBox::information(parent, title, text, buttons, defaultButton);
-    }
+    const std::unique_ptr<QMessageBox> box
+        = MessageBox(kind, parent, title, text, buttons, defaultButton);
+    if (box->exec() == -1)
+        return QMessageBox::Cancel;
+    return box->standardButton(box->clickedButton());
+}
+
+std::unique_ptr<QMessageBox> MessageBox(Kind kind, QWidget* parent, const QString& title,
+    const QString& text, QMessageBox::StandardButtons buttons,
+    QMessageBox::StandardButton defaultButton)
+{
+    const QMessageBox::Icon icon = kind == Kind::Warning ? QMessageBox::Warning
+        : kind == Kind::Critical                         ? QMessageBox::Critical
+        : kind == Kind::Question                         ? QMessageBox::Question
+                                                         : QMessageBox::Information;
+    auto box = std::make_unique<QMessageBox>(icon, title, text, buttons, parent);
+    box->setDefaultButton(defaultButton);
+    // The title bar holds the title beside the window's icon and buttons: a short message
+    // ("Saved.") under a long title gets a box as wide as the title needs.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title) + kTitleBarRoom;
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+            grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
 }
 
 QMessageBox::StandardButton information(QWidget* parent, const QString& title, const QString& text,

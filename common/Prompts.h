@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QAction;
 class QDialog;
 class QMenu;
@@ -32,11 +34,13 @@ struct Handler {
     virtual ~Handler() = default;
     virtual QMessageBox::StandardButton message(Kind kind, QWidget* parent, const QString& title,
         const QString& text, QMessageBox::StandardButtons buttons,
-        QMessageBox::StandardButton defaultButton) = 0;
+        QMessageBox::StandardButton defaultButton)
+        = 0;
     virtual int exec(QDialog* dialog) = 0;
     // OpenFile, SaveFile, Folder: one path (empty = cancelled); OpenFiles: any number.
     virtual QStringList fileNames(Kind kind, QWidget* parent, const QString& caption,
-        const QString& dir, const QString& filter) = 0;
+        const QString& dir, const QString& filter)
+        = 0;
     // The options of the file dialog that fileNames is about to answer.
     virtual void fileDialogOptions(QFileDialog::Options) { }
     // A context menu: the action chosen (Prompts triggers it), or null when it was dismissed.
@@ -72,6 +76,12 @@ QMessageBox::StandardButton critical(QWidget* parent, const QString& title, cons
 QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+// The message box the functions above show: wide enough for its title as well, which the window
+// manager would cut otherwise.
+std::unique_ptr<QMessageBox> MessageBox(Kind kind, QWidget* parent, const QString& title,
+    const QString& text, QMessageBox::StandardButtons buttons,
+    QMessageBox::StandardButton defaultButton);
 
 // Runs a modal dialog and returns its result code.
 int exec(QDialog* dialog);

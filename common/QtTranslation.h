@@ -2,10 +2,11 @@
 
 #include "LanguageCodes.h"
 
-// Qt's own texts (standard buttons, file dialogs) in the interface language, from the system's
-// Qt translations.
+// The interface language's translations: Qt's own texts (standard buttons, file dialogs) from the
+// system's Qt translations, and the programs' literal texts from their own (LiteralTranslator).
 
-// Makes the language's translation the program's one Qt translation, in place of the one before;
-// English and codes without a translation leave Qt's built-in texts. A right-to-left language
-// turns the layout, as its translation asks. True when a translation is installed.
+// Makes the language's translations the program's ones, in place of those before, and gives the
+// windows already built their literal texts in the language. English and codes without a Qt
+// translation leave Qt's built-in texts; Chinese leaves the literals as written. A right-to-left
+// language turns the layout, as its translation asks. True when a Qt translation is installed.
 bool ApplyQtTranslation(const QString& code);

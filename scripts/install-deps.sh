@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins qt6-translations-l10n
+  qt6-l10n-tools  # lupdate and lrelease: the literal texts' translations
   libtinyxml-dev libtiff-dev libhpdf-dev
   libtesseract-dev libleptonica-dev tesseract-ocr-eng tesseract-ocr-chi-sim
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev

@@ -14,7 +14,9 @@ asan=${ZELVO_ASAN_BUILD_DIR:-build-asan}
 (cd "$asan" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
 
 if [ -d "$asan/fuzz-bin" ]; then
-  ./scripts/run-fuzzers.sh "${ZELVO_FUZZ_SECONDS:-20}"
+  # 13 s a target on average, shared out by speed: about the 220 target-seconds that 11 targets
+  # took at 20 s each.
+  ./scripts/run-fuzzers.sh "${ZELVO_FUZZ_SECONDS:-13}"
 else
   echo "no clang with its fuzzer runtime: fuzz targets not run"
 fi

@@ -11,7 +11,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
-#include <QTranslator>
 
 #include <malloc.h>
 
@@ -240,7 +239,7 @@ void ZelvoPrint::ShowNoCameraText()
 {
     const QString text = m_bLanguageLoaded
         ? LanguageText(QStringLiteral("STRING_WEI_JIANCE_DAO_SHEBEI"))
-        : QStringLiteral("未检测到设备");
+        : tr("未检测到设备");
     ZelvoView_SetText(m_hView, U(text), kWhite);
 }
 

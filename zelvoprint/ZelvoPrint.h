@@ -15,7 +15,6 @@
 class QPrintDialog;
 class QPrinter;
 class QTimer;
-class QTranslator;
 
 // The print tool's one window: live camera view, capture onto calibrated A4 or A3 page images,
 // the thumbnail strip of the pages and printing. Camera, view, strip and every image operation
@@ -171,7 +170,6 @@ private:
     bool m_bIdCardPageA3 = false; // the half-done identity-card page is an A3 page
     bool m_bLanguageLoaded = false;
     QString m_strLanguageCode;
-    std::unique_ptr<QTranslator> m_pQtTranslator;
     std::unique_ptr<QPrinter> m_pPrinter;
     QPrintDialog* m_pPrintDialog = nullptr; // child of the window, made with m_pPrinter
 };

@@ -7,13 +7,16 @@
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
 #include "Prompts.h"
+#include "QtTranslation.h"
 #include "SystemLanguage.h"
+#include "TextFit.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QTranslator>
+#include <QToolButton>
 
 namespace {
 
@@ -245,7 +248,7 @@ void ZelvoPrint::OnSelectSavePath()
 {
     const QString title = m_bLanguageLoaded
         ? LanguageText(QStringLiteral("STRING_BAOCUN_LUJING_BIAOTI"))
-        : QStringLiteral("保存路径");
+        : tr("保存路径");
     const QString folder = Prompts::getExistingDirectory(this, title, m_CurPrintImageSavePath);
     if (folder.isEmpty())
         return;
@@ -267,8 +270,7 @@ void ZelvoPrint::LoadLanguageTexts()
     // -1 asks for the system's language, chosen as the main program chooses it.
     m_strLanguageCode = m_bLanguageIndex == -1 ? LanguageCodeForLanguageId(SystemLanguageId())
                                                : QString::number(m_bLanguageIndex);
-    m_pQtTranslator = std::make_unique<QTranslator>();
-    InstallQtTranslation(*m_pQtTranslator, m_strLanguageCode);
+    ApplyQtTranslation(m_strLanguageCode);
     SetLanguageReaderFlavor(LanguageReaderFlavor::ZelvoPrint);
     m_bLanguageLoaded = LoadLanguage(m_strLanguageCode);
 }
@@ -313,4 +315,14 @@ void ZelvoPrint::ApplyLanguageTexts()
     ui.pB_switchView->setToolTip(RichTooltip(T("STRING_DAYING_YULAN")));
     ui.pB_ScanPrint->setToolTip(RichTooltip(T("STRING_PRINT_SCAN")));
     ui.pB_Print->setToolTip(RichTooltip(T("STRING_DAYING")));
+
+    // Every language's texts show whole in the forms' places.
+    for (QWidget* form : { static_cast<QWidget*>(this), m_pConfigWidget }) {
+        for (QWidget* text : form->findChildren<QWidget*>()) {
+            const bool fits = qobject_cast<QLabel*>(text)
+                || (qobject_cast<QAbstractButton*>(text) && !qobject_cast<QToolButton*>(text));
+            if (fits && text->window() == form)
+                KeepTextWhole(text);
+        }
+    }
 }

@@ -1,8 +1,10 @@
 #include "CVxLineEditBox.h"
 
+
 #include "CVxFloatNumEdit.h"
 #include "CVxSlider.h"
 #include "SliderGeometry.h"
+#include "TextFit.h"
 
 #include <QLabel>
 
@@ -64,4 +66,5 @@ void CVxLineEditBox::resizeEvent(QResizeEvent*)
     CaptionLabel->setGeometry(layout.caption);
     Slider->setGeometry(layout.slider);
     NumberBox->setGeometry(layout.numberBox);
+    KeepTextWhole(CaptionLabel, layout.slider.left() - layout.caption.left());
 }

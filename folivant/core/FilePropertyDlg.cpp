@@ -3,6 +3,7 @@
 #include "Language.h"
 #include "NameValidator.h"
 #include "Prompts.h"
+#include "TextFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,26 +27,26 @@ FilePropertyDlg::FilePropertyDlg(QWidget* parent)
     setWindowTitle(LanguageText(QStringLiteral("STRING_SHEZHI_WENJIANMING")));
     setFixedSize(300, 100);
 
-    OwnedPropertyGroup = std::make_unique<QGroupBox>(QStringLiteral("属性"));
+    OwnedPropertyGroup = std::make_unique<QGroupBox>(tr("属性"));
     PropertyGroup = OwnedPropertyGroup.get();
     PropertyGroup->hide();
-    OwnedQuestionTypeGroup = std::make_unique<QGroupBox>(QStringLiteral("选择题"));
+    OwnedQuestionTypeGroup = std::make_unique<QGroupBox>(tr("选择题"));
     QuestionTypeGroup = OwnedQuestionTypeGroup.get();
     QuestionTypeGroup->setCheckable(true);
     QuestionTypeGroup->setChecked(false);
     QuestionTypeGroup->hide();
 
-    DifficultCheck = new QCheckBox(QStringLiteral("难题"), PropertyGroup);
-    WrongCheck = new QCheckBox(QStringLiteral("错题"), PropertyGroup);
-    TypicalCheck = new QCheckBox(QStringLiteral("典型题"), PropertyGroup);
-    ConqueredRadio = new QRadioButton(QStringLiteral("已攻克"), PropertyGroup);
-    NotConqueredRadio = new QRadioButton(QStringLiteral("未攻克"), PropertyGroup);
+    DifficultCheck = new QCheckBox(tr("难题"), PropertyGroup);
+    WrongCheck = new QCheckBox(tr("错题"), PropertyGroup);
+    TypicalCheck = new QCheckBox(tr("典型题"), PropertyGroup);
+    ConqueredRadio = new QRadioButton(tr("已攻克"), PropertyGroup);
+    NotConqueredRadio = new QRadioButton(tr("未攻克"), PropertyGroup);
     NotConqueredRadio->setChecked(true);
-    SpecialAttentionCheck = new QCheckBox(QStringLiteral("特别关注"), PropertyGroup);
+    SpecialAttentionCheck = new QCheckBox(tr("特别关注"), PropertyGroup);
     SpecialAttentionCheck->setChecked(true);
-    SingleChoiceRadio = new QRadioButton(QStringLiteral("单项选择"), QuestionTypeGroup);
+    SingleChoiceRadio = new QRadioButton(tr("单项选择"), QuestionTypeGroup);
     SingleChoiceRadio->setChecked(true);
-    MultipleChoiceRadio = new QRadioButton(QStringLiteral("多项选择"), QuestionTypeGroup);
+    MultipleChoiceRadio = new QRadioButton(tr("多项选择"), QuestionTypeGroup);
 
     PropertyLayout = new QGridLayout(PropertyGroup);
     PropertyLayout->addWidget(DifficultCheck, 0, 0);
@@ -58,10 +59,11 @@ FilePropertyDlg::FilePropertyDlg(QWidget* parent)
     QuestionTypeLayout->addWidget(SingleChoiceRadio, 0, 0);
     QuestionTypeLayout->addWidget(MultipleChoiceRadio, 1, 0);
 
-    NameLabel = new QLabel(QStringLiteral("File name "), this);
+    NameLabel = new QLabel(tr("File name "), this);
     NameEdit = new QLineEdit(this);
-    OkButton = new QPushButton(QStringLiteral("ok"), this);
-    NoButton = new QPushButton(QStringLiteral("no"), this);
+    KeepTextWhole(NameLabel);
+    OkButton = new QPushButton(tr("ok"), this);
+    NoButton = new QPushButton(tr("no"), this);
     FormatCombo = new QComboBox(this);
     FormatCombo->addItems({ QStringLiteral("JPG"), QStringLiteral("PNG"), QStringLiteral("BMP"),
         QStringLiteral("TIF") });

@@ -16,8 +16,8 @@ FolderNameDlg::FolderNameDlg(const QString& title, QWidget* parent)
 
     NameLabel = new QLabel(LanguageText(QStringLiteral("STRING_MINGCHENG")), this);
     NameEdit = new QLineEdit(this);
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    NOButton = new QPushButton(QStringLiteral("NO"), this);
+    OKButton = new QPushButton(tr("OK"), this);
+    NOButton = new QPushButton(tr("NO"), this);
 
     Layout = new QGridLayout(this);
     Layout->addWidget(NameLabel, 0, 1, 1, 2);

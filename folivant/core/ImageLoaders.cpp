@@ -1,5 +1,7 @@
 #include "ImageLoaders.h"
 
+#include "RasterCodecs.h"
+
 #include <QHash>
 #include <QImageReader>
 #include <QtEndian>
@@ -158,6 +160,11 @@ QImage NewPictureImage(const QSize& size, QImage::Format format)
 QImage ReadPictureUpright(QImageReader& reader)
 {
     reader.setAutoTransform(true);
+    // Qt's TGA reader takes short files, and pixels of no bits, and reads on past the end for as
+    // many pixels as the header claims: seconds (and the picture's memory) for a few bytes.
+    if (reader.format() == "tga" && reader.device()
+        && !Imaging::TgaHeaderFits(reader.device()->peek(18), reader.device()->size()))
+        return QImage();
     // The reader decodes into an image of its size and format when it is given one.
     QImage image;
     const QSize size = reader.size();

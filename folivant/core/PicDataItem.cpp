@@ -163,11 +163,10 @@ bool WritePicDataItemFile(const QString& path, const PicDataItem& item)
     return WriteFileAtomically(path, bytes).ok();
 }
 
-void UpdateSideFilePaths(const QString& folder)
+namespace {
+
+void updateSideFilesIn(const QString& folder)
 {
-    // An empty path would mean the process's working folder, which is never a picture folder.
-    if (folder.isEmpty())
-        return;
     const QDir dir(folder);
     const QFileInfoList entries
         = dir.entryInfoList({ QStringLiteral("*.") + QLatin1String(SideFileSuffix) },
@@ -176,16 +175,33 @@ void UpdateSideFilePaths(const QString& folder)
         // A link could lead out of the tree or round in a circle; neither is ours to rewrite.
         if (entry.isSymLink())
             continue;
-        const QString path = folder + QLatin1Char('/') + entry.fileName();
+        // A clean folder ends in "/" only when it is "/" itself.
+        const QString path
+            = (folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'))
+            + entry.fileName();
         if (entry.isDir()) {
-            UpdateSideFilePaths(path);
+            updateSideFilesIn(path);
         } else if (entry.isFile()) {
             PicDataItem item;
-            // Rewriting a record that did not read whole would destroy what is left of it.
-            if (!ReadPicDataItemFile(path, item) || item.SideFilePath == path)
+            // Rewriting a record that did not read whole would destroy what is left of it. A
+            // stored path that names the same file in another spelling ("F//a") is right too.
+            if (!ReadPicDataItemFile(path, item) || item.SideFilePath == path
+                || QDir::cleanPath(item.SideFilePath) == path)
                 continue;
             item.SideFilePath = path;
             WritePicDataItemFile(path, item);
         }
     }
+}
+
+} // namespace
+
+void UpdateSideFilePaths(const QString& folder)
+{
+    // An empty path would mean the process's working folder, which is never a picture folder.
+    if (folder.isEmpty())
+        return;
+    // The work root comes with a trailing "/": spelt as given, every stored path would differ
+    // from the one a click on a sub-folder gives, and each listing would rewrite them all.
+    updateSideFilesIn(QDir::cleanPath(folder));
 }

@@ -48,6 +48,7 @@ bool ReadPicDataItemFile(const QString& path, PicDataItem& item);
 bool WritePicDataItemFile(const QString& path, const PicDataItem& item);
 
 // Rewrites the path each side file under folder (at every depth) stores about itself, spelt from
-// folder exactly as given. Symbolic links are never followed or rewritten, and a side file that
+// folder cleaned of doubled and trailing "/" and of "." and "..". Only a stored path that names
+// another file is rewritten. Symbolic links are never followed or rewritten, and a side file that
 // does not read cleanly is left untouched.
 void UpdateSideFilePaths(const QString& folder);

@@ -53,9 +53,10 @@ bool LoadStartupLanguage(const QString& code)
 {
     if (LoadLanguage(code))
         return true;
-    const QString title = QStringLiteral("提示");
+    const QString title = QCoreApplication::translate("Folivant", "提示");
     Prompts::information(nullptr, title, code);
-    Prompts::information(nullptr, title, QStringLiteral("选择语言初始化失败！"));
+    Prompts::information(
+        nullptr, title, QCoreApplication::translate("Folivant", "选择语言初始化失败！"));
     return false;
 }
 

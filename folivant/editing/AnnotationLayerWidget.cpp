@@ -51,8 +51,8 @@ AnnotationLayerWidget::AnnotationLayerWidget(QWidget* parent)
     regionMenu = new QMenu(MainWindowPtr ? static_cast<QWidget*>(MainWindowPtr) : this);
     regionMenu->setFixedSize(90, 40);
     regionMenu->setTearOffEnabled(false);
-    cutAction = regionMenu->addAction(QStringLiteral("剪切"));
-    ocrAction = regionMenu->addAction(QStringLiteral("识别选区"));
+    cutAction = regionMenu->addAction(tr("剪切"));
+    ocrAction = regionMenu->addAction(tr("识别选区"));
     // The editor owns cutting and recognising; a bare parent (tests) leaves the actions idle.
     if (parent) {
         const QMetaObject* meta = parent->metaObject();

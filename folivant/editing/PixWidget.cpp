@@ -8,13 +8,17 @@
 #include "ImageLoaders.h"
 #include "Language.h"
 #include "PicDataItem.h"
+#include "PictureCompleteness.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "TextFit.h"
 #include "ZelvoDllLoader.h"
 
 #include <QColorSpace>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
@@ -89,7 +93,59 @@ QByteArray fileStamp(const QString& path)
         + QByteArray::number(qlonglong(info.st_ctim.tv_nsec)) + ':' + QFile::encodeName(path);
 }
 
+// The file a path names now, by what a copy or a replacement changes: device and inode, size,
+// modification time. Empty for a file that cannot be looked at.
+QByteArray fileIdentity(const QString& path)
+{
+    struct stat info { };
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return QByteArray();
+    return QByteArray::number(qulonglong(info.st_dev)) + ':'
+        + QByteArray::number(qulonglong(info.st_ino)) + ':'
+        + QByteArray::number(qlonglong(info.st_size)) + ':'
+        + QByteArray::number(qlonglong(info.st_mtim.tv_sec)) + '.'
+        + QByteArray::number(qlonglong(info.st_mtim.tv_nsec));
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    if (QDir::cleanPath(QFileInfo(a).absoluteFilePath())
+        == QDir::cleanPath(QFileInfo(b).absoluteFilePath()))
+        return true;
+    struct stat first { };
+    struct stat second { };
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0
+        && ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev
+        && first.st_ino == second.st_ino;
+}
+
 } // namespace
+
+bool PixWidget::isOwnFile(const QString& target) const
+{
+    return !path.isEmpty() && !target.isEmpty() && sameFile(target, path);
+}
+
+bool PixWidget::ownFileStillAsRead() const
+{
+    return !shownIdentity.isEmpty() && fileIdentity(path) == shownIdentity;
+}
+
+// What the shown picture was read from: identity is the file's before the read, so a file that
+// changed while it was read never counts as the one read.
+void PixWidget::noteFileRead(const QByteArray& identity)
+{
+    shownIdentity = identity;
+    if (identity.isEmpty()) {
+        readIncomplete = false;
+        return;
+    }
+    if (identity != checkedIdentity) {
+        checkedIdentity = identity;
+        checkedIncomplete = !PictureFileIsComplete(path);
+    }
+    readIncomplete = checkedIncomplete;
+}
 
 // Reads the current file upright (a camera's or phone's orientation tag applied); a missing or
 // broken file just gives an empty picture. The file as it is on disk is decoded once: until it
@@ -195,6 +251,7 @@ void PixWidget::ReloadPicture(bool keepView)
     shapesBurntIn = false;
     // The buffer shown so far may be written again.
     picture = QPixmap();
+    const QByteArray identity = fileIdentity(path);
     QImage image;
     if (adaptiveOn && !reverseOn && !thresholdOn && !grayOn) {
         workBuffer = QImage();
@@ -217,9 +274,12 @@ void PixWidget::ReloadPicture(bool keepView)
     picture = QPixmap::fromImage(std::move(image));
     if (picture.width() == 0) {
         // Nothing to fit; the old picture must not linger on screen either.
+        shownIdentity.clear();
+        readIncomplete = false;
         update();
         return;
     }
+    noteFileRead(identity);
     const QSize fit = ColorModes::FitSize(picture.size());
     QPointF p;
     if (view) {
@@ -234,6 +294,11 @@ void PixWidget::ReloadPicture(bool keepView)
         setGeometry(x(), y(), width(), fit.height());
     }
     update();
+    if (readIncomplete && toldIncomplete != shownIdentity) {
+        toldIncomplete = shownIdentity;
+        Prompts::warning(messageParent(), LanguageText(QStringLiteral("STRING_TISHI")),
+            LanguageText(QStringLiteral("STRING_TUPIAN_DUQU_BUWANZHENG")));
+    }
 }
 
 void PixWidget::InvertImage(QImage& image) { ColorModes::Invert(image); }
@@ -298,6 +363,8 @@ void PixWidget::ShowThresholdDialog()
     thresholdSlider->setValue(threshold);
     thresholdLabel = new QLabel(QString::number(threshold), group);
     thresholdLabel->setGeometry(230, 20, 25, 25);
+    // The label reaches past the frame's right edge; "255" keeps to the part inside it.
+    KeepTextWhole(thresholdLabel, group->contentsRect().right() - thresholdLabel->x());
     connect(thresholdSlider, &QSlider::valueChanged, this, &PixWidget::setChangeThresh);
     Prompts::exec(&dialog);
     // The controls go with the dialog.
@@ -347,6 +414,7 @@ void PixWidget::SetCurItemData2(const QString& file)
     if (file.isEmpty())
         return;
     path = file;
+    toldIncomplete.clear(); // shown anew: an incomplete file says so again
     ReloadPicture(false);
 }
 

@@ -52,6 +52,9 @@ public:
     bool IsGrayOn() const { return grayOn; }
     bool IsReverseOn() const { return reverseOn; }
     bool IsAdapThresholdOn() const { return adaptiveOn; }
+    // The shown picture was read from a file cut short (a copy or capture still writing it): it
+    // says so when shown, and a save over its own file asks first.
+    bool IsReadIncomplete() const { return readIncomplete; }
     bool AnyColorModeOn() const { return thresholdOn || grayOn || reverseOn || adaptiveOn; }
     qint16 Threshold() const { return threshold; }
 
@@ -105,6 +108,12 @@ private:
     void restoreAfterFailedSave();
     void afterSuccessfulSave(bool reload);
     bool saveToFile(const QString& target, bool reloadAfter);
+    QString askOtherName();
+    bool isOwnFile(const QString& target) const;
+    bool ownFileStillAsRead() const;
+    bool confirmOwnFileWrite(QString& target);
+    void listNewFile(const QString& target);
+    void noteFileRead(const QByteArray& identity);
     QWidget* messageParent() const;
 
     AnnotationLayerWidget* layer = nullptr;
@@ -132,4 +141,14 @@ private:
     QByteArray originalStamp;
     // The memory the colour mode was last applied in, shared with the shown picture.
     QImage workBuffer;
+    // The file (device, inode, size, modification time) as it was when the shown picture was read:
+    // a save over it checks that it is still that file.
+    QByteArray shownIdentity;
+    bool readIncomplete = false;
+    // Which file was last checked for completeness, and with what result: a mode change or a
+    // threshold step does not scan it again.
+    QByteArray checkedIdentity;
+    bool checkedIncomplete = false;
+    // The file whose incompleteness was last told, so a mode change does not tell it again.
+    QByteArray toldIncomplete;
 };

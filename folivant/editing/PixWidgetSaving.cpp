@@ -3,6 +3,7 @@
 #include "PixWidget.h"
 
 #include "AnnotationLayerWidget.h"
+#include "AskInfoDlg2.h"
 #include "CVxListView.h"
 #include "CenterOnScreen.h"
 #include "ColorModes.h"
@@ -19,10 +20,15 @@
 #include "WriteFailureText.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 
 namespace {
+
+constexpr double InchesPerMetre = 0.0254;
+constexpr int QuestionWidth = 420;
 
 QString text(const char* key) { return LanguageText(QString::fromLatin1(key)); }
 QString fullText(const char* key) { return LanguageFullText(QString::fromLatin1(key)); }
@@ -67,10 +73,21 @@ WriteResult PixWidget::WriteEditedPicture(const QString& target)
         else if (image.constBits() == original.constBits())
             forgetOriginal();
         {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            painter.setRenderHint(QPainter::Antialiasing, true);
-            layer->DrawShapes(painter, image.width(), image.height());
+            // Fonts are sized in points, which a painter turns into pixels at its device's
+            // resolution: the picture takes the layer's while the shapes are drawn, so a text
+            // lands as large as it was shown, whatever resolution the file records.
+            const int fileDpmX = image.dotsPerMeterX();
+            const int fileDpmY = image.dotsPerMeterY();
+            image.setDotsPerMeterX(qRound(layer->logicalDpiX() / InchesPerMetre));
+            image.setDotsPerMeterY(qRound(layer->logicalDpiY() / InchesPerMetre));
+            {
+                QPainter painter(&image);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+                painter.setRenderHint(QPainter::Antialiasing, true);
+                layer->DrawShapes(painter, image.width(), image.height());
+            }
+            image.setDotsPerMeterX(fileDpmX);
+            image.setDotsPerMeterY(fileDpmY);
         }
         shapesBurntIn = true;
         picture = QPixmap::fromImage(image);
@@ -127,6 +144,92 @@ QString PixWidget::FormatForExtension(const QString& file)
     return QString();
 }
 
+// The name dialog for another name in the own file's folder, with the own extension: the full
+// name, or an empty one when the user cancels, types a name no file may have, or declines to
+// replace another file of that name.
+QString PixWidget::askOtherName()
+{
+    int cut = path.lastIndexOf(QLatin1Char('/'));
+    if (cut < 0)
+        cut = path.lastIndexOf(QLatin1Char('\\'));
+    const QString folder = path.left(cut + 1);
+    const QString name = path.mid(cut + 1);
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot > 0 ? name.mid(dot) : QString();
+    const QString base = dot > 0 ? name.left(dot) : name;
+
+    if (!nameDialog)
+        return QString();
+    CenterOnScreen(nameDialog);
+    nameDialog->NameEdit->setText(base);
+    if (Prompts::exec(nameDialog) != 1)
+        return QString();
+    const QString entered = nameDialog->GetFileName();
+    const NameProblem problem = ValidateName(entered);
+    if (problem != NameProblem::None) {
+        Prompts::information(messageParent(), text("STRING_CUOWU"), NameProblemText(problem));
+        return QString();
+    }
+    // The name with its extension is the one asked about: another file of that name is never
+    // replaced unasked.
+    const QString target = folder + entered + extension;
+    const QFileInfo existing(target);
+    if ((existing.exists() || existing.isSymLink())
+        && Prompts::question(messageParent(), fullText("STRING_TISHI"),
+               fullText("STRING_SHIFOU_FUGAI_TONGMING_WENJIAN"), QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes)
+        return QString();
+    return target;
+}
+
+// A write over the own file goes ahead only while the file is the one the shown picture was read
+// from, read whole; otherwise the user chooses to replace it, to save under another name (target
+// becomes that name) or to stop (false).
+bool PixWidget::confirmOwnFileWrite(QString& target)
+{
+    while (isOwnFile(target)) {
+        const bool changed = !ownFileStillAsRead();
+        if (!changed && !readIncomplete)
+            return true;
+        AskInfoDlg2 ask(text(changed ? "STRING_TUPIAN_WENJIAN_YI_BIANGENG"
+                                     : "STRING_TUPIAN_BUWANZHENG_SHIFOU_FUGAI"),
+            messageParent());
+        ask.setWindowTitle(text("STRING_TISHI"));
+        ask.OKButton->setText(text("STRING_FUGAI"));
+        ask.ModifyButton->setText(text("STRING_LINGCUNWEI"));
+        ask.TextLabel->setWordWrap(true);
+        ask.setMinimumSize(0, 0);
+        ask.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        ask.resize(QuestionWidth, ask.heightForWidth(QuestionWidth));
+        switch (Prompts::exec(&ask)) {
+        case 1:
+            return true;
+        case 2:
+            target = askOtherName();
+            if (target.isEmpty())
+                return false;
+            break; // the same name again is asked about again
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+// A new file in the shown folder joins the first list, under the name the list shows for it.
+void PixWidget::listNewFile(const QString& target)
+{
+    if (!MainWindowPtr || !MainWindowPtr->FileListPanel || !MainWindowPtr->FileListPanel->FirstList)
+        return;
+    QString shown = target;
+    const QString capture = captureFolder();
+    if (!capture.isEmpty())
+        shown.remove(capture + QLatin1Char('/'), Qt::CaseSensitive);
+    CVxListView* list = MainWindowPtr->FileListPanel->FirstList;
+    list->AddFile(target, shown);
+    list->update();
+}
+
 bool PixWidget::SaveCurrent()
 {
     const auto answer = Prompts::question(messageParent(), fullText("STRING_TISHI"),
@@ -136,37 +239,14 @@ bool PixWidget::SaveCurrent()
     if (answer == QMessageBox::Yes) {
         target = path;
     } else if (answer == QMessageBox::No) {
-        int cut = path.lastIndexOf(QLatin1Char('/'));
-        if (cut < 0)
-            cut = path.lastIndexOf(QLatin1Char('\\'));
-        const QString folder = path.left(cut + 1);
-        const QString name = path.mid(cut + 1);
-        const int dot = name.lastIndexOf(QLatin1Char('.'));
-        const QString extension = dot > 0 ? name.mid(dot) : QString();
-        const QString base = dot > 0 ? name.left(dot) : name;
-
-        if (!nameDialog)
-            return false;
-        CenterOnScreen(nameDialog);
-        nameDialog->NameEdit->setText(base);
-        if (Prompts::exec(nameDialog) != 1)
-            return false;
-        const QString entered = nameDialog->GetFileName();
-        const NameProblem problem = ValidateName(entered);
-        if (problem != NameProblem::None) {
-            Prompts::information(messageParent(), text("STRING_CUOWU"), NameProblemText(problem));
-            return false;
-        }
-        target = folder + entered + extension;
-        // Another name never replaces an existing file unasked.
-        if (QFileInfo::exists(target)
-            && Prompts::question(messageParent(), fullText("STRING_TISHI"),
-                   fullText("STRING_SHIFOU_FUGAI_TONGMING_WENJIAN"), QMessageBox::Yes | QMessageBox::No)
-                != QMessageBox::Yes)
+        target = askOtherName();
+        if (target.isEmpty())
             return false;
     } else {
         return false;
     }
+    if (!confirmOwnFileWrite(target))
+        return false;
 
     if (const WriteResult written = WriteEditedPicture(target); !written) {
         restoreAfterFailedSave();
@@ -176,16 +256,8 @@ bool PixWidget::SaveCurrent()
     }
     Prompts::information(messageParent(), text("STRING_TISHI"), text("STRING_BAOCUN_WANCHENG"));
     afterSuccessfulSave(true);
-    if (target != path && MainWindowPtr && MainWindowPtr->FileListPanel
-        && MainWindowPtr->FileListPanel->FirstList) {
-        QString shown = target;
-        const QString capture = captureFolder();
-        if (!capture.isEmpty())
-            shown.remove(capture + QLatin1Char('/'), Qt::CaseSensitive);
-        CVxListView* list = MainWindowPtr->FileListPanel->FirstList;
-        list->AddFile(target, shown);
-        list->update();
-    }
+    if (target != path)
+        listNewFile(target);
     return true;
 }
 
@@ -195,7 +267,10 @@ bool PixWidget::saveToFile(const QString& target, bool reloadAfter)
 {
     if (target.isEmpty())
         return false;
-    if (const WriteResult written = WriteEditedPicture(target); !written) {
+    QString file = target;
+    if (!confirmOwnFileWrite(file))
+        return false;
+    if (const WriteResult written = WriteEditedPicture(file); !written) {
         restoreAfterFailedSave();
         Prompts::information(
             messageParent(), tr("error"), WithWriteFailure(tr("The file save failed！"), written));
@@ -204,6 +279,8 @@ bool PixWidget::saveToFile(const QString& target, bool reloadAfter)
     Prompts::information(
         messageParent(), fullText("STRING_TISHI"), fullText("STRING_BAOCUN_WANCHENG"));
     afterSuccessfulSave(reloadAfter);
+    if (file != target)
+        listNewFile(file);
     return true;
 }
 
@@ -224,6 +301,9 @@ bool PixWidget::SaveChangedImage(const QString& target)
 
 bool PixWidget::SaveOverOwnFile()
 {
+    // Without a question there is no way to hear that the file changed or was read cut short.
+    if (!ownFileStillAsRead() || readIncomplete)
+        return false;
     if (!WriteEditedPicture(path)) {
         restoreAfterFailedSave();
         return false;

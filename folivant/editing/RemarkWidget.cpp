@@ -9,6 +9,7 @@
 #include "ProcessLauncher.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "TextFit.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -63,6 +64,10 @@ void RemarkWidget::resizeEvent(QResizeEvent*)
     FolderButton->setGeometry(188, 10, 80, 35);
     HeightLabel->setGeometry(277, 10, 25, 35);
     HeightSlider->setGeometry(301, 10, 120, 35);
+    for (QWidget* text : { static_cast<QWidget*>(InsertButton), static_cast<QWidget*>(ShootButton),
+             static_cast<QWidget*>(FolderButton) })
+        KeepTextWhole(text);
+    KeepTextWhole(HeightLabel, HeightSlider->x() - HeightLabel->x());
 }
 
 bool RemarkWidget::MakeRemarkFolder(QWidget* parent)
@@ -89,7 +94,7 @@ void RemarkWidget::insertImgSlot()
     // Without the folder the dialog starts elsewhere; the user can still pick a picture.
     QDir().mkpath(RemarkFolder());
     const QString file = Prompts::getOpenFileName(
-        this, tr("打开文件"), RemarkFolder(), QStringLiteral("Images (*.png *.bmp *.jpg *.tiff )"));
+        this, tr("打开文件"), RemarkFolder(), tr("Images (*.png *.bmp *.jpg *.tiff )"));
     if (file.isEmpty())
         return;
     QImageReader reader(file);

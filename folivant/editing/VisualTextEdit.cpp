@@ -14,6 +14,9 @@ VisualTextEdit::VisualTextEdit(QWidget* parent)
     setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,0);color: rgba(0,0,0,255);"));
     setFocusPolicy(Qt::StrongFocus);
     setWordWrapMode(QTextOption::ManualWrap);
+    // The editor is as large as its document: a frame would leave the text less room than that,
+    // and the first letters would scroll out of sight while the last are typed.
+    setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAutoFormatting(QTextEdit::AutoNone);

@@ -10,8 +10,10 @@
 #include "ProgramState.h"
 #include "Prompts.h"
 #include "ShownPicture.h"
+#include "UnshownNames.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
@@ -289,7 +291,12 @@ void CVxListView::ClearEntries()
 
 // --- Folder listing, adding, removing ------------------------------------------------------
 
-void CVxListView::ListPictureFiles(const QString& folder) { Names = ListPictureFileNames(folder); }
+void CVxListView::ListPictureFiles(const QString& folder)
+{
+    int unshown = 0;
+    Names = ListPictureFileNames(folder, &unshown);
+    UnshownNames::Report(folder, unshown);
+}
 
 void CVxListView::SetFileFolder(const QString& folder)
 {
@@ -302,6 +309,8 @@ void CVxListView::SetFileFolder(const QString& folder)
         return;
     }
     PendingFolder.clear();
+    // What a write cut short by a crash left here (a full-size copy under a temporary name).
+    FileWork::RemoveStaleTemporaryFiles(folder);
     UpdateSideFilePaths(folder);
     Names.clear();
     ListPictureFiles(folder);
@@ -391,8 +400,10 @@ QMimeData* CVxListView::PrepareDragData()
     for (const PixListItem& item : std::as_const(Items)) {
         if (!item.Selected)
             continue;
-        urls.append(QUrl::fromLocalFile(item.FullPath));
-        LastDragPaths.insert(item.FullPath);
+        // Clean: the work root's entries are spelt "<root>//name", a drop cleans what it copies.
+        const QString path = QDir::cleanPath(item.FullPath);
+        urls.append(QUrl::fromLocalFile(path));
+        LastDragPaths.insert(path);
     }
     auto* data = new QMimeData;
     data->setUrls(urls);
@@ -409,25 +420,28 @@ void CVxListView::DeleteMovedFiles(const QStringList& copiedPaths, const QString
 {
     // Only files this list dragged out and the folder tree copied completely: anything else
     // (a drag from elsewhere, a copy that failed, a second event) deletes nothing.
+    // Paths are compared clean: the list spells the work root's entries "<root>//name".
     QHash<QString, QString> moved;
-    for (int i = 0; i < copiedPaths.size(); ++i)
-        if (LastDragPaths.contains(copiedPaths[i]))
-            moved.insert(copiedPaths[i], i < targets.size() ? targets[i] : QString());
+    for (int i = 0; i < copiedPaths.size(); ++i) {
+        const QString path = QDir::cleanPath(copiedPaths[i]);
+        if (LastDragPaths.contains(path))
+            moved.insert(path, i < targets.size() ? targets[i] : QString());
+    }
     LastDragPaths.clear();
     if (moved.isEmpty())
         return;
     QVector<int> gone;
     for (int i = 0; i < Items.size(); ++i) {
-        const QString& path = Items[i].FullPath;
-        const auto it = moved.constFind(path);
-        if (it == moved.cend() || FileWork::RemoveFile(path) == FileWork::Outcome::Failed)
+        const QString& listed = Items[i].FullPath; // as the editor was given it
+        const auto it = moved.constFind(QDir::cleanPath(listed));
+        if (it == moved.cend() || FileWork::RemoveFile(listed) == FileWork::Outcome::Failed)
             continue;
         gone.append(i);
         // The shown picture moved with its edits; a source deleted without a known copy is gone.
         if (it->isEmpty())
-            ShownPicture::Deleted(path);
+            ShownPicture::Deleted(listed);
         else
-            ShownPicture::Moved(path, *it);
+            ShownPicture::Moved(listed, *it);
     }
     RemoveEntries(gone);
     update();

@@ -82,6 +82,7 @@ public:
     int CollectSelectedData(QList<PicDataItem*>& records) const;
     void GetSelectedIndices(QVector<int>& out) const;
     int GetAllData(QList<PicDataItem*>& records) const;
+    // Fills the name list; pictures whose names cannot be shown are reported once per folder.
     void ListPictureFiles(const QString& folder);
     const QStringList& NameList() const { return Names; }
     // The entry whose full path is the current path, or -1.

@@ -4,6 +4,7 @@
 
 #include "AskInfoDlg.h"
 #include "CenterOnScreen.h"
+#include "CopyFailures.h"
 #include "FileJobProgress.h"
 #include "FilePropertyDlg.h"
 #include "FileWork.h"
@@ -24,6 +25,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 constexpr int kMaxPropertyNameChars = 20;
@@ -258,11 +261,14 @@ void CVxListView::deleteFileSlot()
     RemoveEntries(indices);
     SelectedRecords.clear();
     if (!stopped && lastRemoved >= 0) {
-        // The entry that took the place of the last one removed, if any, becomes the selection.
+        // The entry that took the place of the last one removed becomes the selection (the new
+        // last entry when the removed ones were last), and it is the one shown: the next edit
+        // goes to the picture the user sees selected.
         for (PixListItem& entry : Items)
             entry.Selected = false;
-        SetSelected(lastRemoved - before, true);
-        AnnounceEntry(Items.isEmpty() ? -1 : 0);
+        const int next = std::min(lastRemoved - before, int(Items.size()) - 1);
+        SetSelected(next, true);
+        AnnounceEntry(next);
     }
     Relayout();
     update();
@@ -370,17 +376,20 @@ void CVxListView::ExportFiles(const QStringList& files)
         return;
     FileJobProgress progress(key("STRING_ZHENGZAI_FUZHI_WENJIAN"), files.size());
     int failed = 0;
+    QStringList failedNames;
     for (int i = 0; i < files.size() && !progress.isCancelled(); ++i) {
-        const QString copy = target + QLatin1Char('/') + QFileInfo(files[i]).fileName();
+        const QString name = QFileInfo(files[i]).fileName();
+        const QString copy = target + QLatin1Char('/') + name;
         // A file of that name in the target folder is left as it is.
         if (FileWork::CopyFile(files[i], copy, FileWork::Existing::Keep, progress.progress(), i)
-            != FileWork::Outcome::Done)
+            != FileWork::Outcome::Done) {
             ++failed;
+            failedNames << name;
+        }
         progress.step(i + 1);
     }
     if (failed > 0)
-        Prompts::information(
-            this, key("STRING_TISHI"), key("STRING_YOU_WENJIAN_WEI_NENG_FUZHI").arg(failed));
+        Prompts::information(this, key("STRING_TISHI"), CopyFailureText(failed, failedNames));
 }
 
 void CVxListView::outPutPixSlot()

@@ -3,9 +3,12 @@
 #include "FolderNameDlg.h"
 #include "FolivantStyle.h"
 #include "Language.h"
+#include "PictureListing.h"
 #include "ProcessLauncher.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "TextFit.h"
+#include "UnshownNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,6 +49,8 @@ ClassifyWidget::ClassifyWidget(QWidget* parent)
     setStyle(TreeStyle);
 
     RootItem = makeItem(LanguageText(QStringLiteral("STRING_GOGNZUO_MULU")), QString());
+    // The work root's name is a text of the interface: it shows whole at the panel's width.
+    KeepTopLevelTextsWhole(this);
 }
 
 ClassifyWidget::~ClassifyWidget()
@@ -108,7 +113,8 @@ void ClassifyWidget::GetBasicFolderSlot(const QString& basicfolder)
     BasicFolder = basicfolder;
     ClearTree();
     addTopLevelItem(RootItem);
-    BuildFolderTree(basicfolder, QString(), RootItem);
+    // Walked clean; the work root keeps its spelling in the paths the tree announces.
+    BuildFolderTree(QDir::cleanPath(basicfolder), QString(), RootItem);
     if (CurItem)
         CurItem->setSelected(true);
     // An empty work root counts as missing: it must not turn into "/", the whole disk.
@@ -123,8 +129,9 @@ bool ClassifyWidget::BuildFolderTree(const QString& path, const QString& rel, QT
 {
     if (path.isEmpty() || !QFileInfo(path).isDir())
         return false;
-    const QStringList names = QDir(path).entryList(
-        QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    int unshown = 0;
+    const QStringList names = ListSubFolderNames(path, &unshown);
+    UnshownNames::Report(path, unshown);
     for (int i = 0; i < names.size(); ++i) {
         const QString& name = names.at(i);
         const QString childRel = rel.isEmpty() ? name : rel + QLatin1Char('/') + name;

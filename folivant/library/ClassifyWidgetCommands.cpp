@@ -3,6 +3,7 @@
 
 #include "AskInfoDlg.h"
 #include "CVxListView.h"
+#include "CopyFailures.h"
 #include "FileJobProgress.h"
 #include "FileWork.h"
 #include "FolderNameDlg.h"
@@ -272,16 +273,19 @@ void ClassifyWidget::importFilesSlot()
         return;
     FileJobProgress progress(key("STRING_ZHENGZAI_FUZHI_WENJIAN"), files.size());
     int failed = 0;
+    QStringList failedNames;
     for (int i = 0; i < files.size() && !progress.isCancelled(); ++i) {
-        const QString target = join(CurFolderPath, QFileInfo(files[i]).fileName());
-        if (FileWork::CopyFile(files[i], target, FileWork::Existing::Keep, progress.progress(), i)
-            != FileWork::Outcome::Done)
+        const QString name = QFileInfo(files[i]).fileName();
+        if (FileWork::CopyFile(files[i], join(CurFolderPath, name), FileWork::Existing::Keep,
+                progress.progress(), i)
+            != FileWork::Outcome::Done) {
             ++failed;
+            failedNames << name;
+        }
         progress.step(i + 1);
     }
     if (failed > 0)
-        Prompts::information(
-            this, key("STRING_TISHI"), key("STRING_YOU_WENJIAN_WEI_NENG_FUZHI").arg(failed));
+        Prompts::information(this, key("STRING_TISHI"), CopyFailureText(failed, failedNames));
     if (MainWindowPtr && MainWindowPtr->FileListPanel)
         MainWindowPtr->FileListPanel->FirstList->SetFileFolder(CurFolderPath);
 }

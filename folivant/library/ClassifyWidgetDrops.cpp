@@ -5,6 +5,7 @@
 #include "AskInfoDlg2.h"
 #include "CVxListView.h"
 #include "CenterOnScreen.h"
+#include "CopyFailures.h"
 #include "CustomEvents.h"
 #include "FileJobProgress.h"
 #include "FileWork.h"
@@ -104,6 +105,11 @@ void ClassifyWidget::runDrop(const PendingDrop& drop)
     bool everyOne = true; // every URL copied, none skipped or overwritten by a later one
     bool ended = false;
     int failed = 0;
+    QStringList failedNames;
+    // A drop that may turn into a move has its copies on the disk before the list removes a
+    // source: a power cut right after the move must not lose both.
+    const FileWork::Flush flush
+        = drop.fromList && !drop.shift ? FileWork::Flush::ToDisk : FileWork::Flush::None;
     FileJobProgress progress(
         LanguageText(QStringLiteral("STRING_ZHENGZAI_FUZHI_WENJIAN")), drop.urls.size());
     for (int i = 0; i < drop.urls.size() && !ended; ++i) {
@@ -179,7 +185,7 @@ void ClassifyWidget::runDrop(const PendingDrop& drop)
         }
         const FileWork::Outcome outcome = FileWork::CopyFile(source, target,
             replace ? FileWork::Existing::Replace : FileWork::Existing::Keep, progress.progress(),
-            i);
+            i, flush);
         if (outcome == FileWork::Outcome::Cancelled) {
             ended = true;
             break;
@@ -187,6 +193,7 @@ void ClassifyWidget::runDrop(const PendingDrop& drop)
         if (outcome != FileWork::Outcome::Done) {
             everyOne = false;
             ++failed;
+            failedNames << name;
             continue;
         }
         if (replace) {
@@ -206,7 +213,7 @@ void ClassifyWidget::runDrop(const PendingDrop& drop)
     }
     if (failed > 0)
         Prompts::information(this, LanguageText(QStringLiteral("STRING_TISHI")),
-            LanguageText(QStringLiteral("STRING_YOU_WENJIAN_WEI_NENG_FUZHI")).arg(failed));
+            CopyFailureText(failed, failedNames));
     if (ended || !everyOne || drop.shift || !drop.fromList || sources.isEmpty())
         return;
     QCoreApplication::postEvent(drop.fromList, new DeleteMovedFilesEvent(sources, targets));

@@ -29,13 +29,21 @@ struct Found {
     qint64 nanoseconds;
 };
 
+// A name the file system holds that does not come back from decoding (not valid UTF-8).
+bool Undecodable(const char* raw, const QString& decoded)
+{
+    return QFile::encodeName(decoded) != QByteArray(raw);
+}
+
 } // namespace
 
-QStringList ListPictureFileNames(const QString& folder)
+QStringList ListPictureFileNames(const QString& folder, int* unshown)
 {
     // readdir and fstatat directly: one lstat per candidate and no time-zone conversion, so a
     // folder of thousands of pictures lists about as fast as the directory can be read.
     QStringList names;
+    if (unshown)
+        *unshown = 0;
     if (folder.isEmpty())
         return names;
     const QByteArray encodedFolder = QFile::encodeName(folder);
@@ -53,12 +61,15 @@ QStringList ListPictureFileNames(const QString& folder)
         const QString name = QFile::decodeName(raw);
         if (!HasPictureSuffix(name))
             continue;
-        // A name that does not survive decoding could never be opened again under it.
-        if (QFile::encodeName(name) != QByteArray(raw))
-            continue;
         struct stat st;
         if (::fstatat(dirFd, raw, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
             continue;
+        // A name that does not survive decoding could never be opened again under it.
+        if (Undecodable(raw, name)) {
+            if (unshown)
+                ++*unshown;
+            continue;
+        }
         found.push_back({ name, qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec) });
     }
     ::closedir(dir);
@@ -73,6 +84,41 @@ QStringList ListPictureFileNames(const QString& folder)
     names.reserve(int(found.size()));
     for (Found& f : found)
         names.append(std::move(f.name));
+    return names;
+}
+
+QStringList ListSubFolderNames(const QString& folder, int* unshown)
+{
+    QStringList names;
+    if (unshown)
+        *unshown = 0;
+    if (folder.isEmpty())
+        return names;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* raw = entry->d_name;
+        if (raw[0] == '.') // hidden, and "." and ".."
+            continue;
+        if (entry->d_type != DT_DIR) {
+            struct stat st;
+            // A link to a folder is not walked.
+            if (entry->d_type != DT_UNKNOWN || ::fstatat(dirFd, raw, &st, AT_SYMLINK_NOFOLLOW) != 0
+                || !S_ISDIR(st.st_mode))
+                continue;
+        }
+        const QString name = QFile::decodeName(raw);
+        if (Undecodable(raw, name)) {
+            if (unshown)
+                ++*unshown;
+            continue;
+        }
+        names.append(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
     return names;
 }
 

@@ -10,7 +10,14 @@ struct PicPropertyFlags;
 // case; the folder's own regular files only (no sub-folders, no hidden files, no symbolic links,
 // nothing else that is not a regular file). Newest modification first, equal times by name.
 // Reads directory entries only; no file is opened. A missing or unreadable folder gives nothing.
-QStringList ListPictureFileNames(const QString& folder);
+// A name that is not valid UTF-8 (GBK from a Windows archive) could not be opened again under any
+// name the program holds: such pictures are left out, and unshown, when given, gets their count.
+QStringList ListPictureFileNames(const QString& folder, int* unshown = nullptr);
+
+// The sub-folders of folder as the folder tree shows them: directories only, no hidden ones, no
+// symbolic links, sorted by a plain, case-sensitive comparison of their characters. Folders whose
+// names are not valid UTF-8 are left out; unshown, when given, gets their count.
+QStringList ListSubFolderNames(const QString& folder, int* unshown = nullptr);
 
 // True when the last 10 characters are ".zelvodata" (case-sensitive).
 bool IsSideFilePath(const QString& path);

@@ -11,6 +11,7 @@
 #include "ProgramState.h"
 #include "Prompts.h"
 #include "QInitFileSetting.h"
+#include "TextFit.h"
 #include "VideoView.h"
 #include "VideoWidget.h"
 #include "WindowBus.h"
@@ -191,6 +192,36 @@ void PreVideoDlg::ApplyLayout()
     };
     for (const auto& [widget, place] : places)
         widget->setGeometry(place);
+
+    // The texts keep to what their neighbours leave them, in every language.
+    const std::pair<QWidget*, int> texts[] = {
+        { RotateClockwiseButton, -1 },
+        { RotateAnticlockwiseButton, -1 },
+        { ZoomInButton, -1 },
+        { ZoomOutButton, -1 },
+        { SelectButton, -1 },
+        { MoveButton, -1 },
+        { FlipButton, -1 },
+        { ColorModeLabel, c.ColorModeList.left() - c.ColorModeLabel.left() },
+        { ResolutionLabel, c.ResolutionList.left() - c.ResolutionLabel.left() },
+        { FileTypeLabel, c.FileTypeList.left() - c.FileTypeLabel.left() },
+        { DeskewBox, c.BlackEdge.left() - c.Deskew.left() },
+        { BlackEdgeBox, -1 },
+        { NameRuleLabel, c.NameRuleList.left() - c.NameRuleLabel.left() },
+        { FileNameLabel, c.PrefixLabel.left() - c.FileNameLabel.left() },
+        { PrefixLabel, c.PrefixEdit.left() - c.PrefixLabel.left() },
+        { SuffixLengthLabel, c.SuffixLengthEdit.left() - c.SuffixLengthLabel.left() },
+        { StepLabel, c.StepEdit.left() - c.StepLabel.left() },
+        { CaptureButton, -1 },
+        { BurstButton, -1 },
+        { SaveAsButton, -1 },
+    };
+    for (const auto& [widget, room] : texts) {
+        // Only the part no neighbour covers is the widget's own, in either reading direction.
+        if (room >= 0 && room < widget->width())
+            widget->resize(room, widget->height());
+        KeepTextWhole(widget);
+    }
 }
 
 // --- Capture folder ----------------------------------------------------------------------------
@@ -218,8 +249,9 @@ void PreVideoDlg::sendFolderMessage()
     if (!MainWindowPtr || MainWindowPtr->CaptureProgramWindow == 0)
         return;
     // The GBK form of the folder without a terminating zero. A folder longer than the old
-    // 259-byte buffer is sent whole: cutting it would name another folder.
-    WindowBus::SendCopyData(MainWindowPtr->CaptureProgramWindow, MainWindowPtr->WindowId(),
+    // 259-byte buffer is sent whole: cutting it would name another folder. Posted, not waited for:
+    // a capture program that does not answer must not hold up the folder tree.
+    WindowBus::PostCopyData(MainWindowPtr->CaptureProgramWindow, MainWindowPtr->WindowId(),
         FolderMessageTag, ToGbk(ScanFolder));
 }
 

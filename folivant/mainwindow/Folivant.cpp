@@ -23,12 +23,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
-#include <QFontDialog>
-#include <QStatusBar>
 #include <QDockWidget>
 #include <QEvent>
+#include <QFontDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QStatusBar>
+#include <QTimer>
 
 #include <utility>
 
@@ -109,7 +110,7 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
     FolderPanel->ReloadWorkPath();
     statusBar()->hide();
 
-    setWindowTitle(QStringLiteral("文档管理"));
+    setWindowTitle(tr("文档管理"));
     setWindowIcon(QIcon(QStringLiteral(":/Folivant/picture/zelvo.png")));
     Opacity = 1.0;
     PenSize = 1;
@@ -129,6 +130,15 @@ void Folivant::joinWindowBus()
 {
     Bus = new WindowBus::Endpoint(QStringLiteral("文档管理"), this);
     connect(Bus, &WindowBus::Endpoint::messageReceived, this, &Folivant::winEvent);
+    // Without a private folder for the bus the capture program cannot reach this window: said once,
+    // when the window is up.
+    if (const QString problem = WindowBus::FolderProblem(); !problem.isEmpty()) {
+        QTimer::singleShot(0, this, [this, problem] {
+            Prompts::warning(this, LanguageText(QStringLiteral("STRING_TISHI")),
+                LanguageFullText(QStringLiteral("STRING_PAIZHAO_LIANJIE_WU_SIYOU_WENJIANJIA"))
+                    + QLatin1Char('\n') + problem);
+        });
+    }
 }
 
 // The wait window and the progress dialog.

@@ -379,11 +379,22 @@ private:
     void createWaitWindows();
     void createPreviewDialog();
     void HandleCaptureReport(const WindowBus::Message& message);
+    void handleReportNow(const WindowBus::Message& message);
+    void scheduleReportDrain(int ms);
     void drainPendingReports();
-    // Reports that arrived while a question was open; handled, in order, once it has closed.
+    // Reports that arrived while a question was open; handled, in order, once it has closed, a
+    // slice at a time. At most MaxPendingReports wait; the reports beyond are dropped and counted.
     QList<WindowBus::Message> pendingReports;
+    int droppedReports = 0;
+    bool reportDrainScheduled = false;
     bool handlingReport = false;
 
+public:
+    static constexpr int MaxPendingReports = 500;
+    // How long one slice of waiting reports may take before the window paints again.
+    static constexpr int ReportSliceMs = 20;
+
+private:
     // The 15 checkable tool actions (the flash line is not one of them).
     QList<QAction*> toolGroupActions() const;
     // The tool group without these actions.

@@ -36,7 +36,7 @@ static bool startCompanion(
 void Folivant::openPreview()
 {
     if (CaptureProgramWindow != 0) {
-        WindowBus::RaiseWindow(CaptureProgramWindow);
+        WindowBus::PostRaiseWindow(CaptureProgramWindow);
         return;
     }
     const QString folder = PreviewDialog ? PreviewDialog->ScanFolder : QString();

@@ -18,6 +18,8 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -50,14 +52,61 @@ void Folivant::winEvent(const WindowBus::Message& message)
 }
 
 // A report opens the save question of the shown picture; another report must not run inside
-// that question's loop, so it waits until the question has closed.
+// that question's loop, so it waits until the question has closed, behind those already waiting.
 void Folivant::HandleCaptureReport(const WindowBus::Message& message)
 {
-    if (handlingReport || Prompts::ModalDepth() > 0) {
-        pendingReports.append(message);
-        QTimer::singleShot(50, this, &Folivant::drainPendingReports);
+    if (handlingReport || Prompts::ModalDepth() > 0 || !pendingReports.isEmpty()) {
+        // A capture program reports what it saves, a few at a time; a sender that floods us while
+        // a question is open must not grow the queue without end. The pictures stay in the capture
+        // folder, where the tree lists them.
+        if (pendingReports.size() < MaxPendingReports)
+            pendingReports.append(message);
+        else
+            ++droppedReports;
+        scheduleReportDrain(50);
         return;
     }
+    handleReportNow(message);
+}
+
+void Folivant::scheduleReportDrain(int ms)
+{
+    if (reportDrainScheduled)
+        return;
+    reportDrainScheduled = true;
+    QTimer::singleShot(ms, this, &Folivant::drainPendingReports);
+}
+
+// One slice of the waiting reports, then the window paints and takes input before the next.
+void Folivant::drainPendingReports()
+{
+    reportDrainScheduled = false;
+    if (handlingReport || Prompts::ModalDepth() > 0) {
+        scheduleReportDrain(50);
+        return;
+    }
+    QElapsedTimer slice;
+    slice.start();
+    while (!pendingReports.isEmpty() && !handlingReport && Prompts::ModalDepth() == 0) {
+        handleReportNow(pendingReports.takeFirst());
+        if (slice.elapsed() >= ReportSliceMs)
+            break;
+    }
+    if (!pendingReports.isEmpty()) {
+        scheduleReportDrain(handlingReport || Prompts::ModalDepth() > 0 ? 50 : 1);
+        return;
+    }
+    if (droppedReports > 0) {
+        std::fprintf(stderr,
+            "Folivant: dropped %d capture report(s) that came while a question was open, beyond "
+            "the %d kept\n",
+            droppedReports, MaxPendingReports);
+        droppedReports = 0;
+    }
+}
+
+void Folivant::handleReportNow(const WindowBus::Message& message)
+{
     if (!message.hasStruct)
         return;
     if (message.dwData == 0 && message.bytes.isEmpty() && message.nullData) {
@@ -90,6 +139,21 @@ void Folivant::HandleCaptureReport(const WindowBus::Message& message)
     }
     QString path = text;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // A report says the capture program has saved a file: a file that is not there gets no entry.
+    if (!QFileInfo(path).isFile()) {
+        static QElapsedTimer lastLine;
+        static int missing = 0;
+        ++missing;
+        if (!lastLine.isValid() || lastLine.elapsed() >= 1000) {
+            std::fprintf(stderr,
+                "Folivant: %d capture report(s) named a file that does not exist (the latest: "
+                "%s)\n",
+                missing, qPrintable(path));
+            missing = 0;
+            lastLine.start();
+        }
+        return;
+    }
     QString name = path;
     if (PreviewDialog)
         name.remove(PreviewDialog->ScanFolder + QLatin1Char('/'));
@@ -100,26 +164,17 @@ void Folivant::HandleCaptureReport(const WindowBus::Message& message)
     handlingReport = false;
 }
 
-void Folivant::drainPendingReports()
-{
-    if (handlingReport || Prompts::ModalDepth() > 0) {
-        QTimer::singleShot(50, this, &Folivant::drainPendingReports);
-        return;
-    }
-    while (!pendingReports.isEmpty() && !handlingReport && Prompts::ModalDepth() == 0)
-        HandleCaptureReport(pendingReports.takeFirst());
-}
-
 void Folivant::changeEvent(QEvent* e)
 {
     if (e->type() == QEvent::WindowStateChange && CaptureProgramWindow != 0) {
         const Qt::WindowStates state = windowState();
+        // Posted: a capture program that does not answer must not hold up the window.
         if (state & Qt::WindowMinimized)
-            WindowBus::ShowWindow(CaptureProgramWindow, false);
+            WindowBus::PostShowWindow(CaptureProgramWindow, false);
         else if (state & Qt::WindowMaximized)
-            WindowBus::ShowWindow(CaptureProgramWindow, true);
+            WindowBus::PostShowWindow(CaptureProgramWindow, true);
         else if (state & Qt::WindowActive || isActiveWindow())
-            WindowBus::ShowWindow(CaptureProgramWindow, true);
+            WindowBus::PostShowWindow(CaptureProgramWindow, true);
     }
     QMainWindow::changeEvent(e);
 }

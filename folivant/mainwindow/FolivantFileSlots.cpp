@@ -12,6 +12,7 @@
 #include "PixWidget.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "SaveDialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,8 +51,8 @@ void Folivant::saveAsSlot()
         showNoPictureBox();
         return;
     }
-    const QString path = Prompts::getSaveFileName(
-        this, text("STRING_BAOCUN_WENJIAN_"), QString(), tr("Images (*.jpg *.bmp *.png *.tif)"));
+    const QString path = Prompts::getSaveFileName(this, text("STRING_BAOCUN_WENJIAN_"),
+        SaveDialogs::CurrentFolder(), tr("Images (*.jpg *.bmp *.png *.tif)"));
     CentralView->SaveToFile(path);
 }
 

@@ -4,6 +4,7 @@
 #include "ClassifyToolWidget.h"
 #include "ClassifyView.h"
 #include "ClassifyWidget.h"
+#include "CopyFailures.h"
 #include "FileJobProgress.h"
 #include "FileWork.h"
 #include "Language.h"
@@ -50,7 +51,9 @@ bool Folivant::CopyFolderTree(QString source, QString target, FileWork::TreeResu
     if (QFileInfo(source).isDir() && QFileInfo(target).isDir()) {
         FileJobProgress progress(
             text("STRING_ZHENGZAI_FUZHI_WENJIAN"), FileWork::CountFiles(source));
-        copied = FileWork::CopyTreeInto(source, target, progress.progress());
+        // The copies are on the disk before the move deletes the source.
+        copied
+            = FileWork::CopyTreeInto(source, target, progress.progress(), FileWork::Flush::ToDisk);
     } else {
         copied.failed = 1;
     }
@@ -101,7 +104,7 @@ void Folivant::moveDirSlot()
         if (!result.cancelled)
             Prompts::warning(this, text("STRING_TISHI"),
                 text("STRING_QIANYI_WEI_WANCHENG") + QLatin1Char('\n') + target + QLatin1Char('\n')
-                    + text("STRING_YOU_WENJIAN_WEI_NENG_FUZHI").arg(result.failed));
+                    + CopyFailureText(result.failed, result.failedNames));
         return;
     }
     if (!FolderPanel)

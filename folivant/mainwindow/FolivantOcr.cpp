@@ -14,6 +14,7 @@
 #include "ProgramState.h"
 #include "Prompts.h"
 #include "RegionMapping.h"
+#include "SaveDialogs.h"
 
 #include <QProgressDialog>
 #include <QTemporaryDir>
@@ -59,12 +60,14 @@ void RecognizeIntoResultFile(Folivant* window, const QStringList& pictures, cons
         Prompts::information(window, title, text("STRING_SHIBIE_ZHENGZAI_JINXING"));
         return;
     }
-    QString filter;
-    QString path
-        = Prompts::getSaveFileName(window, caption, QString(), OcrExport::SaveFilter(), &filter);
+    // The filters list the Office and text formats; a searchable PDF is had by typing ".pdf",
+    // which the caption tells.
+    const QString path = SaveDialogs::AskSavePath(window,
+        caption + QStringLiteral(" (") + text("STRING_SHIBIE_PDF_SHURU_KUOZHANMING")
+            + QLatin1Char(')'),
+        SaveDialogs::CurrentFolder(), OcrExport::SaveFilter(), OcrExport::WithFilterExtension);
     if (path.isEmpty())
         return;
-    path = OcrExport::WithFilterExtension(path, filter);
     if (OcrExport::FormatForPath(path) == OcrExport::Format::None) {
         Prompts::warning(window, text("STRING_CUOWU"), text("STRING_SHIBIE_JIEGUO_GESHI_BUZHICHI"));
         return;
@@ -82,6 +85,8 @@ void RecognizeIntoResultFile(Folivant* window, const QStringList& pictures, cons
 
     switch (run.GetOutcome()) {
     case OcrRun::Outcome::Written:
+        if (!run.NoticeText().isEmpty())
+            Prompts::information(window, title, run.NoticeText());
         ShellOpen::Open(path);
         break;
     case OcrRun::Outcome::Failed:

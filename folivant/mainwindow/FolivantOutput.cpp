@@ -11,6 +11,7 @@
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
 #include "Prompts.h"
+#include "SaveDialogs.h"
 #include "ZelvoSDK.h"
 
 #include <QFileInfo>
@@ -49,11 +50,11 @@ void Folivant::pdfExpSlot()
     auto* exporter = findChild<PdfExporter*>(QString(), Qt::FindDirectChildrenOnly);
     if (exporter && exporter->IsRunning())
         return;
-    const QString chosen = Prompts::getSaveFileName(
-        this, text("STRING_BAOCUNWEI_PDF"), QString(), tr("PDF file (*.pdf)"));
-    if (chosen.isEmpty())
+    const QString path = SaveDialogs::AskSavePath(this, text("STRING_BAOCUNWEI_PDF"),
+        SaveDialogs::CurrentFolder(), tr("PDF file (*.pdf)"),
+        [](const QString& chosen, const QString&) { return WithPdfExtension(chosen); });
+    if (path.isEmpty())
         return;
-    const QString path = WithPdfExtension(chosen);
     const NameProblem problem = ValidateName(QFileInfo(path).fileName());
     if (problem != NameProblem::None) {
         Prompts::warning(this, text("STRING_CUOWU"), NameProblemText(problem));
@@ -81,7 +82,7 @@ void Folivant::sendEmailSlot()
         return;
     }
     const QString recipient = emailRecipient();
-    const QString subject = QStringLiteral("发送图片");
+    const QString subject = tr("发送图片");
     // A silent failure would read as sent.
     DirectSendEmail(recipient.isEmpty() ? QStringList() : QStringList { recipient }, subject,
         subject, files, this, [this](EmailFailure why) {

@@ -10,6 +10,7 @@
 #include "Prompts.h"
 #include "Registry.h"
 #include "SmallDialogPlacement.h"
+#include "TextFit.h"
 #include "ZelvoSDK.h"
 
 #include <QComboBox>
@@ -26,28 +27,30 @@ static const QString kCurrentWorkPath = QStringLiteral("curworkpath");
 
 static QString workPathValueName(int number) { return QStringLiteral("workpath%1").arg(number); }
 
-// The language list: its index is the language code. The names stay the same in every language.
+// The language list: its index is the language code. Each name is in its own language; the name in
+// brackets is in the interface language.
 struct LanguageEntry {
     const char* name; // UTF-8
     const char* flag; // picture in the program folder's pic_country
 };
 static const LanguageEntry kLanguages[] = {
-    { "中文", "zhongguo.jpg" },
-    { "English(英文)", "english.jpg" },
-    { " \u0627\u0644\u0644\u063A\u0629 \u0627\u0644\u0639\u0631\u0628\u064A\u0629\u200E\u200B. "
-      "(阿拉伯)",
+    { QT_TRANSLATE_NOOP("Folivant", "中文"), "zhongguo.jpg" },
+    { QT_TRANSLATE_NOOP("Folivant", "English(英文)"), "english.jpg" },
+    { QT_TRANSLATE_NOOP("Folivant",
+          " \u0627\u0644\u0644\u063A\u0629 \u0627\u0644\u0639\u0631\u0628\u064A\u0629\u200E\u200B. "
+          "(阿拉伯)"),
         "alabe.jpg" },
-    { "Deutsch(德语)", "Germen.jpg" },
-    { "にほんご(日语)", "japanese.jpg" },
-    { "Ελλάδα(希腊)", "xila.jpg" },
-    { "Rzeczpospolita Polska(波兰)", "bolan.jpg" },
-    { "Русский язык(俄语)", "rusua.jpg" },
-    { "la langue française(法文)", "French.jpg" },
-    { "한국어(韩语)", "hanguo.jpg" },
-    { "República Portuguesa(葡萄牙)", "putaoya.jpg" },
-    { "España(西班牙)", "xibanya.jpg" },
-    { "Sverige(瑞典)", "ruidian.jpg" },
-    { "繁體中文(台湾)", "taiwan.jpg" },
+    { QT_TRANSLATE_NOOP("Folivant", "Deutsch(德语)"), "Germen.jpg" },
+    { QT_TRANSLATE_NOOP("Folivant", "にほんご(日语)"), "japanese.jpg" },
+    { QT_TRANSLATE_NOOP("Folivant", "Ελλάδα(希腊)"), "xila.jpg" },
+    { QT_TRANSLATE_NOOP("Folivant", "Rzeczpospolita Polska(波兰)"), "bolan.jpg" },
+    { QT_TRANSLATE_NOOP("Folivant", "Русский язык(俄语)"), "rusua.jpg" },
+    { QT_TRANSLATE_NOOP("Folivant", "la langue française(法文)"), "French.jpg" },
+    { QT_TRANSLATE_NOOP("Folivant", "한국어(韩语)"), "hanguo.jpg" },
+    { QT_TRANSLATE_NOOP("Folivant", "República Portuguesa(葡萄牙)"), "putaoya.jpg" },
+    { QT_TRANSLATE_NOOP("Folivant", "España(西班牙)"), "xibanya.jpg" },
+    { QT_TRANSLATE_NOOP("Folivant", "Sverige(瑞典)"), "ruidian.jpg" },
+    { QT_TRANSLATE_NOOP("Folivant", "繁體中文(台湾)"), "taiwan.jpg" },
 };
 
 // The list entry of a language code; a code that is not one of the list's reads as the first.
@@ -92,14 +95,16 @@ void Folivant::CreateParamDialog()
     WorkPathLabel->setText(LanguageText(QStringLiteral("STRING_GOGNZUO_MULU")));
     LanguageGroup->setTitle(LanguageText(QStringLiteral("STRING_YUYAN")));
     LanguageLabel->setText(LanguageText(QStringLiteral("STRING_YUYAN_XUANZE")));
+    for (QWidget* text : std::initializer_list<QWidget*> { WorkPathLabel, LanguageLabel,
+             SetCurrentWorkPathButton, AddWorkPathButton })
+        KeepTextWhole(text);
     SetCurrentWorkPathButton->setText(LanguageText(QStringLiteral("STRING_SHEWEI_DANGQIAN_MULU")));
     AddWorkPathButton->setText(LanguageText(QStringLiteral("STRING_TIANJIA_GONGZUO_MULU")));
 
     // The flags lie in the program folder, wherever the program was started from.
     const QString flags = ProgramFolder() + QStringLiteral("/pic_country/");
     for (const LanguageEntry& language : kLanguages)
-        LanguageCombo->addItem(
-            QIcon(flags + QLatin1String(language.flag)), QString::fromUtf8(language.name));
+        LanguageCombo->addItem(QIcon(flags + QLatin1String(language.flag)), tr(language.name));
     LanguageCombo->setCurrentIndex(languageIndex(LanguageCode));
     // Connected only now, so that building the list switches nothing.
     connect(LanguageCombo, &QComboBox::currentIndexChanged, this,

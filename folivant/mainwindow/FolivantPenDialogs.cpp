@@ -4,6 +4,7 @@
 #include "Language.h"
 #include "Prompts.h"
 #include "SmallDialogPlacement.h"
+#include "TextFit.h"
 #include "ZelvoSDK.h"
 
 #include <QComboBox>
@@ -70,6 +71,7 @@ void Folivant::linethinSlot()
     const int current = sizes->findText(QString::number(PenSize));
     if (current >= 0)
         sizes->setCurrentIndex(current);
+    KeepTextWhole(group);
     Prompts::exec(dialog);
 }
 

@@ -44,8 +44,8 @@ void Folivant::createToolBars()
     VideoBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     fillBackground(VideoBar);
     // The auxiliary-camera recording command: built, but nothing shows or connects it.
-    auto* auxiliaryCamera = new QAction(QIcon(QStringLiteral(":/Folivant/picture/futouvedio.png")),
-        QStringLiteral("辅头录像"), this);
+    auto* auxiliaryCamera = new QAction(
+        QIcon(QStringLiteral(":/Folivant/picture/futouvedio.png")), tr("辅头录像"), this);
     auxiliaryCamera->setStatusTip(tr("打开辅摄像头进行录像"));
     addToolBar(Qt::LeftToolBarArea, VideoBar);
     VideoBar->setIconSize(QSize(35, 40));
@@ -56,7 +56,7 @@ void Folivant::createToolBars()
     AdvanceBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     fillBackground(AdvanceBar);
     makeAction(&OcrAdvanceAction, "STRING_ZHUANYE_SHIBIE", "advocr.png", ActionText::Tip::Literal,
-        true, "高级OCR文字识别功能");
+        true, QT_TRANSLATE_NOOP("Folivant", "高级OCR文字识别功能"));
     connect(OcrAdvanceAction, &QAction::triggered, this, &Folivant::ocrAdvanceSlot);
     addToolBar(Qt::LeftToolBarArea, AdvanceBar);
     AdvanceBar->setIconSize(QSize(35, 40));

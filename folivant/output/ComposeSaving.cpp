@@ -16,6 +16,8 @@
 #include "WriteFailureText.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 
 namespace ComposeSaving {
@@ -43,15 +45,16 @@ bool AskName(FolderNameDlg* dialog, QWidget* boxParent, QString& name)
     const NameProblem problem = ValidateName(name, kMaxNameChars);
     if (problem == NameProblem::None)
         return true;
-    Prompts::warning(boxParent, text("提示"),
-        problem == NameProblem::TooLong ? text("名称过长！最多只能输入20个字符！")
-                                        : NameProblemText(problem));
+    Prompts::warning(boxParent, text(QT_TRANSLATE_NOOP("Compose", "提示")),
+        problem == NameProblem::TooLong
+            ? text(QT_TRANSLATE_NOOP("Compose", "名称过长！最多只能输入20个字符！"))
+            : NameProblemText(problem));
     return false;
 }
 
 Overwrite AskOverwrite()
 {
-    AskInfoDlg2 question(text("是否要覆盖同名文件？"));
+    AskInfoDlg2 question(text(QT_TRANSLATE_NOOP("Compose", "是否要覆盖同名文件？")));
     CenterOnScreen(&question);
     switch (Prompts::exec(&question)) {
     case 1:
@@ -127,6 +130,23 @@ void PutFirstInFirstList(const QString& path, const QString& name)
         return;
     ForgetEntries(list, path);
     list->AddFile(path, name);
+}
+
+QString PictureToReplace(const QString& picturePath)
+{
+    return QFileInfo::exists(picturePath) ? picturePath : QString();
+}
+
+QString RemoveReplacedPicture(const QString& picturePath)
+{
+    if (picturePath.isEmpty() || !QFileInfo::exists(picturePath))
+        return QString();
+    if (QFile::remove(picturePath)) {
+        ForgetEntries(FirstList(), picturePath);
+        return QString();
+    }
+    return QLatin1Char('\n') + LanguageText(QStringLiteral("STRING_JIU_ZUHETU_WEI_SHANCHU"))
+        + QLatin1Char('\n') + picturePath;
 }
 
 } // namespace ComposeSaving

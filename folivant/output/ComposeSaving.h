@@ -44,4 +44,11 @@ void ForgetEntries(CVxListView* list, const QString& path, const QString& name =
 // Puts the file at the top of the first list, once.
 void PutFirstInFirstList(const QString& path, const QString& name);
 
+// The long picture of a name the user agreed to replace (empty when there was none).
+QString PictureToReplace(const QString& picturePath);
+// After a run that wrote only the pages: the old long picture of the name goes too, so no half of
+// the old pair stays beside the new pages. Returns what the done message adds: nothing, or that
+// the old picture could not be removed and was kept.
+QString RemoveReplacedPicture(const QString& picturePath);
+
 } // namespace ComposeSaving

@@ -2,6 +2,7 @@
 
 #include "ComposePreImgW.h"
 #include "ComposeWidget.h"
+#include "TextFit.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -25,6 +26,8 @@ ComposeView::ComposeView(QWidget* parent)
     ClearButton = new QPushButton(tr("清空"), this);
     SaveButton = new QPushButton(tr("组合"), this);
     DeleteButton = new QPushButton(tr("删除"), this);
+    for (QPushButton* button : { PreviewButton, ClearButton, SaveButton, DeleteButton })
+        KeepTextWhole(button);
     Tabs = new QTabWidget(this);
     PreviewPane = new ComposePreImgW;
     PreviewArea->setWidget(PreviewPane);

@@ -240,6 +240,7 @@ void ComposeWidget::saveSlot()
     }
     ComposeName = name;
     ComposePicturePath = picturePath;
+    ReplacedPicture = ComposeSaving::PictureToReplace(picturePath);
 
     QStringList paths;
     QList<QSize> sizes;
@@ -276,7 +277,8 @@ void ComposeWidget::finishSave(bool done)
     } else {
         ComposeSaving::PutFirstInFirstList(pagePath, ComposeName + QStringLiteral(".tif"));
         message += QLatin1Char('\n')
-            + LanguageText(QStringLiteral("STRING_ZUHETU_TAICHANG_ZHI_BAOCUN_FENYE"));
+            + LanguageText(QStringLiteral("STRING_ZUHETU_TAICHANG_ZHI_BAOCUN_FENYE"))
+            + ComposeSaving::RemoveReplacedPicture(ReplacedPicture);
     }
     Prompts::information(this, tr("提示"), message);
 }

@@ -91,4 +91,6 @@ private:
     // The run the worker works on; its data is a copy, never touched while it runs.
     ComposePlan Plan;
     std::unique_ptr<ComposeRun> Run;
+    // The old long picture of the name being replaced.
+    QString ReplacedPicture;
 };

@@ -2,6 +2,7 @@
 
 #include "ComposeSaving.h"
 #include "FreeComposeWidget.h"
+#include "TextFit.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -23,6 +24,8 @@ FreeComposeView::FreeComposeView(QWidget* parent)
     ClearButton = new QPushButton(tr("清空"), this);
     DeleteItemButton = new QPushButton(tr("删除图片"), this);
     DeleteBlankButton = new QPushButton(tr("删除空白"), this);
+    for (QPushButton* button : { ComposeButton, ClearButton, DeleteItemButton, DeleteBlankButton })
+        KeepTextWhole(button);
     NameLabel = new QLabel(this);
 
     connect(ComposeButton, &QPushButton::clicked, Canvas, &FreeComposeWidget::composeSlot);

@@ -200,6 +200,7 @@ void FreeComposeWidget::composeSlot()
     }
     FreeComposeName = name;
     const QString base = composedBase(name);
+    ReplacedPicture = ComposeSaving::PictureToReplace(base + QStringLiteral(".jpg"));
     FreeComposeSidePath = base + QLatin1Char('.') + SideFileSuffix;
 
     // The canvas is planned as the blank-page step leaves it; the worker gets a copy.
@@ -247,7 +248,8 @@ void FreeComposeWidget::finishSave(bool done)
     } else {
         ComposeSaving::PutFirstInFirstList(pagePath, base + QStringLiteral(".tif"));
         message += QLatin1Char('\n')
-            + LanguageText(QStringLiteral("STRING_ZUHETU_TAICHANG_ZHI_BAOCUN_FENYE"));
+            + LanguageText(QStringLiteral("STRING_ZUHETU_TAICHANG_ZHI_BAOCUN_FENYE"))
+            + ComposeSaving::RemoveReplacedPicture(ReplacedPicture);
     }
     Prompts::information(nullptr, tr("提示"), message);
 }

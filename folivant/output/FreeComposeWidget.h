@@ -83,4 +83,6 @@ private:
     TSQThread* Thread = nullptr;
     FreeComposePlan Plan;
     std::unique_ptr<ComposeRun> Run;
+    // The old long picture of the name being replaced.
+    QString ReplacedPicture;
 };

@@ -6,7 +6,9 @@
 #include "NameValidator.h"
 #include "ProgramFolder.h"
 #include "Prompts.h"
+#include "SaveDialogs.h"
 #include "TSQThread.h"
+#include "TextFit.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -64,6 +66,17 @@ void MakePDFView::Retext()
     WaitDialog->setWindowTitle(LanguageFullText(QStringLiteral("STRING_TISHI")));
 }
 
+// The "PDF" folder beside the program when the user may write there; else the current folder, as
+// a folder that does not exist would be offered as the file name, and a program installed
+// read-only must not offer its own folder.
+QString MakePDFView::StartFolder()
+{
+    const QFileInfo pdfFolder(ProgramFolder() + QStringLiteral("/PDF"));
+    if (pdfFolder.isDir() && pdfFolder.isWritable())
+        return pdfFolder.filePath();
+    return SaveDialogs::CurrentFolder();
+}
+
 void MakePDFView::MakePdfSlot()
 {
     if (PageList->Items().isEmpty()) {
@@ -73,14 +86,11 @@ void MakePDFView::MakePdfSlot()
     }
     if (Thread->isRunning())
         return;
-    // The "PDF" folder beside the program when there is one; a start folder that does not exist
-    // would be offered as the file name.
-    const QString pdfFolder = ProgramFolder() + QStringLiteral("/PDF");
-    const QString chosen = Prompts::getSaveFileName(this, QString(),
-        QFileInfo(pdfFolder).isDir() ? pdfFolder : ProgramFolder(), tr("PDF files (*.pdf)"));
-    if (chosen.isEmpty())
+    const QString path
+        = SaveDialogs::AskSavePath(this, QString(), StartFolder(), tr("PDF files (*.pdf)"),
+            [](const QString& chosen, const QString&) { return WithPdfExtension(chosen); });
+    if (path.isEmpty())
         return;
-    const QString path = WithPdfExtension(chosen);
     const NameProblem problem = ValidateName(QFileInfo(path).fileName());
     if (problem != NameProblem::None) {
         Prompts::warning(
@@ -115,4 +125,6 @@ void MakePDFView::resizeEvent(QResizeEvent*)
     ScrollArea->setGeometry(0, 0, w, int(h * 0.86));
     MakeButton->setGeometry(int(w * 0.2), int(h * 0.88), int(w * 0.6), int(h * 0.04));
     ClearButton->setGeometry(int(w * 0.2), int(h * 0.94), int(w * 0.6), int(h * 0.04));
+    KeepTextWhole(MakeButton);
+    KeepTextWhole(ClearButton);
 }

@@ -28,6 +28,8 @@ public:
     void WritePdf();
     // Sets the texts that follow the interface language.
     void Retext();
+    // Where the file dialog of MakePdfSlot starts.
+    static QString StartFolder();
 
     MakePDFWidget* PageList = nullptr;
     QScrollArea* ScrollArea = nullptr;

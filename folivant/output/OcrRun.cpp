@@ -141,6 +141,16 @@ QString OcrRun::FailureText() const
     return QString();
 }
 
+QString OcrRun::NoticeText() const
+{
+    if (stoppedPages.isEmpty())
+        return QString();
+    const int seconds = (pageTimeLimit >= 0 ? pageTimeLimit : Ocr::PageTimeLimit) / 1000;
+    return LanguageText(QStringLiteral("STRING_SHIBIE_YEMIAN_CHAOSHI"))
+               .replace(QLatin1String("%1"), QString::number(seconds))
+        + QLatin1Char('\n') + stoppedPages.join(QLatin1Char('\n'));
+}
+
 void OcrRun::work(void* self) { static_cast<OcrRun*>(self)->recognise(); }
 
 void OcrRun::fail(Failure why, const QString& path, const QString& detail)
@@ -203,16 +213,25 @@ void OcrRun::recognise()
     if (cancelled())
         return;
     engine.setMonitor(progress, [this] { return bool(cancelRequested); });
+    if (pageTimeLimit >= 0)
+        engine.setPageTimeLimit(pageTimeLimit);
+    auto noteStoppedPages = [&] {
+        for (const Ocr::StoppedPage& page : engine.stoppedPages())
+            stoppedPages.append(Ocr::CountPages({ page.path }, nullptr) > 1
+                    ? QStringLiteral("%1 (%2)").arg(page.path).arg(page.page)
+                    : page.path);
+    };
 
     QByteArray bytes;
     if (format == Format::Pdf) {
-        // The engine's PDF writer does not report failed writes: it renders into a private
-        // file, which is checked whole before it replaces anything.
+        // The PDF is written into a private file and checked whole before it replaces
+        // anything.
         QTemporaryDir temporary;
         if (!temporary.isValid())
             return fail(Failure::WriteFailed, resultPath, temporary.errorString());
         const QString rendered = temporary.filePath(QStringLiteral("result.pdf"));
         const Ocr::Status status = engine.writePdf(pictures, rendered, &engineFailure);
+        noteStoppedPages();
         engine.unload();
         if (cancelled())
             return;
@@ -226,6 +245,7 @@ void OcrRun::recognise()
     } else {
         QList<QStringList> pages;
         const Ocr::Status status = engine.recognize(pictures, &pages, &engineFailure);
+        noteStoppedPages();
         engine.unload();
         if (cancelled())
             return;

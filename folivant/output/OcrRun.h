@@ -38,6 +38,9 @@ public:
     // nothing started, when another run is in progress.
     bool Start(const QStringList& pictures, const QString& resultPath,
         std::function<void(int)> progress = nullptr);
+    // The time one page may take before it is stopped (before Start; the engine's limit unless
+    // set).
+    void SetPageTimeLimit(int milliseconds) { pageTimeLimit = milliseconds; }
     // Asks the run to stop: it writes nothing after that.
     void Cancel();
     bool IsCancelRequested() const { return cancelRequested; }
@@ -57,6 +60,12 @@ public:
     QString FailureDetail() const { return failureDetail; }
     // The message for the user, in the interface language (GUI thread).
     QString FailureText() const;
+    // For a written result: the pages whose recognition ran past the time limit and was stopped,
+    // named for the user ("picture" or "picture (page)"); empty when none was.
+    QStringList StoppedPages() const { return stoppedPages; }
+    // What the user is told about a written result, in the interface language; empty when all
+    // went well.
+    QString NoticeText() const;
 
     // Whether any run is in progress in the program.
     static bool IsRunning();
@@ -80,6 +89,7 @@ private:
     QString logFile;
     OcrExport::Format format = OcrExport::Format::None;
     std::function<void(int)> progress;
+    int pageTimeLimit = -1;
     std::atomic<bool> cancelRequested { false };
     bool started = false;
     // Written by the worker, read after it has ended.
@@ -87,6 +97,7 @@ private:
     Failure failure = Failure::None;
     QString failurePath;
     QString failureDetail;
+    QStringList stoppedPages;
 };
 
 // Whether bytes hold a whole PDF file as a writer ends it: the header, the end marker and a

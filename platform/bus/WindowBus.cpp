@@ -2,12 +2,15 @@
 
 #include "PrivateFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMutex>
 #include <QSaveFile>
 #include <QSocketNotifier>
 #include <QThread>
@@ -16,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -66,16 +70,54 @@ Decode DecodeFrame(QByteArray& buffer, Message& m)
     return Decode::Complete;
 }
 
+// Room in a local socket's path (108 bytes with the terminating zero) for "/", the longest window
+// id and ".title".
+static bool fitsSocketPaths(const QString& folder)
+{
+    return QFile::encodeName(folder).size() + 1 + 20 + 6 < 108;
+}
+
+static QMutex problemMutex;
+static QString folderProblem;
+
+static QString findBusFolder(QString* problem)
+{
+    const QString chosen = QString::fromLocal8Bit(qgetenv("ZELVO_BUS_FOLDER"));
+    if (!chosen.isEmpty()) {
+        const QString folder = PrivateFolder(chosen);
+        if (folder.isEmpty())
+            *problem = chosen;
+        return folder;
+    }
+    const QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) {
+        const QString folder = PrivateFolder(runtime + QStringLiteral("/zelvo-bus"));
+        if (!folder.isEmpty() && fitsSocketPaths(folder))
+            return folder;
+    }
+    // Every program of the user walks the same way, so they all meet in the same folder.
+    const QString folder = PrivateFallbackFolder(QStringLiteral("zelvo-bus"), problem);
+    if (!folder.isEmpty() && !fitsSocketPaths(folder)) {
+        *problem = folder;
+        return QString();
+    }
+    return folder;
+}
+
 QString BusFolder()
 {
-    QString folder = QString::fromLocal8Bit(qgetenv("ZELVO_BUS_FOLDER"));
-    if (folder.isEmpty()) {
-        const QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
-        folder = !runtime.isEmpty() && QFileInfo(runtime).isDir()
-            ? runtime + QStringLiteral("/zelvo-bus")
-            : QDir::tempPath() + QStringLiteral("/zelvo-bus-") + QString::number(getuid());
-    }
-    return PrivateFolder(folder);
+    QString problem;
+    const QString folder = findBusFolder(&problem);
+    const QMutexLocker lock(&problemMutex);
+    folderProblem = folder.isEmpty() ? problem : QString();
+    return folder;
+}
+
+QString FolderProblem()
+{
+    BusFolder();
+    const QMutexLocker lock(&problemMutex);
+    return folderProblem;
 }
 
 static QString socketPath(const QString& folder, qint64 id)
@@ -368,6 +410,159 @@ bool Send(qint64 target, const Message& message)
     }
     socket.disconnectFromServer();
     return reply.at(0) == Ack;
+}
+
+// Hands posted messages over on a thread of its own without ever blocking it: each window has its
+// line of waiting messages and at most one in flight, so a window that does not answer holds up
+// only its own line, and only for the send limit each.
+class Poster : public QObject {
+public:
+    static constexpr int MaxWaiting = 32;
+
+    void post(qint64 target, const Message& message)
+    {
+        Line& line = lines[target];
+        if (line.waiting.size() >= MaxWaiting) {
+            line.waiting.pop_front();
+            std::fprintf(stderr, "WindowBus: window %lld is behind; dropped its oldest message\n",
+                static_cast<long long>(target));
+        }
+        line.waiting.push_back(message);
+        if (!line.socket)
+            next(target);
+    }
+
+private:
+    struct Line {
+        std::deque<Message> waiting;
+        QLocalSocket* socket = nullptr;
+        QTimer* deadline = nullptr;
+    };
+
+    void next(qint64 target)
+    {
+        Line& line = lines[target];
+        if (line.waiting.empty()) {
+            lines.remove(target);
+            return;
+        }
+        const Message message = line.waiting.front();
+        line.waiting.pop_front();
+        const QString folder = BusFolder();
+        if (folder.isEmpty() || message.bytes.size() > MaxPayload) {
+            next(target);
+            return;
+        }
+        auto* socket = new QLocalSocket(this);
+        auto* deadline = new QTimer(socket);
+        line.socket = socket;
+        line.deadline = deadline;
+        deadline->setSingleShot(true);
+        connect(deadline, &QTimer::timeout, this, [this, target, socket] {
+            std::fprintf(stderr,
+                "WindowBus: window %lld did not answer within %d ms; gave up on the message\n",
+                static_cast<long long>(target), SendTimeoutMs);
+            finish(target, socket);
+        });
+        connect(socket, &QLocalSocket::connected, socket,
+            [socket, frame = EncodeFrame(message)] { socket->write(frame); });
+        connect(socket, &QLocalSocket::readyRead, this, [this, target, socket] {
+            if (socket->bytesAvailable() > 0)
+                finish(target, socket);
+        });
+        // A missing window is a failed send, as for Send: nothing to say.
+        connect(socket, &QLocalSocket::errorOccurred, this,
+            [this, target, socket](QLocalSocket::LocalSocketError) { finish(target, socket); });
+        deadline->start(SendTimeoutMs);
+        socket->connectToServer(socketPath(folder, target));
+    }
+
+    void finish(qint64 target, QLocalSocket* socket)
+    {
+        const auto line = lines.find(target);
+        if (line == lines.end() || line->socket != socket)
+            return;
+        line->socket = nullptr;
+        line->deadline = nullptr;
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+        next(target);
+    }
+
+    QHash<qint64, Line> lines;
+};
+
+struct PosterThread {
+    QThread thread;
+    Poster* poster = nullptr;
+};
+
+static QMutex posterMutex;
+static PosterThread* posterThread = nullptr;
+
+// Ends with the application: what is still waiting then is dropped.
+static void stopPoster()
+{
+    const QMutexLocker lock(&posterMutex);
+    if (!posterThread)
+        return;
+    QMetaObject::invokeMethod(
+        posterThread->poster, [p = posterThread->poster] { delete p; },
+        Qt::BlockingQueuedConnection);
+    posterThread->thread.quit();
+    posterThread->thread.wait();
+    delete posterThread;
+    posterThread = nullptr;
+}
+
+void Post(qint64 target, const Message& message)
+{
+    if (target <= 0)
+        return;
+    if (!QCoreApplication::instance()) {
+        Send(target, message);
+        return;
+    }
+    const QMutexLocker lock(&posterMutex);
+    if (!posterThread) {
+        posterThread = new PosterThread;
+        posterThread->poster = new Poster;
+        posterThread->poster->moveToThread(&posterThread->thread);
+        posterThread->thread.setObjectName(QStringLiteral("WindowBus post"));
+        posterThread->thread.start();
+        qAddPostRoutine(stopPoster);
+    }
+    QMetaObject::invokeMethod(
+        posterThread->poster,
+        [p = posterThread->poster, target, message] { p->post(target, message); },
+        Qt::QueuedConnection);
+}
+
+void PostCopyData(qint64 target, qint64 sender, quint64 dwData, const QByteArray& bytes)
+{
+    Message m;
+    m.kind = MessageKind::CopyData;
+    m.sender = sender;
+    m.dwData = dwData;
+    m.bytes = bytes;
+    Post(target, m);
+}
+
+void PostShowWindow(qint64 target, bool show)
+{
+    Message m;
+    m.kind = show ? MessageKind::Show : MessageKind::Hide;
+    m.hasStruct = false;
+    Post(target, m);
+}
+
+void PostRaiseWindow(qint64 target)
+{
+    Message m;
+    m.kind = MessageKind::Raise;
+    m.hasStruct = false;
+    Post(target, m);
 }
 
 bool SendCopyData(qint64 target, qint64 sender, quint64 dwData, const QByteArray& bytes)

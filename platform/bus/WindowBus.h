@@ -31,8 +31,11 @@ enum class Decode { Complete, NeedMore, Malformed };
 // Takes one frame from the front of buffer when it is complete.
 Decode DecodeFrame(QByteArray& buffer, Message& message);
 
-// The private folder the sockets live in (created with mode 0700).
+// The private folder the sockets live in (created with mode 0700): the user's runtime folder, else
+// a private fallback (see PrivateFallbackFolder). Empty when no private folder can be had.
 QString BusFolder();
+// When no private folder can be had, the folders that were tried; else empty.
+QString FolderProblem();
 
 class EndpointServer;
 
@@ -61,6 +64,14 @@ private:
 // SendTimeoutMs; a missing receiver is a failed send).
 bool Send(qint64 target, const Message& message);
 bool SendCopyData(qint64 target, qint64 sender, quint64 dwData, const QByteArray& bytes);
+// Hands a message to the bus's sending thread and returns at once, for callers that must not wait
+// on another program (a GUI thread). Messages to one window go out one at a time, in order; a
+// window that does not acknowledge one within SendTimeoutMs is given up on for that message with
+// a line on stderr. At most 32 wait per window; beyond that the oldest is dropped.
+void Post(qint64 target, const Message& message);
+void PostCopyData(qint64 target, qint64 sender, quint64 dwData, const QByteArray& bytes);
+void PostShowWindow(qint64 target, bool show);
+void PostRaiseWindow(qint64 target);
 bool ShowWindow(qint64 target, bool show);
 bool RaiseWindow(qint64 target);
 // The id of a live window with exactly this title, 0 when none.

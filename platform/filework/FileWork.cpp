@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/sendfile.h>
@@ -61,6 +62,49 @@ namespace {
     constexpr size_t kBlock = size_t(16) << 20;
 
     QByteArray enc(const QString& path) { return QFile::encodeName(path); }
+
+    Observer& observer()
+    {
+        static Observer instance;
+        return instance;
+    }
+
+    void tell(Step step, const QString& path)
+    {
+        if (const Observer& o = observer())
+            o(step, path);
+    }
+
+    // The file's content and size on the disk.
+    bool syncFile(int fd, const QString& path)
+    {
+        if (::fsync(fd) != 0)
+            return false;
+        tell(Step::FlushFile, path);
+        return true;
+    }
+
+    // The folder's entries on the disk. A file system that cannot sync a folder (EINVAL) does
+    // what it can by itself; there is nothing more to ask of it.
+    bool syncFolder(int dirFd, const QString& path)
+    {
+        if (::fsync(dirFd) != 0 && errno != EINVAL)
+            return false;
+        tell(Step::FlushFolder, path);
+        return true;
+    }
+
+    void noteFailure(TreeResult& result, const QString& name)
+    {
+        ++result.failed;
+        if (result.failedNames.size() < kFailedNamesKept)
+            result.failedNames.append(name);
+    }
+
+    QString joined(const QString& folder, const QByteArray& name)
+    {
+        return folder + QLatin1Char('/') + QFile::decodeName(name);
+    }
 
     // The folder part and the name part of a path.
     void split(const QString& path, QString& folder, QString& name)
@@ -176,10 +220,14 @@ namespace {
         return Outcome::Done;
     }
 
-    // The regular file or link srcName in srcDir to dstName in dstDir.
+    // The regular file or link srcName in srcDir to dstName in dstDir (named targetPath when
+    // telling the observer). With Flush::ToDisk a new file's content is on the disk before Done;
+    // the folder entry is the caller's to flush.
     Outcome copyAt(int srcDir, const char* srcName, int dstDir, const QByteArray& dstName,
-        Existing existing, const Progress& progress, int filesDone)
+        Existing existing, const Progress& progress, int filesDone, Flush flush,
+        const QString& targetPath)
     {
+        const bool toDisk = flush == Flush::ToDisk;
         struct stat st;
         if (::fstatat(srcDir, srcName, &st, AT_SYMLINK_NOFOLLOW) != 0)
             return errno == ENOENT || errno == ENOTDIR ? Outcome::Missing : Outcome::Failed;
@@ -201,7 +249,9 @@ namespace {
             if (!out.valid())
                 return errno == EEXIST ? Outcome::Exists : Outcome::Failed;
             Outcome result = copyContent(in.get(), out.get(), progress, filesDone);
-            if (result == Outcome::Done && (::futimens(out.get(), times) != 0 || !out.close()))
+            if (result == Outcome::Done
+                && (::futimens(out.get(), times) != 0
+                    || (toDisk && !syncFile(out.get(), targetPath)) || !out.close()))
                 result = Outcome::Failed;
             if (result != Outcome::Done) {
                 out.close();
@@ -228,7 +278,9 @@ namespace {
         Outcome result = copyContent(in.get(), out.get(), progress, filesDone);
         // The old content is given up only for new content that is on the disk.
         if (result == Outcome::Done
-            && (::futimens(out.get(), times) != 0 || ::fdatasync(out.get()) != 0 || !out.close()
+            && (::futimens(out.get(), times) != 0
+                || (toDisk ? !syncFile(out.get(), targetPath) : ::fdatasync(out.get()) != 0)
+                || !out.close()
                 || ::renameat(dstDir, temp.constData(), dstDir, dstName.constData()) != 0))
             result = Outcome::Failed;
         if (result != Outcome::Done) {
@@ -238,20 +290,23 @@ namespace {
         return result;
     }
 
-    void copyFolder(int srcDir, int dstDir, TreeResult& result, const Progress& progress)
+    // rel names the source folder for failures, dstPath the target folder for the observer.
+    void copyFolder(int srcDir, int dstDir, const QString& rel, const QString& dstPath,
+        TreeResult& result, const Progress& progress, Flush flush)
     {
         std::vector<DirEntry> entries;
         if (!readEntries(srcDir, entries)) {
-            ++result.failed;
+            noteFailure(result, rel);
             return;
         }
         for (const DirEntry& entry : entries) {
             const char* name = entry.name.constData();
+            const QString entryRel = joined(rel, entry.name);
             bool isDir = entry.type == DT_DIR;
             struct stat st;
             if (entry.type == DT_UNKNOWN || isDir) {
                 if (::fstatat(srcDir, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
-                    ++result.failed;
+                    noteFailure(result, entryRel);
                     continue;
                 }
                 isDir = S_ISDIR(st.st_mode);
@@ -259,20 +314,21 @@ namespace {
             if (isDir) {
                 // Writable for us while it is filled; the source's own bits afterwards.
                 if (::mkdirat(dstDir, name, (st.st_mode & 07777) | S_IRWXU) != 0) {
-                    ++result.failed;
+                    noteFailure(result, entryRel);
                     continue;
                 }
                 Fd from(::openat(srcDir, name, kSubDirFlags));
                 Fd to(::openat(dstDir, name, kSubDirFlags));
                 if (!from.valid() || !to.valid()) {
-                    ++result.failed;
+                    noteFailure(result, entryRel);
                     continue;
                 }
-                copyFolder(from.get(), to.get(), result, progress);
+                copyFolder(from.get(), to.get(), entryRel, joined(dstPath, entry.name), result,
+                    progress, flush);
                 ::fchmod(to.get(), st.st_mode & 07777);
             } else {
-                switch (copyAt(
-                    srcDir, name, dstDir, entry.name, Existing::Keep, progress, result.files)) {
+                switch (copyAt(srcDir, name, dstDir, entry.name, Existing::Keep, progress,
+                    result.files, flush, joined(dstPath, entry.name))) {
                 case Outcome::Done:
                     ++result.files;
                     break;
@@ -280,7 +336,7 @@ namespace {
                     result.cancelled = true;
                     break;
                 default:
-                    ++result.failed;
+                    noteFailure(result, entryRel);
                 }
                 if (!result.cancelled && progress && !progress(result.files))
                     result.cancelled = true;
@@ -288,6 +344,9 @@ namespace {
             if (result.cancelled)
                 return;
         }
+        // The new entries, sub-folders included, are named on the disk.
+        if (flush == Flush::ToDisk && !syncFolder(dstDir, dstPath))
+            noteFailure(result, rel);
     }
 
     int countIn(int dirFd)
@@ -389,7 +448,7 @@ namespace {
 } // namespace
 
 Outcome CopyFile(const QString& source, const QString& target, Existing existing,
-    const Progress& progress, int filesDone)
+    const Progress& progress, int filesDone, Flush flush)
 {
     QString folder, name;
     split(target, folder, name);
@@ -398,25 +457,44 @@ Outcome CopyFile(const QString& source, const QString& target, Existing existing
     Fd dir(::open(enc(folder).constData(), kDirFlags));
     if (!dir.valid())
         return Outcome::Failed;
-    return copyAt(
-        AT_FDCWD, enc(source).constData(), dir.get(), enc(name), existing, progress, filesDone);
+    const QByteArray encodedName = enc(name);
+    const QString clean = QDir::cleanPath(target);
+    const Outcome outcome = copyAt(AT_FDCWD, enc(source).constData(), dir.get(), encodedName,
+        existing, progress, filesDone, flush, clean);
+    if (outcome != Outcome::Done || flush != Flush::ToDisk || syncFolder(dir.get(), folder))
+        return outcome;
+    // Not known to be on the disk: a new copy goes, so the source is not taken for moved.
+    if (existing == Existing::Keep)
+        ::unlinkat(dir.get(), encodedName.constData(), 0);
+    return Outcome::Failed;
 }
 
-TreeResult CopyTreeInto(const QString& source, const QString& target, const Progress& progress)
+TreeResult CopyTreeInto(
+    const QString& source, const QString& target, const Progress& progress, Flush flush)
 {
     TreeResult result;
+    const QString top = QFileInfo(QDir::cleanPath(source)).fileName();
     // A copy into itself would never end.
     if (source.isEmpty() || target.isEmpty() || IsInside(target, source)) {
-        result.failed = 1;
+        noteFailure(result, top);
         return result;
     }
     Fd from(::open(enc(source).constData(), kDirFlags));
     Fd to(::open(enc(target).constData(), kDirFlags));
     if (!from.valid() || !to.valid()) {
-        result.failed = 1;
+        noteFailure(result, top);
         return result;
     }
-    copyFolder(from.get(), to.get(), result, progress);
+    const QString cleanTarget = QDir::cleanPath(target);
+    copyFolder(from.get(), to.get(), top, cleanTarget, result, progress, flush);
+    if (flush == Flush::ToDisk && !result.cancelled) {
+        // The target itself may be new: its name lives in the folder above.
+        QString parent, ignored;
+        split(cleanTarget, parent, ignored);
+        Fd above(::open(enc(parent).constData(), kDirFlags));
+        if (!above.valid() || !syncFolder(above.get(), parent))
+            noteFailure(result, top);
+    }
     return result;
 }
 
@@ -441,6 +519,7 @@ DeleteResult DeleteTree(const QString& root, const QString& path)
         result.outside = true;
         return result;
     }
+    tell(Step::Remove, clean);
     Fd dir(::open(enc(base).constData(), kDirFlags));
     if (!dir.valid()) {
         result.deleted = errno == ENOENT;
@@ -498,6 +577,7 @@ Outcome RemoveFile(const QString& path)
 {
     if (path.isEmpty())
         return Outcome::Missing;
+    tell(Step::Remove, path);
     // unlink never removes a folder (EISDIR).
     if (::unlink(enc(path).constData()) == 0)
         return Outcome::Done;
@@ -523,6 +603,63 @@ QStringList EntryNames(const QString& folder, const QString& suffix)
             names.append(QFile::decodeName(entry.name));
     return names;
 }
+
+namespace {
+
+    bool isTag(const QByteArray& tag)
+    {
+        // QString::number of a 64-bit value in base 36.
+        if (tag.isEmpty() || tag.size() > 13)
+            return false;
+        for (const char c : tag)
+            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')))
+                return false;
+        return true;
+    }
+
+    bool isOwnTemporaryName(const QByteArray& name)
+    {
+        static const QByteArray partial(".partial-");
+        const qsizetype at = name.lastIndexOf(partial);
+        if (at > 0 && isTag(name.mid(at + partial.size())))
+            return true;
+        static const QByteArray head(".folivant-");
+        static const QByteArray tail(".tmp");
+        return name.size() > head.size() + tail.size() && name.startsWith(head)
+            && name.endsWith(tail)
+            && isTag(name.mid(head.size(), name.size() - head.size() - tail.size()));
+    }
+
+} // namespace
+
+int RemoveStaleTemporaryFiles(const QString& folder, qint64 olderThanSeconds)
+{
+    if (folder.isEmpty())
+        return 0;
+    Fd dir(::open(enc(folder).constData(), kDirFlags));
+    std::vector<DirEntry> entries;
+    if (!dir.valid() || !readEntries(dir.get(), entries))
+        return 0;
+    struct timespec now { };
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const uid_t self = ::geteuid();
+    int removed = 0;
+    for (const DirEntry& entry : entries) {
+        if ((entry.type != DT_REG && entry.type != DT_UNKNOWN) || !isOwnTemporaryName(entry.name))
+            continue;
+        struct stat st;
+        if (::fstatat(dir.get(), entry.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISREG(st.st_mode) || st.st_uid != self
+            || qint64(now.tv_sec) - qint64(st.st_mtim.tv_sec) < olderThanSeconds)
+            continue;
+        tell(Step::Remove, joined(QDir::cleanPath(folder), entry.name));
+        if (::unlinkat(dir.get(), entry.name.constData(), 0) == 0)
+            ++removed;
+    }
+    return removed;
+}
+
+void SetObserver(Observer o) { observer() = std::move(o); }
 
 bool IsInside(const QString& path, const QString& folder)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -26,24 +27,39 @@ enum class Existing {
     Replace, // the copy goes into a temporary file that is then renamed over the target
 };
 
+// How far a copy goes before it reports Done.
+enum class Flush {
+    None, // the system writes it out in its own time: enough for a copy
+    // The file's content and the folder entry that names it are on the disk. A move asks for
+    // this before it removes a source, so a power cut cannot lose both.
+    ToDisk,
+};
+
 // Copies a regular file (or a link, as a link) to target. The copy keeps the file's permission
 // bits and modification time. A failed or cancelled copy leaves no partial file, and a replaced
 // target stays as it was until the new content is complete and on the disk.
 Outcome CopyFile(const QString& source, const QString& target, Existing existing = Existing::Keep,
-    const Progress& progress = {}, int filesDone = 0);
+    const Progress& progress = {}, int filesDone = 0, Flush flush = Flush::None);
 
 struct TreeResult {
     int files = 0; // files and links copied
     int failed = 0; // files, links and folders that could not be copied
     bool cancelled = false;
+    // The first few of those that failed, as paths below source ("" for source itself).
+    QStringList failedNames;
     bool complete() const { return failed == 0 && !cancelled; }
 };
 
+// How many failed names a TreeResult keeps.
+inline constexpr int kFailedNamesKept = 5;
+
 // Copies everything in the folder source into the existing folder target. A sub-folder is created
 // new (one that exists counts as failed and is not entered); files and links are never replaced
-// (an existing one counts as failed). A target inside source is refused whole (one failure).
-TreeResult CopyTreeInto(
-    const QString& source, const QString& target, const Progress& progress = {});
+// (an existing one counts as failed). A target inside source is refused whole (one failure). With
+// Flush::ToDisk every file and folder of the copy, and the folder that holds target, are on the
+// disk before it returns; one that could not be flushed counts as failed.
+TreeResult CopyTreeInto(const QString& source, const QString& target, const Progress& progress = {},
+    Flush flush = Flush::None);
 
 // The number of files and links below folder, at every depth, for a progress total.
 int CountFiles(const QString& folder);
@@ -77,5 +93,17 @@ QStringList EntryNames(const QString& folder, const QString& suffix = {});
 // Whether path lies inside folder (or is folder), after cleaning both and resolving the links
 // of the part that exists.
 bool IsInside(const QString& path, const QString& folder);
+
+// Removes, from folder itself (not its sub-folders), the temporary files that our own writes
+// leave when the process dies half-way: "<name>.partial-<tag>" of the checked writer and
+// ".folivant-<tag>.tmp" of the copies. Only regular files of this user, named exactly so, and
+// not modified for olderThanSeconds; anything else is left alone. Returns how many went.
+int RemoveStaleTemporaryFiles(const QString& folder, qint64 olderThanSeconds = 3600);
+
+// For tests: told, in order, each file and folder a copy flushed to the disk and each path that
+// is removed (RemoveFile, DeleteTree). Empty: nothing is told.
+enum class Step { FlushFile, FlushFolder, Remove };
+using Observer = std::function<void(Step step, const QString& path)>;
+void SetObserver(Observer observer);
 
 } // namespace FileWork

@@ -14,6 +14,10 @@ namespace Imaging {
 QByteArray EncodeTga(const QImage& image);
 // Qt's TGA reader, given only files whose pixel data is as long as their header says.
 QImage DecodeTga(const QByteArray& bytes);
+// Whether a TGA file of fileSize bytes that starts with header can hold the colour map and pixels
+// its header declares, and the map is one a reader takes. Qt's reader reads on past the end of a
+// shorter file for as many pixels as its header claims: seconds for a file of a few bytes.
+bool TgaHeaderFits(const QByteArray& header, qint64 fileSize);
 
 // PCX version 5, run-length encoded: grey as one 8-bit plane with a grey palette, colour as three
 // 8-bit planes. The resolution fields carry the image's dots per inch.

@@ -22,18 +22,36 @@ qint64 minimumPixelBytes(const uchar* header)
 
 } // namespace
 
-QImage DecodeTga(const QByteArray& bytes)
+bool TgaHeaderFits(const QByteArray& bytes, qint64 fileSize)
 {
     constexpr int HeaderSize = 18;
-    if (bytes.size() < HeaderSize)
-        return {};
+    if (bytes.size() < HeaderSize || fileSize < HeaderSize)
+        return false;
     const uchar* header = reinterpret_cast<const uchar*>(bytes.constData());
     const qint64 idBytes = header[0];
+    // A colour map is of type 1 with entries of 15 to 32 bits. Qt's reader takes a map of depth 0
+    // and then spends seconds on a file of a few bytes.
+    const int mapType = header[1];
+    const int mapDepth = header[7];
+    if (mapType > 1
+        || (mapType == 1 && mapDepth != 15 && mapDepth != 16 && mapDepth != 24 && mapDepth != 32))
+        return false;
+    // Pixels of 0 bits cost no bytes, so any size passes below, and Qt's reader spins through
+    // them.
+    const int depth = header[16];
+    if (depth != 8 && depth != 15 && depth != 16 && depth != 24 && depth != 32)
+        return false;
+    // A picture of no pixels is none; Qt's reader spins on one of no columns.
+    if (get16(header + 12) == 0 || get16(header + 14) == 0)
+        return false;
     const qint64 mapBytes = header[1] ? qint64(get16(header + 5)) * ((header[7] + 7) / 8) : 0;
-    // Qt's reader goes on reading pixel by pixel past the end of a short file, for as many pixels
-    // as its header claims: seconds for a file of a few bytes. Such a file is cut short (or not a
-    // picture) and is refused here.
-    if (HeaderSize + idBytes + mapBytes + minimumPixelBytes(header) > bytes.size())
+    // Such a file is cut short (or not a picture).
+    return HeaderSize + idBytes + mapBytes + minimumPixelBytes(header) <= fileSize;
+}
+
+QImage DecodeTga(const QByteArray& bytes)
+{
+    if (!TgaHeaderFits(bytes, bytes.size()))
         return {};
     QBuffer buffer;
     buffer.setData(bytes);

@@ -1,16 +1,19 @@
 #include "OcrEngine.h"
 
+#include "PagePreparation.h"
+#include "PageText.h"
 #include "ProgramFolder.h"
+#include "SearchablePdf.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include <leptonica/allheaders.h>
 #include <omp.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/ocrclass.h>
-#include <tesseract/renderer.h>
-#include <tesseract/resultiterator.h>
 
 #include <cstdio>
 
@@ -21,15 +24,21 @@ namespace {
     // Leptonica's and Tesseract's file calls take 8-bit paths.
     QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
 
-    struct PixDeleter {
-        void operator()(Pix* pix) const { pixDestroy(&pix); }
-    };
-    using PixPtr = std::unique_ptr<Pix, PixDeleter>;
-
     struct PictureInfo {
         bool isTiff = false;
+        bool isJpeg = false;
         int pages = 0;
     };
+
+    // How the stored pixels are turned to be seen upright, as every reader of the program turns
+    // them. Leptonica applies a TIFF file's own orientation as it reads the page.
+    int uprightTransformation(const QString& path, const PictureInfo& info)
+    {
+        if (info.isTiff)
+            return 0;
+        QImageReader reader(path);
+        return int(reader.transformation());
+    }
 
     bool tooLarge(int w, int h) { return qint64(w) * qint64(h) > MaxPicturePixels; }
 
@@ -48,6 +57,7 @@ namespace {
         if (findFileFormat(name.constData(), &format) != 0 || format == IFF_UNKNOWN)
             return fail(Error::PictureUnreadable);
         info->isTiff = L_FORMAT_IS_TIFF(format);
+        info->isJpeg = format == IFF_JFIF_JPEG;
         if (!info->isTiff) {
             l_int32 w = 0, h = 0, bps = 0, spp = 0, cmap = 0;
             if (pixReadHeader(name.constData(), &format, &w, &h, &bps, &spp, &cmap) != 0 || w <= 0
@@ -103,10 +113,14 @@ struct Engine::Private {
     std::unique_ptr<tesseract::TessBaseAPI> api;
     std::function<void(int)> progress;
     std::function<bool()> cancelled;
+    int pageTimeLimit = PageTimeLimit;
+    QList<StoppedPage> stoppedPages;
     int lastReported = -1;
     int pageIndex = 0; // of the run, for the overall percentage
     int pageCount = 1;
     bool stopped = false;
+    QDeadlineTimer pageDeadline;
+    bool pageTimedOut = false;
 
     void report(int pagePercent)
     {
@@ -126,7 +140,17 @@ struct Engine::Private {
         return stopped;
     }
 
-    static bool onCancel(void* self, int) { return static_cast<Private*>(self)->askCancel(); }
+    // Asked before each word: the user's cancel, or the page's time is up.
+    bool stopPage()
+    {
+        if (askCancel())
+            return true;
+        if (!pageTimedOut && pageDeadline.hasExpired())
+            pageTimedOut = true;
+        return pageTimedOut;
+    }
+
+    static bool onCancel(void* self, int) { return static_cast<Private*>(self)->stopPage(); }
     // The engine counts a page's words up to 70 in the one pass it makes with its line models
     // (a second pass, when there is one, runs on to 100): that pass fills the page's share.
     static bool onProgress(tesseract::ETEXT_DESC* monitor, int, int, int, int)
@@ -136,9 +160,20 @@ struct Engine::Private {
         return true;
     }
 
-    // Recognises every page of the pictures; each recognised page goes to onPage.
-    Status run(const QStringList& pictures, Failure* failure,
-        const std::function<bool(const QString&)>& onPage);
+    // One recognised page: the picture as prepared, the text read on it, its resolution, and
+    // the JPEG file whose bytes are still the page's picture (empty when it was turned).
+    struct Page {
+        const PreparedPage& prepared;
+        const PageText& text;
+        int dpi;
+        QString unchangedJpeg;
+        bool fromJpeg;
+    };
+
+    // Recognises every page of the pictures; each recognised page goes to onPage. forPicture:
+    // the page's picture is wanted as well as its text.
+    Status run(const QStringList& pictures, Failure* failure, bool forPicture,
+        const std::function<bool(const Page&)>& onPage);
 };
 
 Engine::Engine()
@@ -168,6 +203,8 @@ bool Engine::load(const QString& logFile, Failure* failure)
             *failure = { Error::NoEngine, data };
         return false;
     }
+    // Columns, headings and tables are found on the page and read each in its order.
+    api->SetPageSegMode(tesseract::PSM_AUTO);
     d->api = std::move(api);
     return true;
 }
@@ -188,8 +225,12 @@ void Engine::setMonitor(std::function<void(int)> progress, std::function<bool()>
     d->cancelled = std::move(cancelled);
 }
 
-Status Engine::Private::run(const QStringList& pictures, Failure* failure,
-    const std::function<bool(const QString&)>& onPage)
+void Engine::setPageTimeLimit(int milliseconds) { d->pageTimeLimit = milliseconds; }
+
+QList<StoppedPage> Engine::stoppedPages() const { return d->stoppedPages; }
+
+Status Engine::Private::run(const QStringList& pictures, Failure* failure, bool forPicture,
+    const std::function<bool(const Page&)>& onPage)
 {
     auto fail = [&](Error error, const QString& path) {
         if (failure)
@@ -198,6 +239,7 @@ Status Engine::Private::run(const QStringList& pictures, Failure* failure,
     };
     if (!api)
         return fail(Error::NoEngine, QString());
+    stoppedPages.clear();
     const int total = CountPages(pictures, failure);
     if (total < 0)
         return Status::Failed;
@@ -212,6 +254,7 @@ Status Engine::Private::run(const QStringList& pictures, Failure* failure,
         if (!inspectPicture(path, &info, failure))
             return Status::Failed;
         const QByteArray name = nativePath(path);
+        const int transformation = uprightTransformation(path, info);
         for (int page = 0; page < info.pages; ++page) {
             if (askCancel())
                 return Status::Cancelled;
@@ -219,20 +262,39 @@ Status Engine::Private::run(const QStringList& pictures, Failure* failure,
                 info.isTiff ? pixReadTiff(name.constData(), page) : pixRead(name.constData()));
             if (!pix)
                 return fail(Error::PictureUnreadable, path);
+            pix = Upright(std::move(pix), transformation);
+            if (!pix || askCancel())
+                return pix ? Status::Cancelled : fail(Error::PictureUnreadable, path);
+            const PreparedPage prepared = PreparePage(std::move(pix), forPicture);
+            if (!prepared.read)
+                return fail(Error::PictureUnreadable, path);
+            if (askCancel())
+                return Status::Cancelled;
             // A resolution the file records sizes the page; without one the engine estimates it.
-            api->SetImage(pix.get());
-            api->SetInputName(name.constData());
-            api->SetInputImage(pixClone(pix.get()));
+            api->SetImage(prepared.read.get());
+            if (!prepared.area.isEmpty())
+                api->SetRectangle(prepared.area.x(), prepared.area.y(), prepared.area.width(),
+                    prepared.area.height());
             tesseract::ETEXT_DESC monitor;
             monitor.cancel = &Private::onCancel;
             monitor.cancel_this = this;
             monitor.progress_callback2 = &Private::onProgress;
+            pageDeadline = pageTimeLimit > 0 ? QDeadlineTimer(pageTimeLimit)
+                                             : QDeadlineTimer(QDeadlineTimer::Forever);
+            pageTimedOut = false;
             const int recognised = api->Recognize(&monitor);
             if (askCancel())
                 return Status::Cancelled;
-            if (recognised != 0)
+            // A page stopped by its time limit keeps the words read so far.
+            if (pageTimedOut)
+                stoppedPages.append({ path, page + 1 });
+            else if (recognised != 0)
                 return fail(Error::PictureUnreadable, path);
-            if (!onPage(path))
+            const PageText text = ReadPageText(api.get());
+            const bool unchanged = transformation == 0 && prepared.straightenedDegrees == 0;
+            const Page result { prepared, text, api->GetSourceYResolution(),
+                info.isJpeg && unchanged ? path : QString(), info.isJpeg };
+            if (!onPage(result))
                 return Status::Failed;
             ++pageIndex;
             report(0);
@@ -245,24 +307,9 @@ Status Engine::recognize(const QStringList& pictures, QList<QStringList>* pages,
 {
     if (pages)
         pages->clear();
-    tesseract::TessBaseAPI* api = d->api.get();
-    return d->run(pictures, failure, [&](const QString&) {
-        QStringList lines;
-        std::unique_ptr<tesseract::ResultIterator> it(api->GetIterator());
-        if (it) {
-            do {
-                std::unique_ptr<char[]> text(it->GetUTF8Text(tesseract::RIL_TEXTLINE));
-                if (!text)
-                    continue;
-                QString line = QString::fromUtf8(text.get());
-                while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char(' ')))
-                    line.chop(1);
-                if (!line.isEmpty())
-                    lines.append(line);
-            } while (it->Next(tesseract::RIL_TEXTLINE));
-        }
+    return d->run(pictures, failure, false, [&](const Private::Page& page) {
         if (pages)
-            pages->append(lines);
+            pages->append(PageLines(page.text));
         return true;
     });
 }
@@ -274,16 +321,7 @@ Status Engine::writePdf(const QStringList& pictures, const QString& pdfPath, Fai
             *failure = { Error::NoEngine, QString() };
         return Status::Failed;
     }
-    // The renderer appends ".pdf" to the name it is given.
-    QString base = pdfPath;
-    if (base.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        base.chop(4);
-    else {
-        if (failure)
-            *failure = { Error::PdfFailed, QString() };
-        return Status::Failed;
-    }
-    // The renderer embeds a font of its own that lies beside the language data.
+    // The text layer uses the engine's glyphless font, which lies beside the language data.
     const QString font = QString::fromLocal8Bit(d->api->GetDatapath()) + QStringLiteral("/pdf.ttf");
     if (!QFileInfo(font).isFile()) {
         if (failure)
@@ -295,20 +333,20 @@ Status Engine::writePdf(const QStringList& pictures, const QString& pdfPath, Fai
             *failure = { Error::OutputFailed, pdfPath };
         return Status::Failed;
     };
-    tesseract::TessPDFRenderer renderer(nativePath(base).constData(), d->api->GetDatapath(), false);
-    if (!renderer.happy() || !renderer.BeginDocument(""))
+    SearchablePdf pdf(pdfPath, font);
+    if (!pdf.isGood())
         return outputFailed();
-    tesseract::TessBaseAPI* api = d->api.get();
     bool written = true;
-    const Status status = d->run(pictures, failure, [&](const QString&) {
-        written = renderer.AddImage(api);
+    const Status status = d->run(pictures, failure, true, [&](const Private::Page& page) {
+        written = pdf.addPage(
+            page.prepared.shown.get(), page.dpi, page.text, page.unchangedJpeg, page.fromJpeg);
         return written;
     });
     if (!written)
         return outputFailed();
     if (status != Status::Ok)
         return status;
-    if (!renderer.EndDocument() || !renderer.happy())
+    if (!pdf.finish())
         return outputFailed();
     return Status::Ok;
 }

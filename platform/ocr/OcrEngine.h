@@ -11,6 +11,12 @@
 // picture (all pages of a multi-page TIFF), progress and cancel on the recognising thread, plain
 // lines or a searchable PDF (the pictures with an invisible text layer). An engine is loaded for
 // one run and used by one thread at a time.
+//
+// Each page is read upright (as its file's orientation says), straightened when it lies at a
+// slant, and, when photographed under uneven light, with its light evened out and the desk around
+// it left aside. Columns, headings and tables are read each in its own order. Words the engine is
+// unsure of (below 40 of 100) are dropped, so a page without text gives little or nothing;
+// Chinese characters stand without blanks between them, English words keep theirs.
 namespace Ocr {
 
 enum class Status { Ok, Cancelled, Failed };
@@ -29,6 +35,17 @@ struct Failure {
     Error error = Error::None;
     QString path; // the picture concerned, when there is one
 };
+
+// A page whose recognition ran past the time limit and was stopped: its text is what had been
+// read by then.
+struct StoppedPage {
+    QString path;
+    int page = 1; // counted from 1 within the picture (pages of a TIFF file)
+};
+
+// How long one page may take before it is stopped (a page of speckles can keep the engine busy
+// for minutes); a full page of small print takes a few seconds.
+constexpr int PageTimeLimit = 60000; // milliseconds
 
 // Pixels a picture may have (a 16,384 x 16,384 picture still passes).
 constexpr qint64 MaxPicturePixels = qint64(16384) * 16384;
@@ -58,12 +75,17 @@ public:
     // thread, the question also between pages.
     void setMonitor(std::function<void(int)> progress, std::function<bool()> cancelled);
 
+    // The time one page may take (PageTimeLimit unless set; 0: no limit).
+    void setPageTimeLimit(int milliseconds);
+    // The pages of the last call that ran past the time limit, in order.
+    QList<StoppedPage> stoppedPages() const;
+
     // Recognises every page of the pictures in order: one list of text lines a page.
     Status recognize(const QStringList& pictures, QList<QStringList>* pages, Failure* failure);
 
-    // The same, written as a searchable PDF into pdfPath (a page a picture page, sized by the
-    // picture's resolution; JPEG pictures embedded as their own bytes). The file is written as
-    // the engine writes it: check it before it replaces anything.
+    // The same, written as a searchable PDF into pdfPath (a page a picture page, upright, sized
+    // by the picture's resolution; a JPEG picture that needed no turning embedded as its own
+    // bytes). The file is written in place: check it before it replaces anything.
     Status writePdf(const QStringList& pictures, const QString& pdfPath, Failure* failure);
 
 private:

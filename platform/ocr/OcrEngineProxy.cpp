@@ -95,6 +95,17 @@ void Engine::setMonitor(std::function<void(int)> progress, std::function<bool()>
         d->api->setMonitor(d->engine, std::move(progress), std::move(cancelled));
 }
 
+void Engine::setPageTimeLimit(int milliseconds)
+{
+    if (d->engine)
+        d->api->setPageTimeLimit(d->engine, milliseconds);
+}
+
+QList<StoppedPage> Engine::stoppedPages() const
+{
+    return d->engine ? d->api->stoppedPages(d->engine) : QList<StoppedPage>();
+}
+
 Status Engine::recognize(const QStringList& pictures, QList<QStringList>* pages, Failure* failure)
 {
     if (!d->engine) {

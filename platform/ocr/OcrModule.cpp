@@ -21,6 +21,8 @@ const Ocr::ModuleApi api = {
     [](void* handle, std::function<void(int)> progress, std::function<bool()> cancelled) {
         engine(handle)->setMonitor(std::move(progress), std::move(cancelled));
     },
+    [](void* handle, int milliseconds) { engine(handle)->setPageTimeLimit(milliseconds); },
+    [](const void* handle) { return static_cast<const Ocr::Engine*>(handle)->stoppedPages(); },
     [](void* handle, const QStringList& pictures, QList<QStringList>* pages,
         Ocr::Failure* failure) { return engine(handle)->recognize(pictures, pages, failure); },
     [](void* handle, const QStringList& pictures, const QString& pdfPath, Ocr::Failure* failure) {

@@ -19,6 +19,8 @@ struct ModuleApi {
     bool (*isLoaded)(const void* engine);
     void (*setMonitor)(
         void* engine, std::function<void(int)> progress, std::function<bool()> cancelled);
+    void (*setPageTimeLimit)(void* engine, int milliseconds);
+    QList<StoppedPage> (*stoppedPages)(const void* engine);
     Status (*recognize)(
         void* engine, const QStringList& pictures, QList<QStringList>* pages, Failure* failure);
     Status (*writePdf)(

@@ -11,15 +11,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// The per-user runtime folder, else a private folder of ours in the temporary folder. A lock in a
+// The per-user runtime folder, else the private fallback that the window bus uses too. A lock in a
 // folder that others may write could be planted and held by another user, which would keep the
-// program from starting, so neither is used unless it is private; without one we run unguarded.
+// program from starting, so none is used unless it is private; without one we run unguarded.
 static QString lockFolder()
 {
     QString folder = PrivateFolder(QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")));
     if (folder.isEmpty())
-        folder = PrivateFolder(
-            QDir::tempPath() + QStringLiteral("/zelvo-lock-") + QString::number(::getuid()));
+        folder = PrivateFallbackFolder(QStringLiteral("zelvo-lock"));
     return folder;
 }
 

@@ -15,6 +15,8 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 
+#include <cstdio>
+
 namespace ImageFiles {
 
 namespace {
@@ -61,8 +63,19 @@ QImage Load(const QString& path, QString* error)
     if (head.startsWith("\xff\xd8\xff")) {
         // Straight into the library's own pixels, without a 32-bit copy on the way; what the
         // decoder leaves to Qt (Exif, CMYK) is read below.
-        image = ReadJpeg(file.readAll());
+        JpegResult result;
+        image = ReadJpeg(file.readAll(), &result);
         file.seek(0);
+        if (result == JpegResult::TooLarge) {
+            // Callers of the library's C functions get no text: the line says why.
+            const QString text
+                = QStringLiteral("Picture too large: %1 is beyond the %2 MB a picture may take")
+                      .arg(path)
+                      .arg(QImageReader::allocationLimit());
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+            setError(error, text);
+            return {};
+        }
     }
     if (!image.isNull()) {
     } else if (head.startsWith("%PDF")) {

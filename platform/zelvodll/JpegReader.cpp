@@ -1,5 +1,7 @@
 #include "JpegReader.h"
 
+#include <QImageReader>
+
 #include <csetjmp>
 #include <cstdio>
 
@@ -39,7 +41,7 @@ struct Header {
     int dotsPerMeterY = 0;
 };
 
-bool decode(const QByteArray& bytes, QImage* image)
+bool decode(const QByteArray& bytes, QImage* image, JpegResult* result)
 {
     jpeg_decompress_struct cinfo;
     ErrorManager errors;
@@ -57,6 +59,18 @@ bool decode(const QByteArray& bytes, QImage* image)
     jpeg_read_header(&cinfo, TRUE);
     const bool grey = cinfo.jpeg_color_space == JCS_GRAYSCALE;
     const bool colour = cinfo.jpeg_color_space == JCS_YCbCr || cinfo.jpeg_color_space == JCS_RGB;
+    // A header may claim any size up to 65500 by 65500: the picture, and libjpeg's own buffers for
+    // it (a whole-picture coefficient store for progressive files), must stay within the limit
+    // that every picture reader of the programs keeps, before anything is allocated.
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    const qint64 pictureBytes = qint64(cinfo.image_width) * cinfo.image_height * (grey ? 1 : 3);
+    if (limit > 0 && pictureBytes > limit) {
+        *result = JpegResult::TooLarge;
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    if (limit > 0)
+        cinfo.mem->max_memory_to_use = static_cast<long>(limit);
     if ((!grey && !colour) || hasExif(&cinfo)) {
         jpeg_destroy_decompress(&cinfo);
         return false;
@@ -100,10 +114,15 @@ bool decode(const QByteArray& bytes, QImage* image)
 
 } // namespace
 
-QImage ReadJpeg(const QByteArray& bytes)
+QImage ReadJpeg(const QByteArray& bytes, JpegResult* result)
 {
+    JpegResult ignored;
+    if (!result)
+        result = &ignored;
+    *result = JpegResult::LeftToQt;
     QImage image;
-    if (!decode(bytes, &image))
+    if (!decode(bytes, &image, result))
         return {};
+    *result = JpegResult::Read;
     return image;
 }

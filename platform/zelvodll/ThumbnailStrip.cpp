@@ -181,19 +181,27 @@ QString ThumbnailStrip::menuText(int command) const
         const char* english;
     };
     static const Texts texts[] = {
-        { ZelvoMenuOpen, "打开图片", "打開圖片", "Open picture" },
-        { ZelvoMenuCheckAll, "全部选中", "全部選中", "Check all" },
-        { ZelvoMenuUncheckAll, "全部取消选中", "全部取消選中", "Uncheck all" },
-        { ZelvoMenuRemove, "从列表中移除", "從列表中移除", "Remove from list" },
-        { ZelvoMenuRemoveAll, "清空列表", "清空列表", "Clear list" },
-        { ZelvoMenuOpenFolder, "打开所在文件夹", "打開所在資料夾", "Open containing folder" },
+        { ZelvoMenuOpen, "打开图片", "打開圖片",
+            QT_TRANSLATE_NOOP("ThumbnailStrip", "Open picture") },
+        { ZelvoMenuCheckAll, "全部选中", "全部選中",
+            QT_TRANSLATE_NOOP("ThumbnailStrip", "Check all") },
+        { ZelvoMenuUncheckAll, "全部取消选中", "全部取消選中",
+            QT_TRANSLATE_NOOP("ThumbnailStrip", "Uncheck all") },
+        { ZelvoMenuRemove, "从列表中移除", "從列表中移除",
+            QT_TRANSLATE_NOOP("ThumbnailStrip", "Remove from list") },
+        { ZelvoMenuRemoveAll, "清空列表", "清空列表",
+            QT_TRANSLATE_NOOP("ThumbnailStrip", "Clear list") },
+        { ZelvoMenuOpenFolder, "打开所在文件夹", "打開所在資料夾",
+            QT_TRANSLATE_NOOP("ThumbnailStrip", "Open containing folder") },
     };
     for (const Texts& t : texts) {
         if (t.command == command) {
-            const char* chosen = language == ZelvoLanguageChinese ? t.chinese
-                : language == ZelvoLanguageTraditionalChinese    ? t.traditional
-                                                                 : t.english;
-            return QString::fromUtf8(chosen);
+            if (language == ZelvoLanguageChinese)
+                return QString::fromUtf8(t.chinese);
+            if (language == ZelvoLanguageTraditionalChinese)
+                return QString::fromUtf8(t.traditional);
+            // The host's own translation, where it has one, gives the English in its language.
+            return QCoreApplication::translate("ThumbnailStrip", t.english);
         }
     }
     return QString();

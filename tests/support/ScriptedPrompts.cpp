@@ -62,10 +62,10 @@ int ScriptedPrompts::exec(QDialog* dialog)
     return dialogs.dequeue()(dialog);
 }
 
-QStringList ScriptedPrompts::fileNames(Prompts::Kind kind, QWidget*, const QString& caption,
-    const QString&, const QString&)
+QStringList ScriptedPrompts::fileNames(
+    Prompts::Kind kind, QWidget*, const QString& caption, const QString& dir, const QString&)
 {
-    asked.append(Entry { kind, caption, QString(), pendingOptions });
+    asked.append(Entry { kind, caption, QString(), pendingOptions, dir });
     pendingOptions = {};
     return files.isEmpty() ? QStringList() : files.dequeue();
 }

@@ -15,6 +15,7 @@ public:
         QString title; // a menu: its action texts, "|" between them (separators are "-")
         QString text;
         QFileDialog::Options options = {}; // a file dialog's options
+        QString dir = {}; // a file dialog's start folder
     };
 
     ScriptedPrompts();

@@ -45,6 +45,8 @@ void YText::PaintText(QPainter& painter, bool showSelection, const QString& show
     painter.setFont(font);
     pen.setColor(colour);
     painter.setPen(pen);
-    painter.drawText(r.adjusted(2, 1, 0, 0), Qt::TextWordWrap, shownText);
+    // The editor breaks lines only where Enter was pressed and its box is as wide as the longest
+    // line, so wrapping into the box, or clipping to it, would drop the last word of a line.
+    painter.drawText(r.adjusted(2, 1, 0, 0), Qt::TextDontClip, shownText);
     painter.restore();
 }

@@ -1,9 +1,12 @@
 #include "CenterOnScreen.h"
 #include "ImageLoaders.h"
+#include "RasterCodecs.h"
+#include "ResourceLimit.h"
 #include "TestUtil.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -111,6 +114,47 @@ private slots:
         QVERIFY(LoadImageAsBmp(path, w, h, depth, size).isEmpty());
         QVERIFY(LoadImageAsBmpWidth8(dir.filePath("missing.png"), w, h, depth, size).isEmpty());
         QVERIFY(LoadImageAsQImage(path).isNull());
+    }
+
+    // Files that Qt takes for a TGA and reads on past their end for seconds (a 55-byte one of 24889
+    // x 6144 pixels of 0 bits, a 72-byte one of no columns), kept in the fuzz corpus: the upright
+    // reader refuses them at once, whatever their name, while a whole TGA reads.
+    void shortTgaIsRefusedQuickly_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("name"); // as the fuzz input's first byte picks it
+        QTest::newRow("pixels of 0 bits, named .pcx") << "tga-depth-0-as-pcx.bin"
+                                                      << "scan.pcx";
+        QTest::newRow("no columns") << "tga-no-columns.bin"
+                                    << "scan.tga";
+    }
+    void shortTgaIsRefusedQuickly()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, name);
+        QFile in(qEnvironmentVariable("ZELVO_SOURCE_DIR") + "/tests/fuzz/corpus/fuzz_imageloaders/"
+            + file);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QVERIFY(WriteFile(path, in.readAll().mid(1)));
+        const LimitedRun run = RunLimited(
+            [&] {
+                QImageReader reader(path);
+                return ReadPictureUpright(reader).isNull() ? 0 : 1;
+            },
+            5, 4096);
+        QVERIFY2(run.exited, "killed by the CPU or memory limit");
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.cpuSeconds < 1, qPrintable(QString::number(run.cpuSeconds)));
+        QVERIFY2(run.maxResidentMb < 300, qPrintable(QString::number(run.maxResidentMb)));
+
+        QImage page(30, 20, QImage::Format_RGB32);
+        page.fill(Qt::darkCyan);
+        const QString whole = dir.filePath("whole.tga");
+        QVERIFY(WriteFile(whole, Imaging::EncodeTga(page)));
+        QImageReader reader(whole);
+        QCOMPARE(ReadPictureUpright(reader).size(), page.size());
     }
 
     void centerOnScreen()

@@ -254,22 +254,64 @@ private slots:
         QVERIFY(WriteFile(root + "/x/a.jpg", picture));
         QVERIFY(WriteFile(root + "/x/notes.txt", record("text that looks like a record")));
 
-        // A trailing slash stays as the caller spelt it.
+        // The work root comes with a trailing slash; what is stored is the clean path.
         const QString given = root + "/";
         UpdateSideFilePaths(given);
 
         PicDataItem item;
         QVERIFY(ReadPicDataItemFile(root + "/x/y/a.zelvodata", item));
-        QCOMPARE(item.SideFilePath, given + "/x/y/a.zelvodata");
+        QCOMPARE(item.SideFilePath, root + "/x/y/a.zelvodata");
         QCOMPARE(item.PictureName, QStringLiteral("a.jpg"));
         QCOMPARE(flagText(item.Flags), QStringLiteral("10101"));
         QVERIFY(ReadPicDataItemFile(root + "/folder.zelvodata/b.zelvodata", item));
-        QCOMPARE(item.SideFilePath, given + "/folder.zelvodata/b.zelvodata");
+        QCOMPARE(item.SideFilePath, root + "/folder.zelvodata/b.zelvodata");
         QVERIFY(ReadPicDataItemFile(root + "/top.zelvodata", item));
-        QCOMPARE(item.SideFilePath, given + "/top.zelvodata");
+        QCOMPARE(item.SideFilePath, root + "/top.zelvodata");
 
         QCOMPARE(ReadFile(root + "/x/a.jpg"), picture);
         QCOMPARE(ReadFile(root + "/x/notes.txt"), record("text that looks like a record"));
+    }
+
+    // Whatever spelling of a folder a listing is given, a record that names its own file is left
+    // alone; only one that names another file is rewritten.
+    void updateWritesOnlyRecordsThatNameAnotherFile_data()
+    {
+        QTest::addColumn<QString>("given"); // the folder as the caller spells it, below R
+        QTest::addColumn<QString>("stored"); // the stored path, below R
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("trailing slash, clean record") << "/"
+                                                      << "/F/a.zelvodata" << false;
+        QTest::newRow("doubled slashes, clean record") << "//F//"
+                                                       << "/F/a.zelvodata" << false;
+        QTest::newRow("clean folder, record with a doubled slash") << "/F"
+                                                                   << "//F/a.zelvodata" << false;
+        QTest::newRow("dot segments") << "/F/./../F"
+                                      << "/F/a.zelvodata" << false;
+        QTest::newRow("record of another folder") << "/"
+                                                  << "/G/a.zelvodata" << true;
+        QTest::newRow("record of another name") << "/F"
+                                                << "/F/b.zelvodata" << true;
+    }
+
+    void updateWritesOnlyRecordsThatNameAnotherFile()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, stored);
+        QFETCH(bool, rewritten);
+        QTemporaryDir dir;
+        const QString root = dir.path() + "/R";
+        const QString path = root + "/F/a.zelvodata";
+        QVERIFY(QDir().mkpath(root + "/F"));
+        const QByteArray before = record(root + stored);
+        QVERIFY(WriteFile(path, before));
+        const quint64 node = inode(path);
+        UpdateSideFilePaths(root + given);
+        QCOMPARE(inode(path) != node, rewritten);
+        PicDataItem item;
+        QVERIFY(ReadPicDataItemFile(path, item));
+        QCOMPARE(QDir::cleanPath(item.SideFilePath), path);
+        if (!rewritten)
+            QCOMPARE(ReadFile(path), before);
     }
 
     void updateLeavesDamagedSideFilesUntouched_data()

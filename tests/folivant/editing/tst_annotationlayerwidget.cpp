@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
+
 // The layer gets its mouse events from the central view, which forwards each one synchronously
 // with the button but no buttons held and no modifiers. The tests send them the same way: a
 // spontaneous click would also move the focus before the layer sees it, which the forwarded
@@ -316,6 +318,82 @@ private slots:
         QCOMPARE(layer->ShapeCount(), 1);
     }
 
+    // A finished text shows every word it was typed with, on the lines it was typed on: the
+    // layer's drawing of it is the text drawn whole from the box's corner.
+    void finishedTextKeepsEveryWord_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("praise") << "Good work, Tom!" << 10;
+        QTest::newRow("praise, large") << "Good work, Tom!" << 24;
+        QTest::newRow("two words") << "Well done" << 13;
+        QTest::newRow("one word") << "Excellent" << 10;
+        QTest::newRow("two lines") << "See me\nafter class, please." << 12;
+        QTest::newRow("short last line") << "Check question 3 again\nok" << 11;
+        QTest::newRow("many blanks") << "a  b   c    d" << 10;
+        QTest::newRow("chinese") << "很好，继续努力！" << 14;
+        QTest::newRow("long line") << "The second paragraph needs a clearer topic sentence." << 10;
+    }
+    void finishedTextKeepsEveryWord()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, pointSize);
+        editor->resize(800, 300);
+        layer->setGeometry(0, 0, 800, 300);
+        QFont font = layer->GetTextFont();
+        font.setPointSize(pointSize);
+        layer->SetTextFont(font);
+        layer->SetTool(6);
+        click(QPoint(40, 40));
+        VisualTextEdit* textEditor = layer->TextEditor();
+        const QStringList lines = typed.split(QLatin1Char('\n'));
+        for (int i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(textEditor, Qt::Key_Return);
+            typeInto(textEditor, lines.at(i));
+        }
+        click(QPoint(700, 280));
+        QVERIFY(!textEditor->isVisible());
+        const auto* text = static_cast<const YText*>(layer->ShapeAt(0));
+        QCOMPARE(text->text, typed);
+
+        const auto render = [&](const std::function<void(QPainter&)>& draw) {
+            QImage image(layer->size(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            draw(painter);
+            return image;
+        };
+        QImage shown(layer->size(), QImage::Format_RGB32);
+        shown.fill(Qt::white);
+        layer->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QImage whole = render([&](QPainter& painter) {
+            painter.setRenderHint(QPainter::TextAntialiasing, true);
+            painter.setFont(text->font);
+            painter.setPen(text->colour);
+            painter.drawText(QRect(text->start + QPoint(2, 1), QSize(2000, 2000)),
+                Qt::AlignLeft | Qt::AlignTop, typed);
+        });
+        QVERIFY(shown == whole);
+        // The box the editor grew to holds the text it shows.
+        QRect ink;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != qRgb(255, 255, 255))
+                    ink |= QRect(x, y, 1, 1);
+        const QRect box(text->start, text->end);
+        QVERIFY2(ink.right() <= box.right() + 3 && ink.bottom() <= box.bottom() + 3,
+            qPrintable(QStringLiteral("ink %1,%2 %3x%4 box %5,%6 %7x%8")
+                           .arg(ink.x())
+                           .arg(ink.y())
+                           .arg(ink.width())
+                           .arg(ink.height())
+                           .arg(box.x())
+                           .arg(box.y())
+                           .arg(box.width())
+                           .arg(box.height())));
+    }
+
     void clickInsideBoxBeingTypedKeepsEditing()
     {
         layer->SetTool(6);
@@ -532,6 +610,20 @@ private:
             Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(layer, &event);
         QCoreApplication::processEvents(); // the repaint that follows
+    }
+    // Keys as a keyboard or an input method sends them, letters beyond ASCII included.
+    static void typeInto(QWidget* widget, const QString& text)
+    {
+        for (const QChar c : text) {
+            if (c.unicode() < 128) {
+                QTest::keyClick(widget, c.toLatin1());
+                continue;
+            }
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(widget, &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(widget, &release);
+        }
     }
     void hover(const QPoint& pos) { send(QEvent::MouseMove, pos, Qt::NoButton); }
     void move(const QPoint& pos) { send(QEvent::MouseMove, pos, Qt::NoButton); }

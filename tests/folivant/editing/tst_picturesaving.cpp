@@ -1,5 +1,6 @@
 // Saving the edited picture: its own size, its colour mode, its shapes where they were drawn;
 // failures keep the old file and the edits; other names and other pages are never lost.
+#include "AskInfoDlg2.h"
 #include "CVxListView.h"
 #include "EditorFixtures.h"
 #include "FilePropertyDlg.h"
@@ -11,13 +12,16 @@
 #include "ScriptedPrompts.h"
 #include "TestUtil.h"
 #include "ViewDriver.h"
+#include "VisualTextEdit.h"
 #include "annotations/AnnotationBase.h"
 
 #include <QAction>
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QtTest>
 
 #include <unistd.h>
@@ -31,6 +35,20 @@ QString saveBlank(const QString& path, const QSize& size, QRgb colour)
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     return image.save(path) ? path : QString();
+}
+
+// Blue ink on light paper: the glyphs of a blue text, not its red leader.
+bool isBlueInk(QRgb p) { return qBlue(p) - qMax(qRed(p), qGreen(p)) > 80; }
+
+// The box around every blue-ink pixel, or a null box.
+QRect blueInkBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (isBlueInk(image.pixel(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return box;
 }
 
 } // namespace
@@ -98,6 +116,369 @@ private slots:
         // The mode is in the file now, not on the view: the own file shows as it is.
         QVERIFY(!view->Editor()->AnyColorModeOn());
         QCOMPARE(view->GetCurItemPath(), own);
+    }
+
+    // A text and a callout land in the file where and as large as they were shown over the
+    // picture, whatever resolution the file records; the file keeps the resolution it recorded.
+    void textLandsAsShownWhateverTheResolution_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("tool");
+        QTest::newRow("300-dpi camera page, text") << 300 << "page.jpg" << 6;
+        QTest::newRow("72-dpi copy, text") << 72 << "page.jpg" << 6;
+        QTest::newRow("300-dpi camera page, callout") << 300 << "page.jpg" << 8;
+        QTest::newRow("600-dpi scan, png, text") << 600 << "scan.png" << 6;
+    }
+    void textLandsAsShownWhateverTheResolution()
+    {
+        QFETCH(int, dpi);
+        QFETCH(QString, name);
+        QFETCH(int, tool);
+        QImage page(2592, 1944, QImage::Format_RGB32);
+        page.fill(qRgb(236, 234, 228));
+        page.setDotsPerMeterX(qRound(dpi / 0.0254));
+        page.setDotsPerMeterY(qRound(dpi / 0.0254));
+        const QString own = dir->filePath(name);
+        QVERIFY(page.save(own, nullptr, 95));
+        const int recorded = QImage(own).dotsPerMeterX();
+        QCOMPARE(qRound(recorded * 0.0254), dpi);
+
+        view->SetCurItemData2(own);
+        PixWidget* editor = view->Editor();
+        AnnotationLayerWidget* layer = editor->Layer();
+        QCOMPARE(editor->size(), QSize(500, 375));
+        main->window.PenColor = QColor(0, 0, 255);
+        view->SetPenColor(QColor(0, 0, 255));
+        QFont font = layer->GetTextFont();
+        font.setPointSize(16);
+        view->SetTextFont(font);
+        MoveModeOn = false;
+        view->SetToolType(tool);
+        driver.send(QEvent::MouseButtonPress, QPoint(120, 150), Qt::LeftButton, Qt::LeftButton);
+        driver.send(QEvent::MouseButtonRelease, QPoint(120, 150), Qt::LeftButton, Qt::NoButton);
+        QVERIFY(layer->TextEditor()->isVisible());
+        QTest::keyClicks(layer->TextEditor(), QStringLiteral("Good work, Tom!"));
+        // A press elsewhere ends the entry.
+        driver.send(QEvent::MouseButtonPress, QPoint(400, 330), Qt::LeftButton, Qt::LeftButton);
+        driver.send(QEvent::MouseButtonRelease, QPoint(400, 330), Qt::LeftButton, Qt::NoButton);
+        QVERIFY(!layer->TextEditor()->isVisible());
+        QCOMPARE(layer->ShapeCount(), 1);
+
+        // What the user sees over the picture, in editor pixels.
+        QImage shown(layer->size(), QImage::Format_RGB32);
+        shown.fill(page.pixel(0, 0));
+        layer->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QRect shownBox = blueInkBox(shown);
+        QVERIFY(shownBox.height() > 10);
+
+        const QString target = dir->filePath(QStringLiteral("saved.") + QFileInfo(name).suffix());
+        QVERIFY(view->SaveToFile(target));
+        const QImage file(target);
+        QCOMPARE(file.size(), page.size());
+        QCOMPARE(file.dotsPerMeterX(), recorded);
+        QCOMPARE(file.dotsPerMeterY(), recorded);
+        const QRect fileBox = blueInkBox(file);
+        // The file's box brought back to editor pixels (2592 / 500 file pixels each).
+        const double f = 2592.0 / 500.0;
+        const QRectF back(
+            fileBox.left() / f, fileBox.top() / f, fileBox.width() / f, fileBox.height() / f);
+        const auto report = [&] {
+            return QStringLiteral("shown %1,%2 %3x%4, file (editor pixels) %5,%6 %7x%8")
+                .arg(shownBox.left())
+                .arg(shownBox.top())
+                .arg(shownBox.width())
+                .arg(shownBox.height())
+                .arg(back.left(), 0, 'f', 1)
+                .arg(back.top(), 0, 'f', 1)
+                .arg(back.width(), 0, 'f', 1)
+                .arg(back.height(), 0, 'f', 1);
+        };
+        QVERIFY2(qAbs(back.left() - shownBox.left()) <= 2 && qAbs(back.top() - shownBox.top()) <= 2
+                && qAbs(back.width() - shownBox.width()) <= 3
+                && qAbs(back.height() - shownBox.height()) <= 2,
+            qPrintable(report()));
+    }
+
+    // Before it writes over the picture's own file, the editor checks that the file is still the
+    // one it read: one replaced, rewritten or removed on disk since is replaced only when the user
+    // says so, and may go under another name instead.
+    void ownFileChangedOnDiskAsks_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("answer"); // 1 replace, 2 another name, 0 cancel
+        QTest::newRow("unchanged: no question") << "none"
+                                                << "save" << -1;
+        QTest::newRow("replaced, save, cancel") << "replaced"
+                                                << "save" << 0;
+        QTest::newRow("replaced, save, replace") << "replaced"
+                                                 << "save" << 1;
+        QTest::newRow("replaced, save, another name") << "replaced"
+                                                      << "save" << 2;
+        QTest::newRow("rewritten in place, save, cancel") << "rewritten"
+                                                          << "save" << 0;
+        QTest::newRow("rewritten in place, next picture, another name") << "rewritten"
+                                                                        << "switch" << 2;
+        QTest::newRow("replaced, next picture, cancel") << "replaced"
+                                                        << "switch" << 0;
+        QTest::newRow("removed, save, cancel") << "removed"
+                                               << "save" << 0;
+        QTest::newRow("replaced, quiet save refuses") << "replaced"
+                                                      << "quiet" << -1;
+    }
+    void ownFileChangedOnDiskAsks()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, how);
+        QFETCH(int, answer);
+        const QString own = saveBlank(
+            dir->filePath(QStringLiteral("page.jpg")), { 800, 600 }, qRgb(255, 255, 255));
+        view->SetCurItemData2(own);
+        driver.drag(0, QPoint(10, 50), QPoint(400, 50));
+
+        // A copy or a sync writes the file while it is shown.
+        QImage other(800, 600, QImage::Format_RGB32);
+        other.fill(qRgb(0, 0, 255));
+        QBuffer encoded;
+        QVERIFY(encoded.open(QIODevice::WriteOnly));
+        QVERIFY(other.save(&encoded, "JPG"));
+        if (change == QLatin1String("replaced")) {
+            const QString fresh = dir->filePath(QStringLiteral("fresh.jpg"));
+            QVERIFY(WriteFile(fresh, encoded.data()));
+            QVERIFY(
+                ::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(own).constData())
+                == 0);
+        } else if (change == QLatin1String("rewritten")) {
+            QFile file(own);
+            QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
+            QCOMPARE(file.write(encoded.data()), qint64(encoded.data().size()));
+            QVERIFY(file.setFileTime(
+                QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+        } else if (change == QLatin1String("removed")) {
+            QVERIFY(QFile::remove(own));
+        }
+        const QByteArray onDisk = ReadFile(own);
+
+        QString askedText;
+        prompts->answer(QMessageBox::Yes);
+        if (answer >= 0) {
+            prompts->answerDialog([&](QDialog* dialog) {
+                auto* ask = qobject_cast<AskInfoDlg2*>(dialog);
+                askedText = ask ? ask->TextLabel->text() : QStringLiteral("another dialog");
+                return answer;
+            });
+        }
+        if (answer == 2) {
+            prompts->answerDialog([](QDialog* dialog) {
+                static_cast<FilePropertyDlg*>(dialog)->NameEdit->setText(
+                    QStringLiteral("page edited"));
+                return 1;
+            });
+        }
+        bool saved = false;
+        if (how == QLatin1String("save"))
+            saved = view->SaveCurrent();
+        else if (how == QLatin1String("switch"))
+            saved = view->SaveChangedImage(own);
+        else
+            saved = view->SaveOverOwnFile();
+
+        QCOMPARE(prompts->count(Prompts::Kind::Warning), 0);
+        const QString copy = dir->filePath(QStringLiteral("page edited.jpg"));
+        if (change == QLatin1String("none")) {
+            QVERIFY(saved);
+            QCOMPARE(prompts->count(Prompts::Kind::Dialog), 0);
+            QVERIFY(isRed(QImage(own).pixel(320, 80)));
+            return;
+        }
+        if (how == QLatin1String("quiet")) {
+            QVERIFY(!saved);
+            QCOMPARE(ReadFile(own), onDisk);
+            QVERIFY(view->HasShapes());
+            return;
+        }
+        QCOMPARE(askedText, LanguageText(QStringLiteral("STRING_TUPIAN_WENJIAN_YI_BIANGENG")));
+        switch (answer) {
+        case 0:
+            QCOMPARE(ReadFile(own), onDisk);
+            QVERIFY(!QFileInfo::exists(copy));
+            if (how == QLatin1String("save")) {
+                QVERIFY(!saved);
+                QVERIFY(view->HasShapes());
+            }
+            break;
+        case 1:
+            QVERIFY(saved);
+            QVERIFY(isRed(QImage(own).pixel(320, 80)));
+            QCOMPARE(QImage(own).pixel(600, 400), qRgb(255, 255, 255));
+            break;
+        case 2:
+            QVERIFY(saved);
+            QCOMPARE(ReadFile(own), onDisk);
+            QVERIFY(isRed(QImage(copy).pixel(320, 80)));
+            QCOMPARE(main->window.FileListPanel->FirstList->GetItemPath(0), copy);
+            break;
+        }
+        QCOMPARE(prompts->count(Prompts::Kind::Warning), 0);
+    }
+
+    // A JPEG cut short (a copy still writing it) shows its upper part: the editor says so when it
+    // shows it, once, and never saves over the file without asking.
+    void truncatedJpegSaysSoAndAsks_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("save, cancel") << "save" << 0;
+        QTest::newRow("save, another name") << "save" << 2;
+        QTest::newRow("save, replace") << "save" << 1;
+        QTest::newRow("next picture, cancel") << "switch" << 0;
+        QTest::newRow("quiet save refuses") << "quiet" << -1;
+    }
+    void truncatedJpegSaysSoAndAsks()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, answer);
+        QImage page(1200, 900, QImage::Format_RGB32);
+        page.fill(qRgb(236, 234, 228));
+        {
+            QPainter painter(&page);
+            for (int y = 40; y < 880; y += 40)
+                painter.fillRect(QRect(60, y, 1000, 12), QColor(40, 40, 40));
+        }
+        QBuffer encoded;
+        QVERIFY(encoded.open(QIODevice::WriteOnly));
+        QVERIFY(page.save(&encoded, "JPG", 90));
+        const QString own = dir->filePath(QStringLiteral("camera.jpg"));
+        const QByteArray cut = encoded.data().left(encoded.data().size() * 3 / 5);
+        QVERIFY(WriteFile(own, cut));
+
+        view->SetCurItemData2(own);
+        QVERIFY(!view->Editor()->Picture().isNull());
+        QVERIFY(view->Editor()->IsReadIncomplete());
+        QCOMPARE(prompts->count(Prompts::Kind::Warning), 1);
+        QCOMPARE(prompts->asked.last().text,
+            LanguageText(QStringLiteral("STRING_TUPIAN_DUQU_BUWANZHENG")));
+        // Said once: a mode switched on and off reads the same file again.
+        view->DoGray(true);
+        view->DoGray(false);
+        QCOMPARE(prompts->count(Prompts::Kind::Warning), 1);
+
+        driver.drag(0, QPoint(10, 50), QPoint(400, 50));
+        QString askedText;
+        prompts->answer(QMessageBox::Yes);
+        if (answer >= 0) {
+            prompts->answerDialog([&](QDialog* dialog) {
+                auto* ask = qobject_cast<AskInfoDlg2*>(dialog);
+                askedText = ask ? ask->TextLabel->text() : QStringLiteral("another dialog");
+                return answer;
+            });
+        }
+        if (answer == 2) {
+            prompts->answerDialog([](QDialog* dialog) {
+                static_cast<FilePropertyDlg*>(dialog)->NameEdit->setText(
+                    QStringLiteral("camera 2"));
+                return 1;
+            });
+        }
+        bool saved = false;
+        if (how == QLatin1String("save"))
+            saved = view->SaveCurrent();
+        else if (how == QLatin1String("switch"))
+            saved = view->SaveChangedImage(own);
+        else
+            saved = view->SaveOverOwnFile();
+        if (answer >= 0)
+            QCOMPARE(
+                askedText, LanguageText(QStringLiteral("STRING_TUPIAN_BUWANZHENG_SHIFOU_FUGAI")));
+        const QString copy = dir->filePath(QStringLiteral("camera 2.jpg"));
+        switch (answer) {
+        case -1:
+        case 0:
+            QCOMPARE(ReadFile(own), cut);
+            QVERIFY(!QFileInfo::exists(copy));
+            if (how != QLatin1String("switch")) {
+                QVERIFY(!saved);
+                QVERIFY(view->HasShapes());
+            }
+            break;
+        case 1:
+            QVERIFY(saved);
+            QVERIFY(isRed(QImage(own).pixel(480, 120)));
+            QVERIFY(!view->Editor()->IsReadIncomplete());
+            break;
+        case 2:
+            QVERIFY(saved);
+            QCOMPARE(ReadFile(own), cut);
+            QVERIFY(isRed(QImage(copy).pixel(480, 120)));
+            break;
+        }
+        QCOMPARE(prompts->count(Prompts::Kind::Warning), 1);
+    }
+
+    // Wherever the editor adds an extension to a typed name, the name with it is the one asked
+    // about: a file of that name is never replaced unasked.
+    void typedNameGetsItsExtensionBeforeTheQuestion_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("cut region") << "cut";
+        QTest::newRow("save under another name") << "other name";
+        QTest::newRow("another name for a file changed on disk") << "changed";
+        QTest::newRow("save as, typed without extension") << "save as";
+    }
+    void typedNameGetsItsExtensionBeforeTheQuestion()
+    {
+        QFETCH(QString, dialog);
+        const QString own = saveBlank(
+            dir->filePath(QStringLiteral("page.jpg")), { 800, 600 }, qRgb(255, 255, 255));
+        const QString existing = dir->filePath(QStringLiteral("homework.jpg"));
+        QVERIFY(WriteFile(existing, "a picture the user keeps"));
+        CurFolderPath = dir->path();
+        view->SetCurItemData2(own);
+        const auto typeHomework = [](QDialog* d) {
+            static_cast<FilePropertyDlg*>(d)->NameEdit->setText(QStringLiteral("homework"));
+            return 1;
+        };
+        QString overwriteAsked;
+        const QString overwriteText
+            = LanguageFullText(QStringLiteral("STRING_SHIFOU_FUGAI_TONGMING_WENJIAN"));
+        if (dialog == QLatin1String("cut")) {
+            driver.drag(16, QPoint(50, 100), QPoint(149, 149));
+            prompts->answerDialog(typeHomework);
+            prompts->answerDialog([&](QDialog* d) {
+                overwriteAsked = static_cast<AskInfoDlg2*>(d)->TextLabel->text();
+                return 0;
+            });
+            view->CutRegion();
+            QCOMPARE(overwriteAsked, overwriteText);
+        } else if (dialog == QLatin1String("other name") || dialog == QLatin1String("changed")) {
+            driver.drag(0, QPoint(10, 50), QPoint(400, 50));
+            if (dialog == QLatin1String("changed")) {
+                QVERIFY(WriteFile(own, "written by another program"));
+                prompts->answer(QMessageBox::Yes);
+                prompts->answerDialog(2);
+            } else {
+                prompts->answer(QMessageBox::No);
+            }
+            prompts->answerDialog(typeHomework);
+            prompts->answer(QMessageBox::No);
+            QVERIFY(!view->SaveCurrent());
+            QCOMPARE(prompts->asked.last().kind, Prompts::Kind::Question);
+            QCOMPARE(prompts->asked.last().text, overwriteText);
+            QVERIFY(view->HasShapes());
+        } else {
+            // The main window's save as adds no extension: a name without one is refused with
+            // the reason, and nothing is written.
+            main->window.FileListPanel->FirstList->SetFileFolder(dir->path());
+            driver.drag(0, QPoint(10, 50), QPoint(400, 50));
+            prompts->answerFile(dir->filePath(QStringLiteral("homework")));
+            QVERIFY(QMetaObject::invokeMethod(&main->window, "saveAsSlot"));
+            QVERIFY(
+                prompts->asked.last().text.startsWith(QStringLiteral("The file save failed！")));
+            QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("homework"))));
+            QVERIFY(view->HasShapes());
+        }
+        QCOMPARE(ReadFile(existing), QByteArray("a picture the user keeps"));
     }
 
     // Under another name, with grey on: the list then shows the copy, and the original, whose

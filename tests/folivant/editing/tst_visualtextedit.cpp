@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -60,6 +61,20 @@ private slots:
         QCOMPARE(twoLines.topLeft(), QPoint(100, 100));
         QVERIFY(twoLines.height() > oneLine.height());
         QCOMPARE(twoLines.width(), oneLine.width());
+    }
+
+    // The editor grows to its text, so nothing of what is typed scrolls out of sight: the first
+    // letters stay whole while the last are typed.
+    void typedTextStaysInView()
+    {
+        editor->show();
+        editor->setFocus();
+        QTest::keyClicks(editor, QStringLiteral("Good work, Tom!"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClicks(editor, QStringLiteral("Well done"));
+        QCOMPARE(editor->horizontalScrollBar()->value(), 0);
+        QCOMPARE(editor->verticalScrollBar()->value(), 0);
+        QVERIFY(editor->viewport()->width() >= int(editor->document()->idealWidth()));
     }
 
     void neverSmallerThanMinimum()

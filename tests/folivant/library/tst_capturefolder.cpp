@@ -9,6 +9,61 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+// A window registered on the bus whose program accepts every connection and never answers, as a
+// hung capture program does. Plain system calls on a thread of its own.
+class SilentPeer {
+public:
+    explicit SilentPeer(qint64 id)
+        : path(QFile::encodeName(WindowBus::BusFolder() + "/" + QString::number(id)))
+    {
+        listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
+        ::unlink(path.constData());
+        ok = ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
+            && ::listen(listener, 64) == 0;
+        worker = std::thread([this] {
+            while (!stop) {
+                pollfd p { listener, POLLIN, 0 };
+                if (::poll(&p, 1, 20) > 0) {
+                    const int fd = ::accept(listener, nullptr, nullptr);
+                    if (fd >= 0) {
+                        held.push_back(fd);
+                        ++accepted;
+                    }
+                }
+            }
+        });
+    }
+    ~SilentPeer()
+    {
+        stop = true;
+        worker.join();
+        for (int fd : held)
+            ::close(fd);
+        ::close(listener);
+        ::unlink(path.constData());
+    }
+    QByteArray path;
+    bool ok = false;
+    std::atomic<int> accepted { 0 };
+
+private:
+    int listener = -1;
+    std::atomic<bool> stop { false };
+    std::vector<int> held;
+    std::thread worker;
+};
+
 class TestCaptureFolder : public QObject {
     Q_OBJECT
     QTemporaryDir busDir;
@@ -49,6 +104,43 @@ private slots:
         QCOMPARE(message(1).bytes, QByteArray("/x/\xc9\xa8\xc3\xe8")); // GBK, no terminating zero
         QCOMPARE(message(2).bytes, QByteArray());
         QCOMPARE(message(0).dwData, PreVideoDlg::FolderMessageTag);
+    }
+
+    // A capture program that takes the folder message and never answers holds up neither folder
+    // changes nor window-state changes: a timer on the GUI thread keeps its rate throughout.
+    void aSilentCaptureProgramDoesNotHoldUpTheWindow()
+    {
+        MainWindowScope main;
+        Folivant& window = main.window;
+        PreVideoDlg dialog(&window);
+        SilentPeer peer(987654321);
+        QVERIFY(peer.ok);
+        window.CaptureProgramWindow = 987654321;
+        window.show();
+
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0;
+        qint64 longest = 0;
+        QTimer timer;
+        timer.setInterval(10);
+        connect(&timer, &QTimer::timeout, [&] {
+            longest = qMax(longest, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        timer.start();
+        for (int i = 0; i < 6; ++i) {
+            dialog.setCurFolderSlot(QString("/x/F%1").arg(i));
+            window.setWindowState(i % 2 ? Qt::WindowMaximized : Qt::WindowMinimized);
+            QTest::qWait(100);
+        }
+        QCOMPARE(dialog.ScanFolder, QString("/x/F5"));
+        QTRY_VERIFY(peer.accepted >= 1);
+        QTest::qWait(300);
+        timer.stop();
+        // Each wait on the peer used to stop the window for 2 s.
+        QVERIFY2(longest < 1000, qPrintable(QString("%1 ms between ticks").arg(longest)));
+        window.setWindowState(Qt::WindowNoState);
     }
 
     void annotationFolderWhenNotFollowingTheTree()

@@ -1,9 +1,11 @@
 #include "CVxListView.h"
 #include "CustomEvents.h"
+#include "Language.h"
 #include "ListTestUtil.h"
 #include "PicDataItem.h"
 #include "ProgramState.h"
 #include "ScriptedPrompts.h"
+#include "UnshownNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +15,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The list's model: listing, adding, removing, queries, the current and previous path, the
 // drag data and the delete-after-move event.
@@ -38,7 +44,10 @@ private slots:
     void deleteMovedFiles_data();
     void deleteMovedFiles();
     void deleteMovedFilesOnlyOnce();
+    void deleteMovedFilesOfAFolderListedWithItsTrailingSlash();
     void tenThousandEntries();
+    void listingRemovesStaleTemporaryFiles();
+    void namesThatAreNotUtf8AreSaidOncePerFolder();
 
 private:
     QString path(const QString& name) const { return dir->filePath(name); }
@@ -475,6 +484,25 @@ void TestCVxListView::deleteMovedFilesOnlyOnce()
     QCOMPARE(list.Count(), 1);
 }
 
+// The work root is listed as "<root>/", its entries spelt "<root>//name"; the drag carries clean
+// paths and the folder tree copies those.
+void TestCVxListView::deleteMovedFilesOfAFolderListedWithItsTrailingSlash()
+{
+    QVERIFY(MakeListFile(path("a.jpg"), 2000));
+    QVERIFY(MakeListFile(path("b.jpg"), 1000));
+    CVxListView list;
+    list.SetFileFolder(dir->path() + "/");
+    list.SetAllSelected(true);
+    QScopedPointer<QMimeData> data(list.PrepareDragData());
+    QCOMPARE(data->urls(),
+        QList<QUrl>({ QUrl::fromLocalFile(path("a.jpg")), QUrl::fromLocalFile(path("b.jpg")) }));
+    QCoreApplication::postEvent(&list, new DeleteMovedFilesEvent({ path("a.jpg"), path("b.jpg") }));
+    QCoreApplication::sendPostedEvents(&list);
+    QVERIFY(!QFile::exists(path("a.jpg")));
+    QVERIFY(!QFile::exists(path("b.jpg")));
+    QCOMPARE(list.Count(), 0);
+}
+
 void TestCVxListView::tenThousandEntries()
 {
     CVxListView list;
@@ -488,6 +516,68 @@ void TestCVxListView::tenThousandEntries()
     QCOMPARE(list.ItemRect(9999), QRect(2, 2 + 22 * 9999, 250, 20));
     list.SetViewMode(ListViewMode::Icon);
     QCOMPARE(list.ItemRect(9999).y(), 20 + 120 * (9999 / list.ColumnCount()));
+}
+
+// What a write cut short by a crash left in the folder goes when the folder is listed: only our
+// own temporary names, and only those long untouched.
+void TestCVxListView::listingRemovesStaleTemporaryFiles()
+{
+    QVERIFY(MakeListFile(path("a.jpg"), 1000));
+    const qint64 old = QDateTime::currentSecsSinceEpoch() - 2 * 3600;
+    QVERIFY(MakeListFile(path("a.jpg.partial-5x0k2m9q1z"), old, "a full-size copy"));
+    QVERIFY(MakeListFile(path(".folivant-7h2k.tmp"), old, "a full-size copy"));
+    QVERIFY(MakeListFile(path("b.jpg.partial-4k"), QDateTime::currentSecsSinceEpoch(), "writing"));
+    QVERIFY(MakeListFile(path("notes.partial-v2.txt"), old, "not ours"));
+    CVxListView list;
+    list.SetFileFolder(dir->path() + "/");
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+        QStringList({ "a.jpg", "b.jpg.partial-4k", "notes.partial-v2.txt" }));
+    QCOMPARE(list.Count(), 1);
+}
+
+// Names in GBK bytes, as a Windows archive unpacks them: left out, and said once per folder.
+void TestCVxListView::namesThatAreNotUtf8AreSaidOncePerFolder()
+{
+    QVERIFY(LoadLanguage("1"));
+    ScriptedPrompts prompts;
+    UnshownNames::Reset();
+    auto raw = [&](const QByteArray& name) {
+        const QByteArray full = QFile::encodeName(dir->path()) + "/" + name;
+        const int fd = ::open(full.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        return fd >= 0 && ::close(fd) == 0;
+    };
+    QVERIFY(raw("\xd5\xd5\xc6\xac.jpg")); // 照片.jpg
+    QVERIFY(raw("\xb5\xda\xd2\xbb\xd2\xb3.PNG")); // 第一页.PNG
+    QVERIFY(raw("\xce\xc4\xb5\xb5.txt")); // not a picture: not counted
+    QVERIFY(MakeListFile(path("ok.jpg"), 1000));
+    CVxListView list;
+    list.SetFileFolder(dir->path());
+    QCOMPARE(list.Count(), 1);
+    QCOMPARE(list.Items[0].FileName, QString("ok.jpg"));
+    QCOMPARE(prompts.asked.size(), 0); // said after the listing, not inside it
+    QCoreApplication::processEvents();
+    QCOMPARE(prompts.asked.size(), 1);
+    QVERIFY(prompts.asked[0].kind == Prompts::Kind::Information);
+    QCOMPARE(prompts.asked[0].text,
+        QString("2 item(s) in %1 cannot be shown: their names are not valid UTF-8 (e.g. GBK "
+                "names from a Windows archive).")
+            .arg(dir->path()));
+    // Listed again, under any spelling: nothing more.
+    list.SetFileFolder(dir->path());
+    list.SetFileFolder(dir->path() + "/");
+    QCoreApplication::processEvents();
+    QCOMPARE(prompts.asked.size(), 1);
+    // A folder whose names are all readable says nothing.
+    QVERIFY(QDir(dir->path()).mkdir("clean"));
+    QVERIFY(MakeListFile(path("clean/x.jpg"), 1000));
+    list.SetFileFolder(path("clean"));
+    QCoreApplication::processEvents();
+    QCOMPARE(prompts.asked.size(), 1);
+    UnshownNames::Reset();
+    // The toolkit cannot name these to remove them.
+    for (const char* name :
+        { "\xd5\xd5\xc6\xac.jpg", "\xb5\xda\xd2\xbb\xd2\xb3.PNG", "\xce\xc4\xb5\xb5.txt" })
+        QVERIFY(::unlink((QFile::encodeName(dir->path()) + "/" + name).constData()) == 0);
 }
 
 QTEST_MAIN(TestCVxListView)

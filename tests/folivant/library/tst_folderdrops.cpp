@@ -7,6 +7,7 @@
 #include "CustomEvents.h"
 #include "CustomizeViewer.h"
 #include "FileJobProgress.h"
+#include "FileWork.h"
 #include "FolderNameDlg.h"
 #include "Folivant.h"
 #include "InfoDlg.h"
@@ -17,6 +18,7 @@
 #include "ScriptedPrompts.h"
 #include "TestUtil.h"
 
+#include <QDrag>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,7 +79,8 @@ class TestFolderDrops : public QObject {
             list()->SetSelected(i, names.contains(list()->Items[i].FileName));
     }
     // Drops data on the folder rel (empty: on empty space) and lets the copy and the move run.
-    void drop(QMimeData* data, const QString& rel, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    void drop(QMimeData* data, const QString& rel, Qt::KeyboardModifiers mods = Qt::NoModifier,
+        bool owned = true)
     {
         ClassifyWidget* t = tree();
         t->expandAll();
@@ -92,7 +95,8 @@ class TestFolderDrops : public QObject {
         accepted = event.isAccepted();
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
-        delete data;
+        if (owned)
+            delete data;
     }
     QStringList files(const QString& rel) const
     {
@@ -140,6 +144,98 @@ private slots:
         QCOMPARE(moves.paths.size(), 1);
         QCOMPARE(moves.paths[0], QStringList({ p("src/a.jpg"), p("src/b.jpg") }));
         QCOMPARE(list()->Count(), 1);
+        QCOMPARE(prompts->asked.size(), 0);
+    }
+
+    // A source goes only after its copy and the folder entry naming it are on the disk.
+    void aMovedSourceGoesAfterItsCopyIsOnTheDisk()
+    {
+        QStringList steps;
+        FileWork::SetObserver([&](FileWork::Step step, const QString& path) {
+            const char* what = step == FileWork::Step::FlushFile ? "file "
+                : step == FileWork::Step::FlushFolder            ? "folder "
+                                                                 : "remove ";
+            steps << what + path;
+        });
+        select({ "a.jpg", "b.jpg" });
+        drop(list()->PrepareDragData(), "dst");
+        FileWork::SetObserver({});
+        QCOMPARE(files("src"), QStringList { "c.jpeg" });
+        for (const QString name : { "a.jpg", "b.jpg" }) {
+            const int removed = steps.indexOf("remove " + p("src/" + name));
+            const int flushed = steps.indexOf("file " + p("dst/" + name));
+            QVERIFY2(removed >= 0 && flushed >= 0, qPrintable(steps.join('\n')));
+            QVERIFY2(flushed < removed, qPrintable(steps.join('\n')));
+            const int folder = steps.indexOf("folder " + p("dst"), flushed);
+            QVERIFY2(folder > flushed && folder < removed, qPrintable(steps.join('\n')));
+        }
+    }
+
+    // The user's own way: the folder is listed as the tree announces it (the work root with a
+    // trailing "/"), the pictures are picked with the mouse, the press on one of them starts a
+    // drag of its own data, and that data is dropped on a folder.
+    void aRealDragOfTheSelectionMovesIt_data()
+    {
+        QTest::addColumn<QString>("folder"); // "" the work root, as after the start; else clicked
+        QTest::addColumn<QStringList>("picked"); // the first clicked, the others with the key
+        QTest::addColumn<int>("key"); // Qt::KeyboardModifier that picks the others
+        QTest::addColumn<QString>("pressed"); // the entry the drag starts on
+        QTest::newRow("two in the work root, Ctrl")
+            << "" << QStringList { "r1.jpg", "r2.jpg" } << int(Qt::ControlModifier) << "r2.jpg";
+        QTest::newRow("two in the work root, Shift, dragged by the first")
+            << "" << QStringList { "r1.jpg", "r2.jpg" } << int(Qt::ShiftModifier) << "r1.jpg";
+        QTest::newRow("one in the work root")
+            << "" << QStringList { "r2.jpg" } << int(Qt::NoModifier) << "r2.jpg";
+        QTest::newRow("two in a folder, Ctrl")
+            << "src" << QStringList { "a.jpg", "b.jpg" } << int(Qt::ControlModifier) << "b.jpg";
+    }
+    void aRealDragOfTheSelectionMovesIt()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QStringList, picked);
+        QFETCH(int, key);
+        QFETCH(QString, pressed);
+        qint64 time = 5000;
+        for (const char* name : { "r1.jpg", "r2.jpg", "r3.jpg" })
+            QVERIFY(MakeListFile(p(name), time--, QByteArray("root ") + name));
+        // The window lists the work root as at the start, announced with its trailing "/".
+        tree()->refreshWorkPathSlot();
+        QCOMPARE(CurFolderPath, p(""));
+        ClassifyWidget* t = tree();
+        t->expandAll();
+        if (!folder.isEmpty())
+            QTest::mouseClick(
+                t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->FindItem(folder)).center());
+        auto at = [this](const QString& name) {
+            for (int i = 0; i < list()->Count(); ++i)
+                if (list()->Items[i].FileName == name)
+                    return list()->ItemRect(i).center();
+            return QPoint(-1, -1);
+        };
+        Click(list(), at(picked[0]));
+        for (int k = 1; k < picked.size(); ++k)
+            Click(list(), at(picked[k]), Qt::KeyboardModifiers(key));
+        QCOMPARE(list()->SelectedCount(), picked.size());
+
+        // Press on a picked entry and move: the list starts its drag.
+        SendMouse(list(), QEvent::MouseButtonPress, at(pressed), Qt::LeftButton, Qt::LeftButton);
+        SendMouse(
+            list(), QEvent::MouseMove, at(pressed) + QPoint(5, -40), Qt::NoButton, Qt::LeftButton);
+        const QList<QDrag*> drags = list()->findChildren<QDrag*>();
+        QVERIFY(!drags.isEmpty());
+        QMimeData* data = drags.last()->mimeData();
+        QCOMPARE(data->urls().size(), picked.size());
+        drop(data, "dst", Qt::NoModifier, false);
+
+        const QString from = folder.isEmpty() ? QString() : folder + "/";
+        for (const QString& name : picked) {
+            QVERIFY2(!QFile::exists(p(from + name)), qPrintable(name));
+            QCOMPARE(ReadFile(p("dst/" + name)),
+                (folder.isEmpty() ? "root " : "source ") + name.toLatin1());
+        }
+        for (const PixListItem& entry : std::as_const(list()->Items))
+            QVERIFY2(!picked.contains(entry.FileName), qPrintable(entry.FileName));
+        QCOMPARE(moves.paths.size(), 1);
         QCOMPARE(prompts->asked.size(), 0);
     }
 
@@ -214,8 +310,10 @@ private slots:
             ReadFile(p("dst/b.jpg")), QByteArray(how == "vanished" ? "source b.jpg" : "old b"));
         if (how == "written")
             QCOMPARE(ReadFile(p("dst/a.jpg")), QByteArray("source b.jpg"));
+        // The message names the file that was not copied.
         if (how == "vanished")
-            QVERIFY(prompts->hasText(LanguageText("STRING_YOU_WENJIAN_WEI_NENG_FUZHI").arg(1)));
+            QVERIFY(prompts->hasText(
+                LanguageText("STRING_YOU_WENJIAN_WEI_NENG_FUZHI").arg(1) + "\na.jpg"));
     }
 
     void overwriteReplacesThePictureAndItsPages_data()

@@ -3,14 +3,20 @@
 #include "ClassifyWidget.h"
 #include "Folivant.h"
 #include "Language.h"
+#include "MainWindowScope.h"
+#include "PicDataItem.h"
 #include "ProgramState.h"
 #include "ScriptedPrompts.h"
 #include "TestUtil.h"
+#include "UnshownNames.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 static QStringList childNames(QTreeWidgetItem* item)
 {
@@ -102,6 +108,105 @@ private slots:
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, QPoint(5, 390));
         QCOMPARE(spy.count(), 2);
         QVERIFY(!tree.CurItem);
+    }
+
+    // The work root is announced with a trailing "/": neither the start nor a click on the
+    // root or a folder may rewrite a side file whose stored path is already right.
+    void startAndClicksWriteNoSideFile()
+    {
+        QTemporaryDir work;
+        const QString workRoot = work.path();
+        struct Stamp {
+            ino_t inode;
+            qint64 sec, nsec;
+        };
+        auto stamp = [](const QString& path) {
+            struct stat st { };
+            ::stat(QFile::encodeName(path).constData(), &st);
+            return Stamp { st.st_ino, qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec) };
+        };
+        QHash<QString, Stamp> before;
+        // 3,000 side files in 30 folders below the root and 1 in the root, each naming itself.
+        for (int f = 0; f <= 30; ++f) {
+            const QString folder = f == 0 ? workRoot : workRoot + QString("/F%1").arg(f);
+            QVERIFY(QDir().mkpath(folder));
+            for (int i = 0; i < (f == 0 ? 1 : 100); ++i) {
+                const QString path = folder + QString("/p%1.zelvodata").arg(i);
+                QByteArray bytes;
+                QDataStream stream(&bytes, QIODevice::WriteOnly);
+                WritePicDataItem(stream,
+                    PicDataItem(path, QString("p%1.jpg").arg(i), "JPG", 0, PicPropertyFlags()));
+                QVERIFY(WriteFile(path, bytes));
+                before.insert(path, stamp(path));
+            }
+        }
+        QCOMPARE(before.size(), 3001);
+        auto rewritten = [&] {
+            int n = 0;
+            for (auto it = before.cbegin(); it != before.cend(); ++it) {
+                const Stamp now = stamp(it.key());
+                n += now.inode != it->inode || now.sec != it->sec || now.nsec != it->nsec;
+            }
+            return n;
+        };
+
+        ScopedProgramFolder program;
+        ScriptedPrompts prompts;
+        StartPath = workRoot;
+        MainWindowScope scope;
+        scope.window.resize(1000, 700);
+        scope.window.show();
+        QCOMPARE(CurFolderPath, workRoot + "/");
+        QCOMPARE(rewritten(), 0);
+
+        ClassifyWidget* tree = scope.window.FolderPanel->ToolWidget->Tree;
+        tree->expandAll();
+        auto click = [tree](QTreeWidgetItem* item) {
+            QTest::mouseClick(
+                tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        };
+        click(tree->RootItem);
+        QCOMPARE(CurFolderPath, workRoot + "/");
+        QCOMPARE(rewritten(), 0);
+        click(tree->FindItem("F1"));
+        QCOMPARE(CurFolderPath, workRoot + "/F1");
+        QCOMPARE(rewritten(), 0);
+        click(tree->RootItem);
+        QCOMPARE(rewritten(), 0);
+    }
+
+    // Folders named in GBK bytes (a Windows archive) stay out of the tree, and the tree says so
+    // once for each folder that holds them.
+    void foldersWhoseNamesAreNotUtf8AreSaidOnce()
+    {
+        QTemporaryDir work;
+        const QByteArray base = QFile::encodeName(work.path());
+        QVERIFY(::mkdir((base + "/\xce\xc4\xb5\xb5").constData(), 0755) == 0); // 文档
+        QVERIFY(::mkdir((base + "/ok").constData(), 0755) == 0);
+        QVERIFY(::mkdir((base + "/ok/\xd5\xd5\xc6\xac").constData(), 0755) == 0); // 照片
+        QVERIFY(::mkdir((base + "/ok/\xb5\xda\xd2\xbb").constData(), 0755) == 0); // 第一
+        QVERIFY(::mkdir((base + "/ok/fine").constData(), 0755) == 0);
+        ScriptedPrompts prompts;
+        UnshownNames::Reset();
+        ClassifyWidget tree;
+        tree.GetBasicFolderSlot(work.path());
+        QCOMPARE(childNames(tree.RootItem), QStringList { "ok" });
+        QCOMPARE(childNames(tree.RootItem->child(0)), QStringList { "fine" });
+        QCoreApplication::processEvents();
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked[0].text,
+            QString("1 item(s) in %1 cannot be shown: their names are not valid UTF-8 (e.g. GBK "
+                    "names from a Windows archive).\n")
+                    .arg(work.path())
+                + UnshownNames::Text(work.path() + "/ok", 2));
+        tree.refreshWorkPathSlot();
+        QCoreApplication::processEvents();
+        QCOMPARE(prompts.asked.size(), 1);
+        UnshownNames::Reset();
+        // The toolkit cannot name these to remove them.
+        for (const char* name :
+            { "/\xce\xc4\xb5\xb5", "/ok/\xd5\xd5\xc6\xac", "/ok/\xb5\xda\xd2\xbb" })
+            QVERIFY(::rmdir((base + name).constData()) == 0);
     }
 
     void defaultWorkFoldersAndShift()

@@ -185,6 +185,49 @@ private slots:
         QVERIFY(list()->Items[0].Selected);
     }
 
+    // After a delete the list selects the entry that took the place of the last one removed; the
+    // editor shows that entry, or nothing when the list is empty, never another picture.
+    void afterADeleteTheSelectedPictureIsShown_data()
+    {
+        QTest::addColumn<QStringList>("chosen"); // of 1.jpg (newest, first) to 5.jpg
+        QTest::addColumn<QString>("shown"); // empty: nothing
+        QTest::newRow("one in the middle") << QStringList { "3.jpg" } << "4.jpg";
+        QTest::newRow("two apart") << QStringList { "2.jpg", "4.jpg" } << "5.jpg";
+        QTest::newRow("the first") << QStringList { "1.jpg" } << "2.jpg";
+        QTest::newRow("the last two") << QStringList { "4.jpg", "5.jpg" } << "3.jpg";
+        QTest::newRow("all") << QStringList { "1.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg" } << "";
+    }
+    void afterADeleteTheSelectedPictureIsShown()
+    {
+        QFETCH(QStringList, chosen);
+        QFETCH(QString, shown);
+        qint64 time = 5000;
+        for (const char* n : { "1.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg" }) {
+            picture(QString("f/") + n);
+            QVERIFY(MakeListFile(p(QString("f/") + n), time--, ReadFile(p(QString("f/") + n))));
+        }
+        list()->SetFileFolder(p("f"));
+        QCOMPARE(list()->Items[0].FileName, QString("1.jpg"));
+        // As a user does it: a click on the first, Ctrl+clicks on the others, a right click on
+        // the last of them and Delete from its menu.
+        Click(list(), list()->ItemRect(index(chosen[0])).center());
+        for (int k = 1; k < chosen.size(); ++k)
+            Click(list(), list()->ItemRect(index(chosen[k])).center(), Qt::ControlModifier);
+        QCOMPARE(list()->SelectedCount(), chosen.size());
+        prompts->answerDialog(1);
+        command(chosen.last(), "STRING_SHANCHU");
+        QCOMPARE(list()->Count(), 5 - chosen.size());
+
+        QStringList selected;
+        for (const PixListItem& entry : std::as_const(list()->Items))
+            if (entry.Selected)
+                selected << entry.FileName;
+        QCOMPARE(selected, shown.isEmpty() ? QStringList() : QStringList { shown });
+        QCOMPARE(
+            window->CentralView->GetCurItemPath(), shown.isEmpty() ? QString() : p("f/" + shown));
+        QCOMPARE(list()->GetCurItemPath(), window->CentralView->GetCurItemPath());
+    }
+
     void deleteTakesThePagedPictureAndItsEntry()
     {
         picture("f/a.jpg");
@@ -286,7 +329,9 @@ private slots:
         QCOMPARE(QDir(p("out")).entryList(QDir::Files), QStringList({ "a.jpg", "b.jpg", "x.jpg" }));
         QCOMPARE(ReadFile(p("out/a.jpg")), QByteArray("mine"));
         QCOMPARE(ReadFile(p("out/x.jpg")), ReadFile(p("elsewhere/x.jpg")));
-        QVERIFY(prompts->hasText(LanguageText("STRING_YOU_WENJIAN_WEI_NENG_FUZHI").arg(1)));
+        // The message names the file that was not copied.
+        QVERIFY(
+            prompts->hasText(LanguageText("STRING_YOU_WENJIAN_WEI_NENG_FUZHI").arg(1) + "\na.jpg"));
 
         // Export pages: the paged pictures beside each entry's own picture.
         QVERIFY(WriteFile(p("elsewhere/x.tif"), "pages"));

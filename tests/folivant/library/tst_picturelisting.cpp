@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
@@ -34,6 +35,7 @@ private slots:
     void sideFilePath();
     void filters_data();
     void filters();
+    void namesThatAreNotUtf8();
 };
 
 void TestPictureListing::listing_data()
@@ -183,6 +185,43 @@ void TestPictureListing::filters()
     if (kindShown >= 0)
         kindFilter[kindShown] = kindShown;
     QCOMPARE(RecordPassesFilters(record, kindFilter, filterOn, ParseFlags(wanted)), passes);
+}
+
+// GBK bytes, as a Windows archive unpacks them: left out of both listings, and counted.
+void TestPictureListing::namesThatAreNotUtf8()
+{
+    QTemporaryDir dir;
+    const QByteArray base = QFile::encodeName(dir.path()) + "/";
+    auto file = [&](const QByteArray& name) {
+        const int fd = ::open((base + name).constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        return fd >= 0 && ::close(fd) == 0;
+    };
+    QVERIFY(file("\xd5\xd5\xc6\xac.jpg")); // 照片.jpg
+    QVERIFY(file("\xb5\xda\xd2\xbb\xd2\xb3.TIF")); // 第一页.TIF
+    QVERIFY(file("\xce\xc4.txt")); // not a picture
+    QVERIFY(file(".\xd5\xd5.jpg")); // hidden
+    QVERIFY(MakeFile(dir.filePath("ok.jpg"), 100));
+    QVERIFY(::mkdir((base + "\xce\xc4\xb5\xb5").constData(), 0755) == 0); // 文档
+    QVERIFY(::mkdir((base + "\xb5\xda.jpg").constData(), 0755) == 0); // a folder: no picture
+    QVERIFY(::mkdir((base + "b").constData(), 0755) == 0);
+    QVERIFY(::mkdir((base + "A").constData(), 0755) == 0);
+    QVERIFY(::mkdir((base + ".hidden").constData(), 0755) == 0);
+    QVERIFY(QFile::link(dir.filePath("b"), dir.filePath("link")));
+    QVERIFY(::symlink("b", (base + "\xc1\xb4").constData()) == 0); // a link: never shown
+
+    int unshown = -1;
+    QCOMPARE(ListPictureFileNames(dir.path(), &unshown), QStringList { "ok.jpg" });
+    QCOMPARE(unshown, 2);
+    QCOMPARE(ListSubFolderNames(dir.path(), &unshown), QStringList({ "A", "b" }));
+    QCOMPARE(unshown, 2);
+    QCOMPARE(ListSubFolderNames(dir.filePath("missing"), &unshown), QStringList());
+    QCOMPARE(unshown, 0);
+    // The toolkit cannot name these to remove them.
+    for (const char* name : { "\xd5\xd5\xc6\xac.jpg", "\xb5\xda\xd2\xbb\xd2\xb3.TIF",
+             "\xce\xc4.txt", ".\xd5\xd5.jpg", "\xc1\xb4" })
+        QVERIFY(::unlink((base + name).constData()) == 0);
+    for (const char* name : { "\xce\xc4\xb5\xb5", "\xb5\xda.jpg" })
+        QVERIFY(::rmdir((base + name).constData()) == 0);
 }
 
 QTEST_GUILESS_MAIN(TestPictureListing)

@@ -22,7 +22,33 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
+#include <malloc.h>
 #include <signal.h>
+#include <unistd.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZELVO_HAS_ASAN_FEATURE 1
+#endif
+#endif
+#ifndef ZELVO_HAS_ASAN_FEATURE
+#define ZELVO_HAS_ASAN_FEATURE 0
+#endif
+#if defined(__SANITIZE_ADDRESS__) || ZELVO_HAS_ASAN_FEATURE
+#include <sanitizer/allocator_interface.h>
+#endif
+
+// Bytes the process holds on its heap right now (freed memory the allocator keeps, or the address
+// sanitizer's quarantine, not counted).
+static qint64 LiveHeapBytes()
+{
+#if defined(__SANITIZE_ADDRESS__) || ZELVO_HAS_ASAN_FEATURE
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#endif
+}
 
 class TestCaptureLink : public QObject {
     Q_OBJECT
@@ -163,6 +189,129 @@ private slots:
         QCOMPARE(window.CentralView->GetCurItemPath(), third);
         QCOMPARE(ReadFile(second), secondBefore); // the edit went into the first picture only
         QVERIFY(QImage(first).isGrayscale());
+    }
+
+    // A sender that floods the window while a question is open: the waiting reports stay bounded,
+    // are handled a slice at a time with the window painting in between once the question has
+    // closed, and a report of a file that is not there gets no entry.
+    void aFloodBehindAQuestionStaysBoundedAndTheWindowPaints()
+    {
+        ScriptedPrompts prompts;
+        Folivant window;
+        window.resize(1000, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTemporaryDir folder;
+        const QString first = folder.filePath("first.png");
+        const QString second = folder.filePath("second.png");
+        QStringList pictures;
+        for (int i = 0; i < 10; ++i)
+            pictures << folder.filePath(QString("cap-%1.png").arg(i));
+        for (const QString& p : pictures + QStringList { first, second })
+            QVERIFY(QFile::copy(picture, p));
+        window.PreviewDialog->setCurFolderSlot(folder.path());
+        // Each report its own allocation, as each arrives from the bus: the path, its terminating
+        // zero and the rest of a full-size frame.
+        const auto message = [](const QString& path) {
+            WindowBus::Message m;
+            m.dwData = 77;
+            m.bytes = QByteArray(reinterpret_cast<const char*>(path.utf16()), path.size() * 2);
+            m.bytes.append(QByteArray(60000 - m.bytes.size(), '\0'));
+            return m;
+        };
+        window.winEvent(message(first));
+        const int before = list(window)->Count();
+        window.CentralView->DoGray(true); // an edit, so the next picture asks first
+
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> paints;
+        struct PaintSpy : QObject {
+            std::function<void()> seen;
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint && o->isWidgetType())
+                    seen();
+                return false;
+            }
+        } spy;
+        spy.seen = [&] { paints << clock.elapsed(); };
+        qApp->installEventFilter(&spy);
+
+        const int reports = 10000;
+        qint64 heapGrowth = -1;
+        int countDuringQuestion = -1;
+        qint64 closedAt = -1;
+        prompts.onMessage = [&](const ScriptedPrompts::Entry&) {
+            if (closedAt >= 0)
+                return;
+            const qint64 heapBefore = LiveHeapBytes();
+            for (int i = 0; i < reports; ++i)
+                window.winEvent(
+                    message(i % 2 == 0 ? pictures.at((i / 2) % pictures.size())
+                                       : folder.filePath(QString("missing-%1.png").arg(i))));
+            heapGrowth = LiveHeapBytes() - heapBefore;
+            closedAt = clock.elapsed();
+            countDuringQuestion = list(window)->Count();
+        };
+        prompts.answer(QMessageBox::No);
+        window.winEvent(message(second));
+        QVERIFY(closedAt >= 0);
+        QCOMPARE(countDuringQuestion, before + 1); // the second picture, whose showing asked
+        // 10,000 reports of 60 kB would hold 600 MB.
+        QVERIFY2(heapGrowth < 100 << 20, qPrintable(QString::number(heapGrowth)));
+
+        // Of the reports kept, every other one names a file that is there.
+        const int expected = before + 1 + Folivant::MaxPendingReports / 2;
+        QTRY_COMPARE_WITH_TIMEOUT(list(window)->Count(), expected, 60000);
+        const qint64 doneAt = clock.elapsed();
+        QTest::qWait(200);
+        qApp->removeEventFilter(&spy);
+        QCOMPARE(list(window)->Count(), expected);
+        for (int i = 0; i < list(window)->Count(); ++i)
+            QVERIFY2(!list(window)->GetItemPath(i).contains("missing"),
+                qPrintable(list(window)->GetItemPath(i)));
+
+        // From the close of the question to the last report handled, the window painted at least
+        // every 100 ms.
+        qint64 last = closedAt;
+        qint64 longest = 0;
+        for (qint64 t : std::as_const(paints)) {
+            if (t <= closedAt)
+                continue;
+            if (t > doneAt)
+                break;
+            longest = qMax(longest, t - last);
+            last = t;
+        }
+        longest = qMax(longest, doneAt - last);
+        QVERIFY2(longest < 100, qPrintable(QString("%1 ms without a paint").arg(longest)));
+    }
+
+    // A bus folder that is not private leaves the capture program no way in: the window says so
+    // once, naming the folder.
+    void noPrivateBusFolderIsSaidOnce()
+    {
+        QTemporaryDir open;
+        const QString folder = open.filePath("bus");
+        QVERIFY(QDir().mkdir(folder));
+        QFile::setPermissions(folder, QFile::Permissions(0x7777)); // open to everyone
+        const QByteArray saved = qgetenv("ZELVO_BUS_FOLDER");
+        qputenv("ZELVO_BUS_FOLDER", QFile::encodeName(folder));
+        ScriptedPrompts prompts;
+        {
+            Folivant window;
+            QTRY_COMPARE(prompts.count(Prompts::Kind::Warning), 1);
+            QVERIFY(prompts.asked.at(0).text.startsWith(
+                "No private folder for the link with the capture program"));
+            QVERIFY(prompts.asked.at(0).text.contains(folder));
+            QTest::qWait(100);
+            QCOMPARE(prompts.count(Prompts::Kind::Warning), 1);
+        }
+        qputenv("ZELVO_BUS_FOLDER", saved);
+        Folivant fine;
+        QTest::qWait(50);
+        QCOMPARE(prompts.count(Prompts::Kind::Warning), 1);
     }
 
     // A menu and a file dialog run modal loops like a question: reports wait for them too.

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
@@ -81,7 +82,12 @@ private slots:
         CurLangPackage = LangPackage();
         FallbackLangPackage = LangPackage();
     }
-    void cleanup() { ApplyQtTranslation("1"); }
+    // Back to Qt's English and the literals as written, for the tests that follow.
+    void cleanup()
+    {
+        ScopedProgramFolder withoutTranslations;
+        ApplyQtTranslation("1");
+    }
 
     void everyLanguage_data()
     {
@@ -95,6 +101,10 @@ private slots:
     {
         QFETCH(int, code);
         ScopedProgramFolder folder({ "lang.xml" });
+        // The literal texts' translations, which switch with the language too.
+        QDir().mkpath(folder.file("translations"));
+        for (const QString& name : QDir(shipped + "/translations").entryList(QDir::Files))
+            QFile::copy(shipped + "/translations/" + name, folder.file("translations/" + name));
         QVERIFY(WriteFile(folder.file("Language.ini"), "; shipped\n[Country]\nID=-1\n"));
         const QString before = code == 1 ? "0" : "1";
         LanguageCode = before;
@@ -102,7 +112,6 @@ private slots:
         ScriptedPrompts prompts;
         Folivant w;
         const QString oldStatusTip = w.MoveAction->statusTip();
-        const QString oldBarTitle = w.ImgProcBar->windowTitle();
         const QString oldPdfText = w.PdfAction->text();
         const QString oldExitText = w.ExitAction->text();
         const QString oldListProperty = w.FileListPanel->FirstList->SetPropertyAction->text();
@@ -152,12 +161,17 @@ private slots:
 
         // What stays as it was made.
         QCOMPARE(w.MoveAction->statusTip(), oldStatusTip);
-        QCOMPARE(w.ImgProcBar->windowTitle(), oldBarTitle);
+        // Literal texts are in the new language.
+        QCOMPARE(w.ImgProcBar->windowTitle(),
+            QCoreApplication::translate("Folivant", "图像处理功能工具条"));
         QCOMPARE(w.PdfAction->text(), oldPdfText);
         QCOMPARE(w.ExitAction->text(), oldExitText);
         QCOMPARE(list->SetPropertyAction->text(), oldListProperty);
-        QCOMPARE(w.PicComposeAction->text(), QString("图片组合"));
-        QCOMPARE(w.LanguageCombo->itemText(1), QString("English(英文)"));
+        QCOMPARE(w.PicComposeAction->text(), QCoreApplication::translate("Folivant", "图片组合"));
+        QCOMPARE(
+            w.LanguageCombo->itemText(1), QCoreApplication::translate("Folivant", "English(英文)"));
+        if (code != 0)
+            QVERIFY(w.PicComposeAction->text() != QString("图片组合"));
 
         // Qt's own buttons: in the language where the system has Qt's translation of it.
         const QString qtName = QtTranslationName(QString::number(code));

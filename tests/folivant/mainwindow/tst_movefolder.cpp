@@ -4,6 +4,7 @@
 #include "ClassifyToolWidget.h"
 #include "ClassifyView.h"
 #include "ClassifyWidget.h"
+#include "CopyFailures.h"
 #include "FileJobProgress.h"
 #include "FileWork.h"
 #include "Folivant.h"
@@ -105,6 +106,79 @@ private slots:
         QVERIFY(!window->FolderPanel->ToolWidget->Tree->FindItem("A"));
         QCOMPARE(prompts.asked.last().text, LanguageText("STRING_QIANYI_WANCHENG"));
         QCOMPARE(prompts.count(Prompts::Kind::Folder), 1);
+    }
+
+    // A power cut right after a move must not lose both: every copied file, every folder of the
+    // copy and the folder that holds it are on the disk before the source is deleted.
+    void theCopyIsOnTheDiskBeforeTheSourceGoes()
+    {
+        QStringList steps;
+        FileWork::SetObserver([&](FileWork::Step step, const QString& path) {
+            const char* what = step == FileWork::Step::FlushFile ? "file "
+                : step == FileWork::Step::FlushFolder            ? "folder "
+                                                                 : "remove ";
+            steps << what + path;
+        });
+        ScriptedPrompts prompts;
+        auto window = windowOn("A");
+        prompts.answerFile(dest);
+        window->moveDirSlot();
+        FileWork::SetObserver({});
+        QVERIFY(!FileWork::Exists(w("A")));
+
+        const int removed = steps.indexOf("remove " + w("A"));
+        QVERIFY2(removed >= 0, qPrintable(steps.join('\n')));
+        QCOMPARE(steps.count("remove " + w("A")), 1);
+        const QStringList before = steps.mid(0, removed);
+        for (const QString& file : { "A/a.jpg", "A/.hidden", "A/sub/deeper/b.png" })
+            QVERIFY2(before.contains("file " + dest + "/" + file), qPrintable(file));
+        for (const QString& folder : { "A", "A/sub", "A/sub/deeper" })
+            QVERIFY2(before.contains("folder " + dest + "/" + folder), qPrintable(folder));
+        QVERIFY(before.contains("folder " + dest));
+        // A folder's entries are flushed after the files in it.
+        QVERIFY(before.indexOf("folder " + dest + "/A/sub/deeper")
+            > before.indexOf("file " + dest + "/A/sub/deeper/b.png"));
+    }
+
+    // A move that cannot copy a file names it; the source stays whole.
+    void aFailedMoveNamesWhatWasNotCopied()
+    {
+        // The destination has a folder A already, with another a.jpg that a move never replaces.
+        QVERIFY(QDir().mkpath(dest + "/A"));
+        QVERIFY(MakeListFile(dest + "/A/a.jpg", 1300000000, "other a"));
+        const QStringList source = listing(work);
+        const QStringList target = listing(dest);
+        ScriptedPrompts prompts;
+        auto window = windowOn("A");
+        prompts.answerFile(dest);
+        window->moveDirSlot();
+        QCOMPARE(listing(work), source);
+        QCOMPARE(listing(dest), target);
+        QCOMPARE(prompts.asked.last().text,
+            LanguageText("STRING_QIANYI_WEI_WANCHENG") + "\n" + dest + "/A\n"
+                + LanguageText("STRING_YOU_WENJIAN_WEI_NENG_FUZHI").arg(1) + "\nA/a.jpg");
+    }
+
+    void copyFailureTextNamesTheFirstFew_data()
+    {
+        QTest::addColumn<int>("failed");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("after"); // what follows the count's line
+        QTest::newRow("one") << 1 << QStringList { "a.jpg" } << "\na.jpg";
+        QTest::newRow("five") << 5 << QStringList { "1", "2", "3", "4", "5" } << "\n1\n2\n3\n4\n5";
+        QTest::newRow("seven, seven names")
+            << 7 << QStringList { "1", "2", "3", "4", "5", "6", "7" } << "\n1\n2\n3\n4\n5\n…";
+        QTest::newRow("seven, five names kept")
+            << 7 << QStringList { "1", "2", "3", "4", "5" } << "\n1\n2\n3\n4\n5\n…";
+        QTest::newRow("no names") << 2 << QStringList() << "";
+    }
+    void copyFailureTextNamesTheFirstFew()
+    {
+        QFETCH(int, failed);
+        QFETCH(QStringList, names);
+        QFETCH(QString, after);
+        QCOMPARE(CopyFailureText(failed, names),
+            LanguageText("STRING_YOU_WENJIAN_WEI_NENG_FUZHI").arg(failed) + after);
     }
 
     void moveWithinTheWorkRootShowsInTheTree()

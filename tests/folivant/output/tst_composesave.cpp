@@ -196,6 +196,61 @@ private slots:
         QCOMPARE(firstListEntries(out("long.tif")), 1);
     }
 
+    // A name whose pair exists, composed again into pages only (the long picture is too tall):
+    // after the user agreed to replace the name, the old long picture goes with the old pages.
+    // One it cannot remove is named in the message; a failed run keeps the old pair.
+    void pagesOnlyReplaceThePair_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("replaced") << "replaced";
+        QTest::newRow("old picture cannot be removed") << "kept";
+        QTest::newRow("failed run") << "failed";
+    }
+    void pagesOnlyReplaceThePair()
+    {
+        QFETCH(QString, how);
+        if (how == "kept") {
+            // A folder under the picture's name stands for a file that cannot be removed.
+            QVERIFY(QDir().mkpath(out("pair.jpg/inside")));
+        } else {
+            QVERIFY(WriteFile(out("pair.jpg"), "old picture"));
+        }
+        QVERIFY(WriteFile(out("pair.tif"), "old pages"));
+        window->FileListPanel->FirstList->SetFileFolder(CurFolderPath);
+        // Three pictures 30,000 rows high: too tall for one JPEG picture together.
+        const QString tall = picture("tall.png", { 100, 30000 }, QColor(40, 90, 160));
+        const QString lost = picture("lost.png", { 100, 30000 }, Qt::red);
+        drop({ tall, tall, how == "failed" ? lost : tall });
+        if (how == "failed")
+            QVERIFY(QFile::remove(lost));
+        ScriptedPrompts prompts;
+        save(prompts, "pair", 1);
+        QCOMPARE(prompts.count(Prompts::Kind::Dialog), 2); // the name, the overwrite question
+
+        if (how == "failed") {
+            QCOMPARE(prompts.asked.last().title, QStringLiteral("错误"));
+            QCOMPARE(ReadFile(out("pair.jpg")), QByteArray("old picture"));
+            QCOMPARE(ReadFile(out("pair.tif")), QByteArray("old pages"));
+            QCOMPARE(Entries(CurFolderPath), (QStringList { "pair.jpg", "pair.tif" }));
+            QCOMPARE(firstListEntries(out("pair.jpg")), 1);
+            return;
+        }
+        QCOMPARE(tiffPages(out("pair.tif")).size(), 3);
+        QCOMPARE(firstListEntries(out("pair.tif")), 1);
+        const QString done = QStringLiteral("组合完毕！\n")
+            + LanguageText("STRING_ZUHETU_TAICHANG_ZHI_BAOCUN_FENYE");
+        if (how == "replaced") {
+            QCOMPARE(Entries(CurFolderPath), QStringList { "pair.tif" });
+            QCOMPARE(firstListEntries(out("pair.jpg")), 0);
+            QCOMPARE(prompts.asked.last().text, done);
+        } else {
+            QCOMPARE(Entries(CurFolderPath), (QStringList { "pair.jpg", "pair.tif" }));
+            QCOMPARE(prompts.asked.last().text,
+                done + '\n' + LanguageText("STRING_JIU_ZUHETU_WEI_SHANCHU") + '\n'
+                    + out("pair.jpg"));
+        }
+    }
+
     void refusedNames_data()
     {
         QTest::addColumn<QString>("name");

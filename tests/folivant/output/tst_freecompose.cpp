@@ -247,6 +247,63 @@ private slots:
         QCOMPARE(canvas->height(), 1040);
     }
 
+    // A name whose pair exists, composed again into pages only (the long picture is too tall for
+    // one JPEG picture): after the user agreed to replace the name, the old long picture goes
+    // with the old pages; a failed run keeps the old pair.
+    void pagesOnlyReplaceThePair_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("replaced") << false;
+        QTest::newRow("failed run") << true;
+    }
+    void pagesOnlyReplaceThePair()
+    {
+        QFETCH(bool, fails);
+        QVERIFY(WriteFile(out("pair(组合).jpg"), "old picture"));
+        QVERIFY(WriteFile(out("pair(组合).tif"), "old pages"));
+        CVxListView* first = window->FileListPanel->FirstList;
+        first->SetFileFolder(CurFolderPath);
+        // Two pages 100 pixels wide and 40,000 high, 312,000 rows of the canvas each, a picture
+        // on each: 80,000 rows together.
+        const int pageWidth = window->PageHeight;
+        const int pageHeight = window->PageWidth;
+        window->PageHeight = 100;
+        window->PageWidth = 40000;
+        canvas->setFixedHeight(624000);
+        const QString block = picture("block.png", { 100, 400 }, Qt::darkMagenta);
+        canvas->AddItem(block, QPoint(0, 0));
+        canvas->AddItem(block, QPoint(0, 312010));
+        if (fails)
+            QVERIFY(QFile::remove(block));
+        ScriptedPrompts prompts;
+        AnswerName(prompts, "pair");
+        prompts.answerDialog(1);
+        view->ComposeButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!canvas->IsSaving(), 60000);
+        window->PageHeight = pageWidth;
+        window->PageWidth = pageHeight;
+
+        QCOMPARE(prompts.count(Prompts::Kind::Dialog), 2); // the name, the overwrite question
+        const auto listed = [&](const QString& name) {
+            return int(std::count_if(first->Items.cbegin(), first->Items.cend(),
+                [&](const PixListItem& item) { return item.FullPath == out(name); }));
+        };
+        if (fails) {
+            QCOMPARE(prompts.asked.last().title, QStringLiteral("错误"));
+            QCOMPARE(ReadFile(out("pair(组合).jpg")), QByteArray("old picture"));
+            QCOMPARE(ReadFile(out("pair(组合).tif")), QByteArray("old pages"));
+            QCOMPARE(listed("pair(组合).jpg"), 1);
+            return;
+        }
+        QCOMPARE(Entries(CurFolderPath), QStringList { "pair(组合).tif" });
+        QCOMPARE(Imaging::TiffPageCount(out("pair(组合).tif")), 2);
+        QCOMPARE(listed("pair(组合).tif"), 1);
+        QCOMPARE(listed("pair(组合).jpg"), 0);
+        QCOMPARE(prompts.asked.last().text,
+            QStringLiteral("组合完毕！\n")
+                + LanguageText("STRING_ZUHETU_TAICHANG_ZHI_BAOCUN_FENYE"));
+    }
+
     // An existing picture of that name: asked; a picture gone since its drop stops the run and
     // leaves the old files as they were.
     void overwriteAndGonePicture()

@@ -167,6 +167,61 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("ALPHA")) && text.contains(QStringLiteral("DELTA")));
     }
 
+    // A Chinese phrase stands without blanks in every result format, so a search finds it;
+    // English words keep theirs.
+    void chinesePhraseFound_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("pdf") << "phrase.pdf";
+        QTest::newRow("txt") << "phrase.txt";
+        QTest::newRow("doc") << "phrase.doc";
+        QTest::newRow("xls") << "phrase.xls";
+    }
+    void chinesePhraseFound()
+    {
+        QFETCH(QString, name);
+        const QString picture = path(QStringLiteral("phrase.png"));
+        if (!QFile::exists(picture))
+            QVERIFY(SaveTextPicture(picture, { QStringLiteral("中文文字识别 English words") }));
+        const QString result = path(name);
+        QCOMPARE(runToEnd({ picture }, result).outcome, OcrRun::Outcome::Written);
+        QString text;
+        if (name.endsWith(QLatin1String(".pdf")))
+            text = ToolOutput(QStringLiteral("pdftotext"), { result, QStringLiteral("-") });
+        else if (name.endsWith(QLatin1String(".doc")))
+            text = ToolOutput(QStringLiteral("unrtf"), { QStringLiteral("--html"), result })
+                       .remove(QStringLiteral("&#"))
+                       .replace(
+                           QStringLiteral("25991;23383;35782;21035;"), QStringLiteral("文字识别"));
+        else
+            text = QString::fromUtf8(ReadFile(result));
+        QVERIFY2(text.contains(QStringLiteral("文字识别")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("English words")), qPrintable(text));
+    }
+
+    // A page that runs past the time limit is stopped; the result is written and the user is
+    // told which page.
+    void stoppedPageNamed()
+    {
+        const QString result = path("stopped.txt");
+        {
+            OcrRun run;
+            run.SetPageTimeLimit(1);
+            QVERIFY(run.Start({ path("alpha.png") }, result));
+            run.WaitForEnd();
+            QCOMPARE(run.GetOutcome(), OcrRun::Outcome::Written);
+            QVERIFY(QFile::exists(result));
+            QCOMPARE(run.StoppedPages(), QStringList { path("alpha.png") });
+            QVERIFY2(run.NoticeText().contains(path("alpha.png")), qPrintable(run.NoticeText()));
+        }
+
+        OcrRun normal;
+        QVERIFY(normal.Start({ path("alpha.png") }, result));
+        normal.WaitForEnd();
+        QCOMPARE(normal.GetOutcome(), OcrRun::Outcome::Written);
+        QVERIFY(normal.NoticeText().isEmpty());
+    }
+
     // A file that cannot be written whole never replaces the old one: the engine's PDF cut short
     // at any point, and a text file refused by the final write.
     void fileSizeLimit_data()

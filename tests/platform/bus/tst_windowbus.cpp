@@ -1,7 +1,12 @@
+#include "CaptureProgramDriver.h"
+#include "Codepage.h"
 #include "WindowBus.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,6 +22,7 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace WindowBus;
 
@@ -103,6 +109,38 @@ public:
 
 private:
     rlimit saved;
+};
+
+// Sets environment variables for a scope (an empty value unsets one) and puts them back after.
+class EnvironmentScope {
+public:
+    EnvironmentScope(std::initializer_list<std::pair<const char*, QByteArray>> values)
+    {
+        for (const auto& [name, value] : values) {
+            saved.push_back({ name, qgetenv(name), qEnvironmentVariableIsSet(name) });
+            if (value.isEmpty())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+    ~EnvironmentScope()
+    {
+        for (const Saved& s : saved) {
+            if (s.set)
+                qputenv(s.name, s.value);
+            else
+                qunsetenv(s.name);
+        }
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        QByteArray value;
+        bool set;
+    };
+    std::vector<Saved> saved;
 };
 
 class StderrToFile {
@@ -209,6 +247,125 @@ private slots:
         QCOMPARE(FindWindow(QStringLiteral("Receiver window")), a.id());
         QCOMPARE(FindWindow(QStringLiteral("Receiver")), 0);
         QVERIFY(IsWindow(a.id()));
+    }
+
+    // Posted messages reach their window in order without the caller waiting; a window that takes
+    // the connection and never answers holds up only its own messages.
+    void postDeliversInOrderPastASilentWindow()
+    {
+        const QByteArray silentPath = QFile::encodeName(BusFolder() + "/424242");
+        const int silent = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr {};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, silentPath.constData(), sizeof addr.sun_path - 1);
+        ::unlink(silentPath.constData());
+        QVERIFY(::bind(silent, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0);
+        QVERIFY(::listen(silent, 16) == 0); // connections wait in the backlog, never answered
+
+        Endpoint a(QStringLiteral("Posted to"));
+        QSignalSpy spy(&a, &Endpoint::messageReceived);
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < 5; ++i) {
+            PostCopyData(424242, 7, i, QByteArray::number(i));
+            PostCopyData(a.id(), 7, i, QByteArray::number(i));
+        }
+        PostShowWindow(a.id(), false);
+        QVERIFY(clock.elapsed() < 200);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 6, 1500); // before the silent window's first limit
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(spy.at(i).at(0).value<Message>().bytes, QByteArray::number(i));
+        QCOMPARE(spy.at(5).at(0).value<Message>().kind, MessageKind::Hide);
+        ::close(silent);
+        ::unlink(silentPath.constData());
+    }
+
+    // With no runtime folder and a bus folder in the temporary folder that is not ours alone, both
+    // ends of the capture link meet in the private fallback under the home folder.
+    void plantedTemporaryFolderFallsBackUnderHome_data()
+    {
+        QTest::addColumn<QString>("plant");
+        QTest::newRow("open to others") << "mode 0755";
+        QTest::newRow("a link to a folder of ours") << "link";
+        if (geteuid() == 0)
+            QTest::newRow("another user's") << "owner nobody";
+    }
+
+    void plantedTemporaryFolderFallsBackUnderHome()
+    {
+        QFETCH(QString, plant);
+        QTemporaryDir tmp;
+        QTemporaryDir home;
+        QVERIFY(tmp.isValid() && home.isValid());
+        const EnvironmentScope env({ { "ZELVO_BUS_FOLDER", QByteArray() },
+            { "XDG_RUNTIME_DIR", QByteArray() }, { "XDG_CACHE_HOME", QByteArray() },
+            { "TMPDIR", tmp.path().toLocal8Bit() }, { "HOME", home.path().toLocal8Bit() } });
+        const QString planted = tmp.path() + "/zelvo-bus-" + QString::number(getuid());
+        const QByteArray plantedPath = QFile::encodeName(planted);
+        if (plant == "link") {
+            QVERIFY(QDir().mkpath(tmp.path() + "/elsewhere"));
+            ::chmod(QFile::encodeName(tmp.path() + "/elsewhere").constData(), 0700);
+            QVERIFY(::symlink("elsewhere", plantedPath.constData()) == 0);
+        } else {
+            QVERIFY(::mkdir(plantedPath.constData(), 0755) == 0);
+            ::chmod(plantedPath.constData(), 0755);
+            if (plant == "owner nobody") {
+                QVERIFY(::chown(plantedPath.constData(), 65534, 65534) == 0);
+                ::chmod(plantedPath.constData(), 0700);
+            }
+        }
+
+        const QString folder = BusFolder();
+        QVERIFY2(folder.startsWith(home.path() + "/.cache/zelvo-bus-"), qPrintable(folder));
+        QCOMPARE(FolderProblem(), QString());
+        struct stat st;
+        QVERIFY(::lstat(QFile::encodeName(folder).constData(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 0777), 0700);
+
+        // The stand-in capture program, another process, finds the window and is found.
+        Endpoint main(QStringLiteral("main window"));
+        QVERIFY(main.isListening());
+        QSignalSpy spy(&main, &Endpoint::messageReceived);
+        CaptureProgram capture(tmp.path(), main.id());
+        const qint64 captureId = capture.id();
+        QVERIFY(captureId > 0);
+        QVERIFY(QFileInfo::exists(folder + "/" + QString::number(captureId)));
+        capture.send("report " + tmp.path() + "/IMG_0001.jpg");
+        QTRY_COMPARE(spy.count(), 1);
+        const QByteArray bytes = spy.at(0).at(0).value<Message>().bytes;
+        QCOMPARE(QString(reinterpret_cast<const QChar*>(bytes.constData()), bytes.size() / 2),
+            tmp.path() + "/IMG_0001.jpg");
+        QVERIFY(SendCopyData(captureId, main.id(), 1, ToGbk("/x/扫描")));
+        QVERIFY(capture.waitFor("folder /x/扫描"));
+        // The planted folder is left as it was.
+        QVERIFY(::lstat(plantedPath.constData(), &st) == 0);
+        if (plant != "link")
+            QCOMPARE(
+                QDir(planted).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+
+    // When neither folder is private there is no bus, and the programs can say which were tried.
+    void noPrivateFolderIsSaid()
+    {
+        QTemporaryDir tmp;
+        QTemporaryDir home;
+        const EnvironmentScope env({ { "ZELVO_BUS_FOLDER", QByteArray() },
+            { "XDG_RUNTIME_DIR", QByteArray() }, { "XDG_CACHE_HOME", QByteArray() },
+            { "TMPDIR", tmp.path().toLocal8Bit() }, { "HOME", home.path().toLocal8Bit() } });
+        const QString planted = tmp.path() + "/zelvo-bus-" + QString::number(getuid());
+        QVERIFY(::mkdir(QFile::encodeName(planted).constData(), 0777) == 0);
+        ::chmod(QFile::encodeName(planted).constData(), 0777);
+        QVERIFY(QDir().mkpath(home.path() + "/.cache"));
+        const QString homeFolder = home.path() + "/.cache/zelvo-bus-" + QSysInfo::machineHostName();
+        QVERIFY(::symlink(QFile::encodeName(planted).constData(),
+                    QFile::encodeName(homeFolder).constData())
+            == 0);
+        QCOMPARE(BusFolder(), QString());
+        QVERIFY2(FolderProblem().contains(planted) && FolderProblem().contains(homeFolder),
+            qPrintable(FolderProblem()));
+        Endpoint lonely(QStringLiteral("lonely"));
+        QVERIFY(!lonely.isListening());
+        QVERIFY(!SendCopyData(lonely.id(), 1, 1, "x"));
     }
 
     void missingReceiverFailsFast()

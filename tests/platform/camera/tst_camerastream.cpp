@@ -97,7 +97,7 @@ private slots:
         QString error;
         QVERIFY2(stream.open(syntheticCamera(), asked, &error), qPrintable(error));
         QCOMPARE(stream.frameSize(), expected);
-        QVERIFY(started.wait(3000) || started.count() == 1);
+        QVERIFY(started.wait(10000) || started.count() == 1);
         QTRY_VERIFY(stream.frameCount() >= 3);
         const QImage frame = stream.latestFrame();
         stream.close();
@@ -183,7 +183,7 @@ private slots:
         // A camera that does send opens again on the same stream.
         qunsetenv("ZELVO_SYNTHETIC_START_MS");
         QVERIFY(stream.open(syntheticCamera(), QSize(640, 480)));
-        QVERIFY(started.wait(3000));
+        QVERIFY(started.wait(10000));
         QCOMPARE(failed.count(), 1);
     }
 

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
@@ -155,6 +156,9 @@ private slots:
         QVERIFY(put(p("dst2/one/own.jpg"), "own"));
         r = FileWork::CopyTreeInto(p("src"), p("dst2"));
         QCOMPARE(r.failed, 2); // a.jpg and the folder one, which is not entered
+        QStringList failedNames = r.failedNames;
+        failedNames.sort();
+        QCOMPARE(failedNames, QStringList({ "src/a.jpg", "src/one" }));
         QCOMPARE(get(p("dst2/a.jpg")), QByteArray("mine"));
         QVERIFY(!QFile::exists(p("dst2/one/b.jpg")));
         QVERIFY(!r.complete());
@@ -275,6 +279,139 @@ private slots:
         QCOMPARE(names, QStringList({ ".c.tif", "a.tif", "d.tif" }));
         QCOMPARE(FileWork::EntryNames(dir.path()).size(), 4);
         QVERIFY(FileWork::EntryNames(p("missing")).isEmpty());
+    }
+
+    // A copy that a move relies on is flushed, file before folder; a plain copy is not.
+    void copyToDiskFlushesTheFileThenItsFolder_data()
+    {
+        QTest::addColumn<int>("existing"); // 0 keep, 1 replace
+        QTest::addColumn<bool>("toDisk");
+        QTest::addColumn<QStringList>("steps");
+        const QString target = "dst/a.jpg";
+        QTest::newRow("new file") << 0 << true << QStringList { "file dst/a.jpg", "folder dst" };
+        QTest::newRow("replacing") << 1 << true << QStringList { "file dst/a.jpg", "folder dst" };
+        QTest::newRow("plain copy") << 0 << false << QStringList();
+    }
+    void copyToDiskFlushesTheFileThenItsFolder()
+    {
+        QFETCH(int, existing);
+        QFETCH(bool, toDisk);
+        QFETCH(QStringList, steps);
+        QVERIFY(put(p("src/a.jpg"), "a"));
+        QVERIFY(put(p("dst/a.jpg"), "old"));
+        if (existing == 0)
+            QVERIFY(QFile::remove(p("dst/a.jpg")));
+        QStringList seen;
+        FileWork::SetObserver([&](FileWork::Step step, const QString& path) {
+            seen << QString(step == FileWork::Step::FlushFile ? "file " : "folder ")
+                    + path.mid(dir.path().size() + 1);
+        });
+        const Outcome outcome = FileWork::CopyFile(p("src/a.jpg"), p("dst/a.jpg"),
+            existing ? FileWork::Existing::Replace : FileWork::Existing::Keep, {}, 0,
+            toDisk ? FileWork::Flush::ToDisk : FileWork::Flush::None);
+        FileWork::SetObserver({});
+        QCOMPARE(outcome, Outcome::Done);
+        QCOMPARE(get(p("dst/a.jpg")), QByteArray("a"));
+        QCOMPARE(seen, steps);
+        QCOMPARE(listing(p("dst")), QStringList { "a.jpg" });
+    }
+
+    void copyTreeToDiskFlushesEveryFileAndFolder()
+    {
+        QVERIFY(put(p("src/a.jpg"), "a"));
+        QVERIFY(put(p("src/one/b.jpg"), "b"));
+        QVERIFY(put(p("src/one/two/c.jpg"), "c"));
+        QVERIFY(QDir().mkpath(p("out/dst")));
+        QStringList seen;
+        FileWork::SetObserver([&](FileWork::Step step, const QString& path) {
+            seen << QString(step == FileWork::Step::FlushFile ? "file " : "folder ")
+                    + path.mid(dir.path().size() + 1);
+        });
+        const FileWork::TreeResult r
+            = FileWork::CopyTreeInto(p("src"), p("out/dst"), {}, FileWork::Flush::ToDisk);
+        FileWork::SetObserver({});
+        QVERIFY(r.complete());
+        QCOMPARE(seen.size(), 7);
+        for (const char* step :
+            { "file out/dst/a.jpg", "file out/dst/one/b.jpg", "file out/dst/one/two/c.jpg",
+                "folder out/dst", "folder out/dst/one", "folder out/dst/one/two" })
+            QVERIFY2(seen.contains(step), step);
+        // Each folder after what is in it; the folder that holds the target last.
+        QVERIFY(
+            seen.indexOf("folder out/dst/one/two") > seen.indexOf("file out/dst/one/two/c.jpg"));
+        QVERIFY(seen.indexOf("folder out/dst/one") > seen.indexOf("folder out/dst/one/two"));
+        QVERIFY(seen.indexOf("folder out/dst") > seen.indexOf("folder out/dst/one"));
+        QCOMPARE(seen.last(), QString("folder out"));
+    }
+
+    // Only our own temporary files, by their exact names, of this user, long untouched.
+    void removeStaleTemporaryFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind"); // file, link, folder, foreign (another user's file)
+        QTest::addColumn<int>("age"); // seconds since last modified
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("checked writer's, stale") << "a.jpg.partial-k3j2h1x"
+                                                 << "file" << 7200 << true;
+        QTest::newRow("checked writer's, fresh") << "a.jpg.partial-k3j2h1x"
+                                                 << "file" << 60 << false;
+        QTest::newRow("longest tag") << "a.partial-3w5e11264sgsf"
+                                     << "file" << 7200 << true;
+        QTest::newRow("copy's, stale") << ".folivant-9zz01.tmp"
+                                       << "file" << 7200 << true;
+        QTest::newRow("copy's, fresh") << ".folivant-9zz01.tmp"
+                                       << "file" << 10 << false;
+        QTest::newRow("a picture") << "a.jpg"
+                                   << "file" << 7200 << false;
+        QTest::newRow("no tag") << "a.jpg.partial-"
+                                << "file" << 7200 << false;
+        QTest::newRow("upper-case tag") << "a.jpg.partial-ABC"
+                                        << "file" << 7200 << false;
+        QTest::newRow("tag too long") << "a.partial-3w5e11264sgsf0"
+                                      << "file" << 7200 << false;
+        QTest::newRow("more after the tag") << "a.partial-abc.jpg"
+                                            << "file" << 7200 << false;
+        QTest::newRow("nothing before") << ".partial-abc"
+                                        << "file" << 7200 << false;
+        QTest::newRow("copy's name with more") << ".folivant-abc.tmp.jpg"
+                                               << "file" << 7200 << false;
+        QTest::newRow("empty copy tag") << ".folivant-.tmp"
+                                        << "file" << 7200 << false;
+        QTest::newRow("a link") << "b.jpg.partial-abc"
+                                << "link" << 7200 << false;
+        QTest::newRow("a folder") << "c.jpg.partial-abc"
+                                  << "folder" << 7200 << false;
+        if (::geteuid() == 0)
+            QTest::newRow("another user's") << "d.jpg.partial-abc"
+                                            << "foreign" << 7200 << false;
+    }
+    void removeStaleTemporaryFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(int, age);
+        QFETCH(bool, removed);
+        QVERIFY(put(p("f/keep.jpg"), "picture"));
+        QVERIFY(put(p("f/sub/" + name), "a stale copy in a sub-folder is not this folder's"));
+        const QString path = p("f/" + name);
+        if (kind == "link")
+            QVERIFY(QFile::link(p("f/keep.jpg"), path));
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else
+            QVERIFY(put(path, "a full-size copy"));
+        if (kind == "foreign")
+            QVERIFY(::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
+        const timespec then[2] = { { time(nullptr) - age, 0 }, { time(nullptr) - age, 0 } };
+        for (const QString& aged : { path, p("f/sub/" + name), p("f/keep.jpg") })
+            QVERIFY(::utimensat(
+                        AT_FDCWD, QFile::encodeName(aged).constData(), then, AT_SYMLINK_NOFOLLOW)
+                == 0);
+        QCOMPARE(FileWork::RemoveStaleTemporaryFiles(p("f")), removed ? 1 : 0);
+        QCOMPARE(FileWork::Exists(path), !removed);
+        QVERIFY(FileWork::Exists(p("f/keep.jpg")));
+        QVERIFY(FileWork::Exists(p("f/sub/" + name)));
+        QCOMPARE(FileWork::RemoveStaleTemporaryFiles(p("missing")), 0);
     }
 
     void isInside()

@@ -1,6 +1,7 @@
 // The TGA, PCX and Sun raster encoders and their decoders.
 
 #include "RasterCodecs.h"
+#include "ResourceLimit.h"
 
 #include <QtEndian>
 #include <QtTest>
@@ -18,6 +19,8 @@ private slots:
     void sunRasterRunLengthIsRead();
     void truncatedInputIsRefused_data();
     void truncatedInputIsRefused();
+    void hostileHeadersCostLittle_data();
+    void hostileHeadersCostLittle();
 };
 
 static QImage fixture(bool grey, QSize size)
@@ -171,6 +174,30 @@ void TestRasterCodecs::truncatedInputIsRefused()
         back = Imaging::DecodeTga(bytes);
     }
     QVERIFY(back.isNull());
+}
+
+// Inputs that once cost seconds of CPU each, kept in the fuzz corpus: refused at once.
+void TestRasterCodecs::hostileHeadersCostLittle_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("colour map of depth 0, 31232 entries") << "colour-map-depth-0-b.tga";
+    QTest::newRow("colour map of depth 0 from entry 65535") << "colour-map-depth-0-a.tga";
+    QTest::newRow("24889 x 6144 pixels of 0 bits") << "pixel-depth-0.tga";
+    QTest::newRow("no columns") << "no-columns.tga";
+}
+
+void TestRasterCodecs::hostileHeadersCostLittle()
+{
+    QFETCH(QString, file);
+    QFile in(qEnvironmentVariable("ZELVO_SOURCE_DIR") + "/tests/fuzz/corpus/fuzz_tga/" + file);
+    QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(in.fileName()));
+    const QByteArray bytes = in.readAll();
+    const LimitedRun run
+        = RunLimited([&] { return Imaging::DecodeTga(bytes).isNull() ? 0 : 1; }, 5, 1024);
+    QVERIFY2(run.exited, "killed by the CPU or memory limit");
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.cpuSeconds < 1, qPrintable(QString::number(run.cpuSeconds)));
+    QVERIFY2(run.maxResidentMb < 300, qPrintable(QString::number(run.maxResidentMb)));
 }
 
 QTEST_MAIN(TestRasterCodecs)

@@ -2,6 +2,7 @@
 #include "Imaging.h"
 #include "OcrEngine.h"
 #include "OcrFixtures.h"
+#include "OcrPages.h"
 #include "TestUtil.h"
 
 #include <QDir>
@@ -27,6 +28,19 @@ private:
     QTemporaryDir dir;
     Ocr::Engine engine;
     QString path(const QString& name) const { return dir.filePath(name); }
+
+    // What the engine reads on the pictures, pages after each other.
+    QString read(const QStringList& pictures)
+    {
+        QList<QStringList> pages;
+        Ocr::Failure failure;
+        if (engine.recognize(pictures, &pages, &failure) != Ocr::Status::Ok)
+            return QString();
+        QStringList text;
+        for (const QStringList& page : pages)
+            text.append(page.join(QLatin1Char('\n')));
+        return text.join(QLatin1Char('\n'));
+    }
 
 private slots:
     void initTestCase()
@@ -147,6 +161,123 @@ private slots:
         QCOMPARE(engine.recognize({ path("onedpi.jpg") }, &pages, nullptr), Ocr::Status::Ok);
         QCOMPARE(pages, QList<QStringList> { { QStringLiteral("CHARLIE") } });
         QVERIFY(QFile::exists(path(QStringLiteral("ocrlog.txt"))));
+    }
+
+    // Pages as a document camera takes them, read in their reading order: two columns under a
+    // heading (not line by line across the gap), a ruled table row by row, a page turned 5
+    // degrees under uneven light, and a scan laid 6 degrees aslant.
+    void cameraPages_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("least");
+        QTest::newRow("two columns") << "columns.png" << 0.9;
+        QTest::newRow("photographed") << "photo.jpg" << 0.85;
+        QTest::newRow("table") << "table.png" << 0.9;
+        QTest::newRow("scanned at a slant") << "slant.png" << 0.9;
+    }
+    void cameraPages()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, least);
+        OcrPages::Page page;
+        if (name == QLatin1String("columns.png")) {
+            page = OcrPages::TwoColumns(12);
+            QVERIFY(page.image.save(path(name)));
+        } else if (name == QLatin1String("table.png")) {
+            page = OcrPages::Table(5);
+            QVERIFY(page.image.save(path(name)));
+        } else if (name == QLatin1String("slant.png")) {
+            page = OcrPages::MixedClean(6);
+            QVERIFY(OcrPages::Turned(page.image, 6).save(path(name)));
+        } else {
+            page = OcrPages::MixedClean(6);
+            QVERIFY(WriteFile(path(name), OcrPages::Photograph(page.image, 5, 7)));
+        }
+        engine.setMonitor(nullptr, nullptr);
+        QElapsedTimer t;
+        t.start();
+        const QString text = read({ path(name) });
+        const double accuracy = OcrPages::Accuracy(page.reference, text);
+        qInfo("%s: %.1f %% in %lld ms", qPrintable(name), 100 * accuracy, t.elapsed());
+        QVERIFY2(accuracy >= least, qPrintable(text));
+    }
+
+    // A page turned sideways in its pixels, as a camera stores it with orientation 6, reads as
+    // well as the page stored upright.
+    void readsPictureUpright()
+    {
+        const OcrPages::Page page = OcrPages::MixedClean(4, 1600);
+        QVERIFY(page.image.save(path("upright.jpg"), "JPEG", 90));
+        QByteArray sideways;
+        {
+            QBuffer buffer(&sideways);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(page.image.transformed(QTransform().rotate(-90)).save(&buffer, "JPEG", 90));
+        }
+        QVERIFY(WriteFile(path("sideways.jpg"), WithExifOrientation(sideways, 6)));
+        const double upright = OcrPages::Accuracy(page.reference, read({ path("upright.jpg") }));
+        const QString text = read({ path("sideways.jpg") });
+        const double turned = OcrPages::Accuracy(page.reference, text);
+        qInfo("upright %.1f %%, orientation 6 %.1f %%", 100 * upright, 100 * turned);
+        QVERIFY(upright >= 0.9);
+        QVERIFY2(turned >= upright, qPrintable(text));
+
+        // The searchable PDF shows the page upright.
+        Ocr::Failure failure;
+        QCOMPARE(engine.writePdf({ path("sideways.jpg") }, path("sideways.pdf"), &failure),
+            Ocr::Status::Ok);
+        const QString info = ToolOutput(QStringLiteral("pdfinfo"), { path("sideways.pdf") });
+        const QRegularExpressionMatch size
+            = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"))
+                  .match(info);
+        QVERIFY2(size.hasMatch(), qPrintable(info));
+        QVERIFY2(size.captured(1).toDouble() > size.captured(2).toDouble(), qPrintable(info));
+        const QString layer = ToolOutput(
+            QStringLiteral("pdftotext"), { path("sideways.pdf"), QStringLiteral("-") });
+        QVERIFY2(layer.contains(QStringLiteral("Document camera pages become editable text.")),
+            qPrintable(layer));
+    }
+
+    // Nothing to read: little or nothing comes out, quickly.
+    void junkPage()
+    {
+        QVERIFY(OcrPages::Junk(1200, 900, 5).save(path("junk.png")));
+        engine.setMonitor(nullptr, nullptr);
+        QElapsedTimer t;
+        t.start();
+        const QString text = read({ path("junk.png") });
+        qInfo("junk: %lld characters in %lld ms", qint64(text.size()), t.elapsed());
+        QVERIFY2(WithoutBlanks(text).size() <= 10, qPrintable(text));
+        QVERIFY(engine.stoppedPages().isEmpty());
+    }
+
+    // A page that runs past its time limit is stopped and named; the run goes on to the next
+    // picture. Cancel still stops at once.
+    void pageTimeLimit()
+    {
+        QVERIFY(SaveTextPicture(path("slow.png"),
+            { QStringLiteral("ALPHA BRAVO CHARLIE DELTA"), QStringLiteral("ECHO FOXTROT GOLF") }));
+        QVERIFY(SaveTextPicture(path("next.png"), { QStringLiteral("HOTEL") }));
+        engine.setMonitor(nullptr, nullptr);
+        engine.setPageTimeLimit(1);
+        QList<QStringList> pages;
+        Ocr::Failure failure;
+        const Ocr::Status status
+            = engine.recognize({ path("slow.png"), path("next.png") }, &pages, &failure);
+        const QList<Ocr::StoppedPage> stopped = engine.stoppedPages();
+        engine.setPageTimeLimit(Ocr::PageTimeLimit);
+        QCOMPARE(status, Ocr::Status::Ok);
+        QCOMPARE(pages.size(), 2);
+        QVERIFY(stopped.size() >= 1);
+        QCOMPARE(stopped.first().path, path("slow.png"));
+        QCOMPARE(stopped.first().page, 1);
+        QVERIFY(WithoutBlanks(pages.first().join(QString())).size() < 30);
+
+        engine.setMonitor(nullptr, [] { return true; });
+        QCOMPARE(engine.recognize({ path("slow.png") }, &pages, &failure), Ocr::Status::Cancelled);
+        engine.setMonitor(nullptr, nullptr);
+        QCOMPARE(engine.recognize({ path("next.png") }, &pages, &failure), Ocr::Status::Ok);
+        QVERIFY(engine.stoppedPages().isEmpty());
     }
 
     void refusesBadPictures()

@@ -1,6 +1,7 @@
 #include "NamedMutex.h"
 
 #include <QTemporaryDir>
+#include <QSysInfo>
 #include <QtTest>
 
 #include <initializer_list>
@@ -130,32 +131,48 @@ private slots:
         QCOMPARE(QFile::permissions(lock.absolutePath()) & 0x0077, QFileDevice::Permissions());
     }
 
-    // A fallback folder that is not private, or a lock file that is a link: run unguarded and
-    // touch nothing.
+    // A fallback folder in the temporary folder that is not private is passed over for the one in
+    // the user's cache folder, which the window bus uses too; when that is not private either, or
+    // the lock file is a link, run unguarded and touch nothing.
     void unsafeFolderOrLinkRunsUnguarded_data()
     {
         QTest::addColumn<bool>("openFolder");
-        QTest::newRow("folder open to others") << true;
-        QTest::newRow("lock file is a link") << false;
+        QTest::addColumn<bool>("openHomeFolder");
+        QTest::newRow("folder open to others") << true << false;
+        QTest::newRow("folder open to others, and the home one") << true << true;
+        QTest::newRow("lock file is a link") << false << false;
     }
     void unsafeFolderOrLinkRunsUnguarded()
     {
         QFETCH(bool, openFolder);
+        QFETCH(bool, openHomeFolder);
         QTemporaryDir scratch;
         const QString folder = scratch.filePath("zelvo-lock-" + QString::number(getuid()));
         QVERIFY(QDir().mkpath(folder));
         ::chmod(QFile::encodeName(folder).constData(), openFolder ? 0777 : 0700);
+        const QString homeFolder
+            = scratch.filePath("home/.cache/zelvo-lock-" + QSysInfo::machineHostName());
+        if (openHomeFolder) {
+            QVERIFY(QDir().mkpath(homeFolder));
+            ::chmod(QFile::encodeName(homeFolder).constData(), 0777);
+        }
         const QString target = scratch.filePath("victim");
         if (!openFolder)
             QVERIFY(QFile::link(target, folder + "/Folivant.exe.lock"));
-        EnvironmentOverride env { { "XDG_RUNTIME_DIR", QString() }, { "TMPDIR", scratch.path() } };
+        EnvironmentOverride env { { "XDG_RUNTIME_DIR", QString() }, { "TMPDIR", scratch.path() },
+            { "HOME", scratch.filePath("home") }, { "XDG_CACHE_HOME", QString() } };
         NamedMutex m("Folivant.exe");
-        QVERIFY(!m.isHeld());
+        const bool guarded = openFolder && !openHomeFolder;
+        QCOMPARE(m.isHeld(), guarded);
         QVERIFY(!m.alreadyExisted());
-        QVERIFY(!NamedMutex::Exists("Folivant.exe"));
+        QCOMPARE(NamedMutex::Exists("Folivant.exe"), guarded);
+        if (guarded)
+            QCOMPARE(QFileInfo(NamedMutex::LockFilePath("Folivant.exe")).absolutePath(), homeFolder);
         QVERIFY(!QFile::exists(target));
         if (openFolder)
             QVERIFY(QDir(folder).isEmpty());
+        if (openHomeFolder)
+            QVERIFY(QDir(homeFolder).isEmpty());
     }
 };
 

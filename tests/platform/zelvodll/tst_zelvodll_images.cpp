@@ -1,12 +1,14 @@
 // Image, image list and rectangle operations of the device library, on generated pictures whose
 // pixel results are known.
 
+#include "ResourceLimit.h"
 #include "ZelvoDll.h"
 #include "ZelvoDllTesting.h"
 #include "ZelvoTestHelpers.h"
 
 #include <QBitArray>
 #include <QFile>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
@@ -48,6 +50,7 @@ private slots:
     void rectangleGetters();
     void jpegReadsIntoOwnPixels();
     void fileReadAgainFollowsItsBytes();
+    void jpegClaimingAHugePictureIsRefused();
 
 private:
     int baseline = 0;
@@ -680,6 +683,32 @@ void TestZelvoImages::rectangleGetters()
     QCOMPARE(ZelvoRect_GetWidth(r), 3074);
     QCOMPARE(ZelvoRect_GetHeight(r), 2036);
     QCOMPARE(ZelvoRect_Release(r), 1);
+}
+
+// A 484-byte JPEG whose header claims 3 GB of pixels, kept in the fuzz corpus: refused before any
+// of it is allocated, under the programs' 1 GiB limit.
+void TestZelvoImages::jpegClaimingAHugePictureIsRefused()
+{
+    const QString source = qEnvironmentVariable("ZELVO_SOURCE_DIR")
+        + "/tests/fuzz/corpus/fuzz_createimage/jpeg-huge-claim.bin";
+    QFile in(source);
+    QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(source));
+    const QString path = dir.filePath(QStringLiteral("huge.jpg"));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(in.readAll().mid(1)); // the target's first byte picks the extension
+    out.close();
+    const LimitedRun run = RunLimited(
+        [&] {
+            QImageReader::setAllocationLimit(1024);
+            const ZelvoHandle image = ZelvoGlobal_CreateImageFromFile(U(path), 0);
+            return image ? 1 : 0;
+        },
+        5, 8192); // room for what the header claims: the limit must come from the reader
+    QVERIFY2(run.exited, "killed by the CPU or memory limit");
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.cpuSeconds < 1, qPrintable(QString::number(run.cpuSeconds)));
+    QVERIFY2(run.maxResidentMb < 400, qPrintable(QString::number(run.maxResidentMb)));
 }
 
 QTEST_MAIN(TestZelvoImages)

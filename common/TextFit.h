@@ -1,0 +1,18 @@
+#pragma once
+
+class QTreeWidget;
+class QWidget;
+
+// Keeps the whole text of a label, button, check box or group box title visible in the place a
+// layout of fixed positions gives it, in any language: first a smaller font (down to a legible
+// size), then, for a label, more lines; only where neither fits is the text elided, with the whole
+// text as its tool tip. `room` is the width from the widget's left edge (right edge when laid out
+// right to left) that no neighbour covers; -1 takes the widget's own width. The widget keeps its
+// place and size, and is fitted again whenever its text, size or language changes.
+void KeepTextWhole(QWidget* widget, int room = -1);
+
+// The same for the top-level entries of a tree (a smaller font where the column is narrow).
+void KeepTopLevelTextsWhole(QTreeWidget* tree);
+
+// The dynamic property that holds the whole text of a widget whose text is shown elided.
+inline constexpr char kWholeTextProperty[] = "zelvoWholeText";

@@ -1,0 +1,1210 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="zh_CN">
+<context>
+    <name>AnnotationLayerWidget</name>
+    <message>
+        <source>剪切</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>识别选区</source>
+        <translation>選択範囲を認識</translation>
+    </message>
+</context>
+<context>
+    <name>CVxListView</name>
+    <message>
+        <source>图片模式</source>
+        <translation>画像表示</translation>
+    </message>
+    <message>
+        <source>文字模式</source>
+        <translation>名前表示</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>文件删除失败！</source>
+        <translation>ファイルを削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>分页图片删除失败！</source>
+        <translation>ページ画像を削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>名称过长！最多只能输入20个字符！</source>
+        <translation>名前が長すぎます。20 文字までです。</translation>
+    </message>
+    <message>
+        <source>修改文件名失败！请检查名称中是否包含特殊字符！</source>
+        <translation>ファイル名を変更できませんでした。名前に特殊文字が含まれていないか確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ClassifyWidget</name>
+    <message>
+        <source>File name</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>目录名称过长！最多只能输入20个字符！</source>
+        <translation>フォルダー名が長すぎます。20 文字までです。</translation>
+    </message>
+    <message>
+        <source>删除目录失败</source>
+        <translation>フォルダーを削除できませんでした</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>创建目录失败，请检查名称中是否含有特殊字符！</source>
+        <translation>フォルダーを作成できませんでした。名前に特殊文字が含まれていないか確認してください。</translation>
+    </message>
+    <message>
+        <source>导入一个或多个文件</source>
+        <translation>ファイルのインポート（複数可）</translation>
+    </message>
+    <message>
+        <source>导入目录</source>
+        <translation>フォルダーのインポート</translation>
+    </message>
+    <message>
+        <source>导入子目录失败</source>
+        <translation>サブフォルダーをインポートできませんでした</translation>
+    </message>
+    <message>
+        <source>是否要覆盖同名文件？</source>
+        <translation>同じ名前のファイルを上書きしますか？</translation>
+    </message>
+    <message>
+        <source>名称过长！最多只能输入20个字符！</source>
+        <translation>名前が長すぎます。20 文字までです。</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>删除失败！</source>
+        <translation>削除できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>Compose</name>
+    <message>
+        <source>提示</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>名称过长！最多只能输入20个字符！</source>
+        <translation>名前が長すぎます。20 文字までです。</translation>
+    </message>
+    <message>
+        <source>是否要覆盖同名文件？</source>
+        <translation>同じ名前のファイルを上書きしますか？</translation>
+    </message>
+</context>
+<context>
+    <name>ComposePreImgW</name>
+    <message>
+        <source>错误</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>磁盘空间不够， 请整理磁盘！</source>
+        <translation>ディスクの空き容量が足りません。空き容量を確保してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeView</name>
+    <message>
+        <source>组合图片</source>
+        <translation>画像の結合</translation>
+    </message>
+    <message>
+        <source>组合</source>
+        <translation>結合</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>すべてクリア</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>组合元素</source>
+        <translation>結合する画像</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeWidget</name>
+    <message>
+        <source>正在生成组合文件，请您稍侯！</source>
+        <translation>結合ファイルを作成しています。お待ちください。</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>图片高度错误,路径有误</source>
+        <translation>画像の高さが不正です。パスが正しくありません</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>没有找到待组合文件！</source>
+        <translation>結合するファイルが見つかりません。</translation>
+    </message>
+    <message>
+        <source>磁盘空间不够，请整理磁盘！</source>
+        <translation>ディスクの空き容量が足りません。空き容量を確保してください。</translation>
+    </message>
+    <message>
+        <source>组合完毕！</source>
+        <translation>結合が完了しました。</translation>
+    </message>
+    <message>
+        <source>待组合文件超出数量！上限为100个</source>
+        <translation>結合するファイルが多すぎます。上限は 100 個です。</translation>
+    </message>
+</context>
+<context>
+    <name>FilePropertyDlg</name>
+    <message>
+        <source>属性</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>选择题</source>
+        <translation>選択問題</translation>
+    </message>
+    <message>
+        <source>难题</source>
+        <translation>難問</translation>
+    </message>
+    <message>
+        <source>错题</source>
+        <translation>誤答</translation>
+    </message>
+    <message>
+        <source>典型题</source>
+        <translation>典型問題</translation>
+    </message>
+    <message>
+        <source>已攻克</source>
+        <translation>克服済み</translation>
+    </message>
+    <message>
+        <source>未攻克</source>
+        <translation>未克服</translation>
+    </message>
+    <message>
+        <source>特别关注</source>
+        <translation>要注目</translation>
+    </message>
+    <message>
+        <source>单项选择</source>
+        <translation>単一選択</translation>
+    </message>
+    <message>
+        <source>多项选择</source>
+        <translation>複数選択</translation>
+    </message>
+    <message>
+        <source>File name </source>
+        <translation>ファイル名 </translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>文件名不能为包含</source>
+        <translation>ファイル名に次の記号は使えません:</translation>
+    </message>
+    <message>
+        <source>等符号！</source>
+        <translation>など。</translation>
+    </message>
+</context>
+<context>
+    <name>FolderNameDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>Folivant</name>
+    <message>
+        <source>提示</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>选择语言初始化失败！</source>
+        <translation>選択した言語を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>正在处理，请您稍侯！</source>
+        <translation>処理中です。お待ちください。</translation>
+    </message>
+    <message>
+        <source>完毕</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>文档管理</source>
+        <translation>文書管理</translation>
+    </message>
+    <message>
+        <source>放大图片</source>
+        <translation>画像を拡大</translation>
+    </message>
+    <message>
+        <source>缩小图片</source>
+        <translation>画像を縮小</translation>
+    </message>
+    <message>
+        <source>图片组合</source>
+        <translation>画像の結合</translation>
+    </message>
+    <message>
+        <source>将多张图片竖排合成一张</source>
+        <translation>複数の画像を縦に並べて 1 枚に結合</translation>
+    </message>
+    <message>
+        <source>自由组合</source>
+        <translation>自由結合</translation>
+    </message>
+    <message>
+        <source>将多张图片自由合成一张</source>
+        <translation>複数の画像を自由に配置して 1 枚に結合</translation>
+    </message>
+    <message>
+        <source>文字高亮</source>
+        <translation>文字を強調表示</translation>
+    </message>
+    <message>
+        <source>铅笔绘图</source>
+        <translation>鉛筆で描く</translation>
+    </message>
+    <message>
+        <source>绘制直线</source>
+        <translation>直線を描く</translation>
+    </message>
+    <message>
+        <source>绘制矩形</source>
+        <translation>四角形を描く</translation>
+    </message>
+    <message>
+        <source>绘制椭圆</source>
+        <translation>楕円を描く</translation>
+    </message>
+    <message>
+        <source>绘制箭头</source>
+        <translation>矢印を描く</translation>
+    </message>
+    <message>
+        <source>绘制文字</source>
+        <translation>文字を書く</translation>
+    </message>
+    <message>
+        <source>箭头文字标注</source>
+        <translation>矢印と文字で注記</translation>
+    </message>
+    <message>
+        <source>要素删除</source>
+        <translation>図形を削除</translation>
+    </message>
+    <message>
+        <source>清空标注</source>
+        <translation>注記をすべて消去</translation>
+    </message>
+    <message>
+        <source>设置画笔颜色</source>
+        <translation>ペンの色を設定</translation>
+    </message>
+    <message>
+        <source>设置文字字体</source>
+        <translation>文字のフォントを設定</translation>
+    </message>
+    <message>
+        <source>打开关于窗口</source>
+        <translation>バージョン情報を開く</translation>
+    </message>
+    <message>
+        <source>组合</source>
+        <translation>結合</translation>
+    </message>
+    <message>
+        <source>插入批注与答案</source>
+        <translation>注釈と解答の挿入</translation>
+    </message>
+    <message>
+        <source>线文字</source>
+        <translation>線と文字</translation>
+    </message>
+    <message>
+        <source>线文字标注</source>
+        <translation>線と文字で注記</translation>
+    </message>
+    <message>
+        <source>画笔类型</source>
+        <translation>ペンの種類</translation>
+    </message>
+    <message>
+        <source>设置画笔类型</source>
+        <translation>ペンの種類を設定</translation>
+    </message>
+    <message>
+        <source>条码识别</source>
+        <translation>バーコード認識</translation>
+    </message>
+    <message>
+        <source>识别图像中的条码</source>
+        <translation>画像内のバーコードを認識</translation>
+    </message>
+    <message>
+        <source>Set the system parameter </source>
+        <translation>システムのパラメーターを設定 </translation>
+    </message>
+    <message>
+        <source>将整个文件夹迁移到浏览到的目录</source>
+        <translation>フォルダー全体を選んだ場所へ移動</translation>
+    </message>
+    <message>
+        <source>复印</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>实时拍照并打印结果图片</source>
+        <translation>その場で撮影して画像を印刷</translation>
+    </message>
+    <message>
+        <source>基础工具栏</source>
+        <translation>基本ツールバー</translation>
+    </message>
+    <message>
+        <source>编辑工具栏</source>
+        <translation>編集ツールバー</translation>
+    </message>
+    <message>
+        <source>还原工具栏</source>
+        <translation>復元ツールバー</translation>
+    </message>
+    <message>
+        <source>目录选择栏1</source>
+        <translation>フォルダーパネル 1</translation>
+    </message>
+    <message>
+        <source>文件浏览栏</source>
+        <translation>ファイルパネル</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.bmp *.png *.tif)</source>
+        <translation>画像 (*.jpg *.bmp *.png *.tif)</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>此种语言选择失败！</source>
+        <translation>この言語を選択できませんでした。</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation>PDF ファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>发送图片</source>
+        <translation>画像の送信</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>中文(中国語)</translation>
+    </message>
+    <message>
+        <source>English(英文)</source>
+        <translation>English(英語)</translation>
+    </message>
+    <message>
+        <source> اللغة العربية‎​. (阿拉伯)</source>
+        <translation> اللغة العربية‎​. (アラビア語)</translation>
+    </message>
+    <message>
+        <source>Deutsch(德语)</source>
+        <translation>Deutsch(ドイツ語)</translation>
+    </message>
+    <message>
+        <source>にほんご(日语)</source>
+        <translation>にほんご</translation>
+    </message>
+    <message>
+        <source>Ελλάδα(希腊)</source>
+        <translation>Ελλάδα(ギリシャ)</translation>
+    </message>
+    <message>
+        <source>Rzeczpospolita Polska(波兰)</source>
+        <translation>Rzeczpospolita Polska(ポーランド)</translation>
+    </message>
+    <message>
+        <source>Русский язык(俄语)</source>
+        <translation>Русский язык(ロシア語)</translation>
+    </message>
+    <message>
+        <source>la langue française(法文)</source>
+        <translation>la langue française(フランス語)</translation>
+    </message>
+    <message>
+        <source>한국어(韩语)</source>
+        <translation>한국어(韓国語)</translation>
+    </message>
+    <message>
+        <source>República Portuguesa(葡萄牙)</source>
+        <translation>República Portuguesa(ポルトガル)</translation>
+    </message>
+    <message>
+        <source>España(西班牙)</source>
+        <translation>España(スペイン)</translation>
+    </message>
+    <message>
+        <source>Sverige(瑞典)</source>
+        <translation>Sverige(スウェーデン)</translation>
+    </message>
+    <message>
+        <source>繁體中文(台湾)</source>
+        <translation>繁體中文(台湾)</translation>
+    </message>
+    <message>
+        <source>基础工具箱</source>
+        <translation>基本ツール</translation>
+    </message>
+    <message>
+        <source>图像处理功能工具条</source>
+        <translation>画像処理ツールバー</translation>
+    </message>
+    <message>
+        <source>视频功能工具条</source>
+        <translation>ビデオツールバー</translation>
+    </message>
+    <message>
+        <source>辅头录像</source>
+        <translation>補助カメラで録画</translation>
+    </message>
+    <message>
+        <source>打开辅摄像头进行录像</source>
+        <translation>補助カメラを開いて録画</translation>
+    </message>
+    <message>
+        <source>高级功能工具条</source>
+        <translation>高度な機能ツールバー</translation>
+    </message>
+    <message>
+        <source>高级OCR文字识别功能</source>
+        <translation>高度な文字認識 (OCR)</translation>
+    </message>
+    <message>
+        <source>导出功能工具条</source>
+        <translation>エクスポートツールバー</translation>
+    </message>
+    <message>
+        <source>组合&amp;导出工具箱</source>
+        <translation>結合とエクスポート</translation>
+    </message>
+    <message>
+        <source>编辑工具箱</source>
+        <translation>編集ツール</translation>
+    </message>
+    <message>
+        <source>标注工具箱</source>
+        <translation>注記ツール</translation>
+    </message>
+    <message>
+        <source>编辑工具箱2</source>
+        <translation>編集ツール 2</translation>
+    </message>
+    <message>
+        <source>还原工具箱</source>
+        <translation>復元ツール</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>数据采集</source>
+        <translation>取り込み</translation>
+    </message>
+    <message>
+        <source>视图</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.bmp *.jpg)</source>
+        <translation>画像 (*.png *.bmp *.jpg)</translation>
+    </message>
+    <message>
+        <source>Word文件 (*.doc);;文本文件 (*.txt);;Excel文件 (*.xls)</source>
+        <translation>Word 文書 (*.doc);;テキストファイル (*.txt);;Excel ブック (*.xls)</translation>
+    </message>
+</context>
+<context>
+    <name>FreeComposeView</name>
+    <message>
+        <source>组合图片</source>
+        <translation>画像の結合</translation>
+    </message>
+    <message>
+        <source>组合</source>
+        <translation>結合</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>すべてクリア</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>画像を削除</translation>
+    </message>
+    <message>
+        <source>删除空白</source>
+        <translation>余白を削除</translation>
+    </message>
+</context>
+<context>
+    <name>FreeComposeWidget</name>
+    <message>
+        <source>文件名</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>正在生成组合文件，请您稍侯！</source>
+        <translation>結合ファイルを作成しています。お待ちください。</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>请先选择您要删除的空白区域！</source>
+        <translation>先に削除する余白を選択してください。</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>没有找到待组合文件！</source>
+        <translation>結合するファイルが見つかりません。</translation>
+    </message>
+    <message>
+        <source>磁盘空间不够，请整理磁盘！</source>
+        <translation>ディスクの空き容量が足りません。空き容量を確保してください。</translation>
+    </message>
+    <message>
+        <source>组合完毕！</source>
+        <translation>結合が完了しました。</translation>
+    </message>
+    <message>
+        <source>分页线</source>
+        <translation>改ページ線</translation>
+    </message>
+    <message>
+        <source>待组合文件超出数量！上限为50个</source>
+        <translation>結合するファイルが多すぎます。上限は 50 個です。</translation>
+    </message>
+</context>
+<context>
+    <name>InfoDlg</name>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>tishi</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>打开文档失败</source>
+        <translation>文書を開けませんでした</translation>
+    </message>
+    <message>
+        <source>提示1</source>
+        <translation>お知らせ 1</translation>
+    </message>
+</context>
+<context>
+    <name>MakePDFView</name>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF ファイル (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>MakePDFWidget</name>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>文件超出数量！上限为100个</source>
+        <translation>ファイルが多すぎます。上限は 100 個です。</translation>
+    </message>
+</context>
+<context>
+    <name>PixListToolWidget</name>
+    <message>
+        <source>属性选择</source>
+        <translation>属性の選択</translation>
+    </message>
+    <message>
+        <source>错题</source>
+        <translation>誤答</translation>
+    </message>
+    <message>
+        <source>难题</source>
+        <translation>難問</translation>
+    </message>
+    <message>
+        <source>典型题</source>
+        <translation>典型問題</translation>
+    </message>
+    <message>
+        <source>已攻克</source>
+        <translation>克服済み</translation>
+    </message>
+    <message>
+        <source>未攻克</source>
+        <translation>未克服</translation>
+    </message>
+    <message>
+        <source>特别关注</source>
+        <translation>要注目</translation>
+    </message>
+</context>
+<context>
+    <name>PixListViewer</name>
+    <message>
+        <source>裁剪后文件</source>
+        <translation>トリミング済みファイル</translation>
+    </message>
+</context>
+<context>
+    <name>PixWidget</name>
+    <message>
+        <source>错误</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>文件保存失败，请检查文件名是否含有特殊字符！</source>
+        <translation>ファイルを保存できませんでした。ファイル名に特殊文字が含まれていないか確認してください。</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>The file save failed！</source>
+        <translation>ファイルを保存できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>PreVideoDlg</name>
+    <message>
+        <source>视频预览</source>
+        <translation>ビデオプレビュー</translation>
+    </message>
+    <message>
+        <source>顺时针转90度</source>
+        <translation>右へ90°</translation>
+    </message>
+    <message>
+        <source>逆时针转90度</source>
+        <translation>左へ90°</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>框选</source>
+        <translation>範囲選択</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>锐度</source>
+        <translation>シャープネス</translation>
+    </message>
+    <message>
+        <source>拍摄质量</source>
+        <translation>画質</translation>
+    </message>
+    <message>
+        <source>曝光度</source>
+        <translation>露出</translation>
+    </message>
+    <message>
+        <source>纠偏</source>
+        <translation>傾き補正</translation>
+    </message>
+    <message>
+        <source>去黑边</source>
+        <translation>黒い縁を除去</translation>
+    </message>
+    <message>
+        <source>阈值</source>
+        <translation>しきい値</translation>
+    </message>
+    <message>
+        <source>图像类型</source>
+        <translation>画像の種類</translation>
+    </message>
+    <message>
+        <source>命名规则</source>
+        <translation>命名規則</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>解像度</translation>
+    </message>
+    <message>
+        <source>文件类型</source>
+        <translation>ファイル形式</translation>
+    </message>
+    <message>
+        <source>前缀</source>
+        <translation>接頭辞</translation>
+    </message>
+    <message>
+        <source>后缀长度</source>
+        <translation>桁数</translation>
+    </message>
+    <message>
+        <source>步长</source>
+        <translation>増分</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>撮影</translation>
+    </message>
+    <message>
+        <source>连拍</source>
+        <translation>連続撮影</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>开始预览失败，请检查设备！</source>
+        <translation>プレビューを開始できませんでした。機器を確認してください。</translation>
+    </message>
+    <message>
+        <source>彩色</source>
+        <translation>カラー</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>グレー</translation>
+    </message>
+    <message>
+        <source>黑白</source>
+        <translation>白黒</translation>
+    </message>
+    <message>
+        <source>自动递增命名</source>
+        <translation>自動連番</translation>
+    </message>
+    <message>
+        <source>手动命名</source>
+        <translation>手動で命名</translation>
+    </message>
+    <message>
+        <source>按条码识别结果命名</source>
+        <translation>バーコードで命名</translation>
+    </message>
+    <message>
+        <source>停止预览失败，请检查设备！</source>
+        <translation>プレビューを停止できませんでした。機器を確認してください。</translation>
+    </message>
+    <message>
+        <source>名称过长！最多只能输入20个字符！</source>
+        <translation>名前が長すぎます。20 文字までです。</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>当前扫描路径不存在, 请先创建扫描路径！</source>
+        <translation>現在の取り込み先フォルダーがありません。先に作成してください。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintConfigDlg</name>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>纠偏裁编：</source>
+        <translation>傾き補正とトリミング:</translation>
+    </message>
+    <message>
+        <source>自动纠裁</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>打印幅面：</source>
+        <translation>用紙サイズ:</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>A3</source>
+        <translation>A3</translation>
+    </message>
+    <message>
+        <source>二代证合成(根据提示点击拍照两次)</source>
+        <translation>身分証の結合（案内に従って 2 回撮影）</translation>
+    </message>
+    <message>
+        <source>原图打印(图片不做黑白效果的处理)</source>
+        <translation>撮影したまま印刷（白黒処理なし）</translation>
+    </message>
+    <message>
+        <source>自动曝光</source>
+        <translation>自動露出</translation>
+    </message>
+    <message>
+        <source>曝光值:</source>
+        <translation>露出値:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;打印份数：&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;印刷部数:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>保存路径：</source>
+        <translation>保存先:</translation>
+    </message>
+    <message>
+        <source>选择路径</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>标定</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message>
+        <source>标定卡尺寸：</source>
+        <translation>校正カード:</translation>
+    </message>
+    <message>
+        <source>A5</source>
+        <translation>A5</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>既定に戻す</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 は既に存在します。
+置き換えますか？</translation>
+    </message>
+</context>
+<context>
+    <name>RemarkWidget</name>
+    <message>
+        <source>插入批注与答案</source>
+        <translation>注釈と解答の挿入</translation>
+    </message>
+    <message>
+        <source>插入答案图片</source>
+        <translation>解答画像を挿入</translation>
+    </message>
+    <message>
+        <source>拍摄答案图片</source>
+        <translation>解答画像を撮影</translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>高さ</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.bmp *.jpg *.tiff )</source>
+        <translation>画像 (*.png *.bmp *.jpg *.tiff )</translation>
+    </message>
+</context>
+<context>
+    <name>SelectUseView</name>
+    <message>
+        <source>Folivant</source>
+        <translation>Folivant</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>全卷扫描</source>
+        <translation>答案全体のスキャン</translation>
+    </message>
+    <message>
+        <source>分类裁剪</source>
+        <translation>分類とトリミング</translation>
+    </message>
+    <message>
+        <source>裁剪后文件</source>
+        <translation>トリミング済みファイル</translation>
+    </message>
+    <message>
+        <source>恢复原题</source>
+        <translation>元の問題に戻す</translation>
+    </message>
+    <message>
+        <source>原题文件</source>
+        <translation>元の問題</translation>
+    </message>
+    <message>
+        <source>批注&amp;编辑</source>
+        <translation>注釈と編集</translation>
+    </message>
+    <message>
+        <source>已编辑文件</source>
+        <translation>編集済みファイル</translation>
+    </message>
+    <message>
+        <source>合成&amp;导出</source>
+        <translation>結合とエクスポート</translation>
+    </message>
+    <message>
+        <source>合成文件</source>
+        <translation>結合したファイル</translation>
+    </message>
+    <message>
+        <source>文件浏览</source>
+        <translation>ファイルの閲覧</translation>
+    </message>
+</context>
+<context>
+    <name>ThumbnailStrip</name>
+    <message>
+        <source>Open picture</source>
+        <translation>画像を開く</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>すべて選択解除</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>一覧から削除</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>一覧をクリア</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>保存先フォルダーを開く</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>是否要覆盖同名文件？</source>
+        <translation>同じ名前のファイルを上書きしますか？</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>磁盘空间不够，请整理磁盘！</source>
+        <translation>ディスクの空き容量が足りません。空き容量を確保してください。</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>加载失败</source>
+        <translation>読み込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>找不到设备！</source>
+        <translation>機器が見つかりません。</translation>
+    </message>
+    <message>
+        <source>BindToStorage 错误</source>
+        <translation>BindToStorage エラー</translation>
+    </message>
+    <message>
+        <source>错误信息:
+
+设备已经被其他程序使用.</source>
+        <translation>エラー:
+
+機器は別のプログラムで使用中です。</translation>
+    </message>
+    <message>
+        <source>视频已中断，请检查设备！</source>
+        <translation>ビデオが中断しました。機器を確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ZelvoPrint</name>
+    <message>
+        <source>未检测到设备</source>
+        <translation>機器が検出されません</translation>
+    </message>
+    <message>
+        <source>保存路径</source>
+        <translation>保存先</translation>
+    </message>
+</context>
+<context>
+    <name>zelvoprint</name>
+    <message>
+        <source>打印</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>启动裁剪</source>
+        <translation>トリミング開始</translation>
+    </message>
+    <message>
+        <source>打印效果调整：</source>
+        <translation>印刷効果の調整:</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>撮影</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>印刷プレビュー</translation>
+    </message>
+    <message>
+        <source>图片全选</source>
+        <translation>すべての画像を選択</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,173 @@
+#include "PagePreparation.h"
+
+#include <leptonica/allheaders.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Ocr {
+
+void PixDeleter::operator()(Pix* pix) const { pixDestroy(&pix); }
+
+namespace {
+
+    // Tiles of this side give the paper's brightness: text lines leave paper in each of them.
+    constexpr int kLightTile = 32;
+    // Paper brighter in one tenth of the page than in another by this much counts as lit unevenly
+    // (a scan, even of tinted paper, stays within a few levels).
+    constexpr int kUnevenLight = 48;
+    // Evened-out paper lies at this grey; what lies at or above it becomes white.
+    constexpr int kEvenedPaper = 200;
+    // Slants are looked for up to this far either way; a page turned further is left as it is.
+    constexpr float kSlantRange = 12.0f;
+    // How clearly the best slant must stand out from the others (Leptonica's own measure).
+    constexpr float kLeastSlantConfidence = 3.0f;
+    constexpr int kLeastSlantSide = 64;
+
+    PixPtr own(Pix* pix) { return PixPtr(pix); }
+
+    PixPtr copyOf(Pix* pix) { return own(pixClone(pix)); }
+
+    bool isLightUneven(Pix* grey)
+    {
+        const PixPtr tiles(pixScaleGrayMinMax(grey, kLightTile, kLightTile, L_CHOOSE_MAX));
+        if (!tiles)
+            return false;
+        const int w = pixGetWidth(tiles.get()), h = pixGetHeight(tiles.get());
+        if (w * h < 24)
+            return false; // too small to tell light from content
+        std::vector<int> values;
+        values.reserve(size_t(w * h));
+        const l_uint32* data = pixGetData(tiles.get());
+        const int wpl = pixGetWpl(tiles.get());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                values.push_back(GET_DATA_BYTE(data + y * wpl, x));
+        std::sort(values.begin(), values.end());
+        const int darker = values[values.size() / 10];
+        const int brighter = values[values.size() * 9 / 10];
+        return brighter - darker > kUnevenLight;
+    }
+
+    // The background brought to one level and stretched back to white, text kept as it stands
+    // against its own surroundings.
+    PixPtr evenLight(Pix* grey)
+    {
+        const PixPtr normal(pixBackgroundNormSimple(grey, nullptr, nullptr));
+        if (!normal)
+            return nullptr;
+        return own(pixGammaTRC(nullptr, normal.get(), 1.0f, 0, kEvenedPaper));
+    }
+
+    // The slant of the text lines, clockwise positive; 0 when none stands out.
+    double findSlant(Pix* binary)
+    {
+        // A strip or a speck holds too few lines to tell a slant (and is too small for the
+        // search's reductions).
+        if (pixGetWidth(binary) < kLeastSlantSide || pixGetHeight(binary) < kLeastSlantSide)
+            return 0;
+        l_float32 angle = 0, confidence = 0;
+        if (pixFindSkewSweepAndSearch(binary, &angle, &confidence, 4, 2, kSlantRange, 1.0f, 0.01f)
+                != 0
+            || confidence < kLeastSlantConfidence || std::abs(angle) > kSlantRange)
+            return 0;
+        return angle;
+    }
+
+    PixPtr turn(Pix* pix, double degrees)
+    {
+        const float radians = float(degrees * M_PI / 180);
+        PixPtr turned(pixRotate(pix, radians, L_ROTATE_AREA_MAP, L_BRING_IN_WHITE, pixGetWidth(pix),
+            pixGetHeight(pix)));
+        if (turned) {
+            pixCopyResolution(turned.get(), pix);
+            pixSetInputFormat(turned.get(), pixGetInputFormat(pix));
+        }
+        return turned;
+    }
+
+    // The paper on a desk: the page's content without the clutter along the picture's edges.
+    QRect paperArea(Pix* evened)
+    {
+        const PixPtr binary(pixConvertTo1(evened, 128));
+        if (!binary)
+            return QRect();
+        Box* box = pixFindPageForeground(binary.get(), 128, 100, 50, 0, nullptr);
+        if (!box)
+            return QRect();
+        l_int32 x = 0, y = 0, w = 0, h = 0;
+        boxGetGeometry(box, &x, &y, &w, &h);
+        boxDestroy(&box);
+        // A sliver is no page: read everything rather than lose text.
+        const qint64 whole = qint64(pixGetWidth(evened)) * pixGetHeight(evened);
+        if (qint64(w) * h < whole / 16)
+            return QRect();
+        return QRect(x, y, w, h);
+    }
+
+} // namespace
+
+PixPtr Upright(PixPtr pix, int transformation)
+{
+    if (!pix)
+        return pix;
+    if (transformation & 1)
+        pix = own(pixFlipLR(nullptr, pix.get()));
+    if (pix && (transformation & 2))
+        pix = own(pixFlipTB(nullptr, pix.get()));
+    if (pix && (transformation & 4)) {
+        const int format = pixGetInputFormat(pix.get());
+        l_int32 xres = 0, yres = 0;
+        pixGetResolution(pix.get(), &xres, &yres);
+        pix = own(pixRotateOrth(pix.get(), 1));
+        if (pix) {
+            pixSetResolution(pix.get(), yres, xres);
+            pixSetInputFormat(pix.get(), format);
+        }
+    }
+    return pix;
+}
+
+PreparedPage PreparePage(PixPtr upright, bool forPicture)
+{
+    PreparedPage page;
+    if (!upright)
+        return page;
+    const bool bilevel = pixGetDepth(upright.get()) == 1;
+    const PixPtr grey(bilevel ? nullptr : pixConvertTo8(upright.get(), 0));
+    PixPtr evened = grey && isLightUneven(grey.get()) ? evenLight(grey.get()) : nullptr;
+    if (evened)
+        pixCopyResolution(evened.get(), upright.get());
+
+    // The slant is measured in black and white: the page itself, or its grey cut at half.
+    const PixPtr binary = bilevel ? copyOf(upright.get())
+        : grey                    ? own(pixConvertTo1(evened ? evened.get() : grey.get(), 128))
+                                  : nullptr;
+    const double slant = binary ? findSlant(binary.get()) : 0;
+    if (std::abs(slant) >= kLeastStraightening) {
+        // Turning a large colour picture costs more than evening it out: it is done only when
+        // the picture is shown or read itself.
+        const bool turnPicture = forPicture || !evened;
+        PixPtr shown = turnPicture ? turn(upright.get(), slant) : nullptr;
+        PixPtr read = evened ? turn(evened.get(), slant) : nullptr;
+        if ((shown || !turnPicture) && (read || !evened)) {
+            if (shown)
+                upright = std::move(shown);
+            evened = std::move(read);
+            page.straightenedDegrees = slant;
+        }
+    }
+
+    page.shown = std::move(upright);
+    if (evened) {
+        page.area = paperArea(evened.get());
+        page.read = std::move(evened);
+        page.lightEvened = true;
+    } else {
+        page.read = copyOf(page.shown.get());
+    }
+    return page;
+}
+
+} // namespace Ocr

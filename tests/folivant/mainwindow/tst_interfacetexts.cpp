@@ -1,0 +1,324 @@
+// Every window and dialog of the main program in each of the fourteen languages: no Chinese outside
+// the Chinese packages (names written to disk excepted) and every text whole.
+#include "AnnotationLayerWidget.h"
+#include "BmpPushButton.h"
+#include "CVxListView.h"
+#include "ClassifyToolWidget.h"
+#include "ClassifyView.h"
+#include "ClassifyWidget.h"
+#include "ComposeView.h"
+#include "CustomizeViewer.h"
+#include "Folivant.h"
+#include "FreeComposeView.h"
+#include "InfoDlg.h"
+#include "Language.h"
+#include "LiteralTranslator.h"
+#include "MakePDFView.h"
+#include "OcrExport.h"
+#include "PixListToolWidget.h"
+#include "PixListViewer.h"
+#include "PixWidget.h"
+#include "PreVideoDlg.h"
+#include "ProgramState.h"
+#include "Prompts.h"
+#include "QtTranslation.h"
+#include "RemarkWidget.h"
+#include "ScriptedPrompts.h"
+#include "SelectUseView.h"
+#include "TestUtil.h"
+#include "TextAudit.h"
+#include "TextFit.h"
+
+#include <QAbstractButton>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QToolBar>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// With ZELVO_TEXT_SHOTS set, each window checked is kept there as a picture, to look at.
+void Keep(QWidget* window, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("ZELVO_TEXT_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QString file = LanguageCode + "-" + name;
+    file.replace(QRegularExpression("[^A-Za-z0-9_-]+"), "_");
+    window->grab().save(folder + "/" + file.left(80) + ".png");
+}
+
+// Answers every prompt as ScriptedPrompts does, after checking what it shows.
+class AuditedPrompts : public ScriptedPrompts {
+public:
+    explicit AuditedPrompts(TextAudit& audit)
+        : audit(audit)
+    {
+    }
+    QString place;
+
+    QMessageBox::StandardButton message(Prompts::Kind kind, QWidget* parent, const QString& title,
+        const QString& text, QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton defaultButton) override
+    {
+        std::unique_ptr<QMessageBox> box
+            = Prompts::MessageBox(kind, parent, title, text, buttons, defaultButton);
+        box->show();
+        audit.checkTitle(title, box->frameGeometry().width(), place + " message box");
+        audit.checkWindow(box.get(), place + " message box");
+        Keep(box.get(), "message " + title);
+        box->hide();
+        return ScriptedPrompts::message(kind, parent, title, text, buttons, defaultButton);
+    }
+    int exec(QDialog* dialog) override
+    {
+        // Qt's own dialogs are Qt's texts in the language (checked for Chinese only).
+        const bool qts = qobject_cast<QColorDialog*>(dialog) || qobject_cast<QFontDialog*>(dialog);
+        dialog->show();
+        if (qts)
+            audit.checkText(dialog->windowTitle(), place + " Qt dialog");
+        else
+            audit.checkWindow(dialog, place + " dialog \"" + dialog->windowTitle() + "\"");
+        Keep(dialog, "dialog " + dialog->windowTitle());
+        dialog->hide();
+        return ScriptedPrompts::exec(dialog);
+    }
+    QStringList fileNames(Prompts::Kind kind, QWidget* parent, const QString& caption,
+        const QString& dir, const QString& filter) override
+    {
+        audit.checkText(caption, place + " file dialog caption");
+        audit.checkText(filter, place + " file dialog types");
+        return ScriptedPrompts::fileNames(kind, parent, caption, dir, filter);
+    }
+    QAction* menu(QMenu* menu, const QPoint& pos) override
+    {
+        audit.checkMenu(menu, place);
+        return ScriptedPrompts::menu(menu, pos);
+    }
+
+private:
+    TextAudit& audit;
+};
+
+// The windows the program shows maximised have the size of a common screen.
+constexpr QSize kScreen(1920, 1080);
+
+} // namespace
+
+class TestInterfaceTexts : public QObject {
+    Q_OBJECT
+    QTemporaryDir workRoot;
+
+    // A program folder with the language file and the literal translations.
+    static void shipTexts(const ScopedProgramFolder& folder, const QString& shipped)
+    {
+        QFile::copy(shipped + "/lang.xml", folder.file("lang.xml"));
+        QDir().mkpath(folder.file("translations"));
+        for (const QString& name : QDir(shipped + "/translations").entryList(QDir::Files))
+            QFile::copy(shipped + "/translations/" + name, folder.file("translations/" + name));
+    }
+
+    static void useLanguage(const QString& code)
+    {
+        LangPackageList.clear();
+        CurLangPackage = LangPackage();
+        FallbackLangPackage = LangPackage();
+        LanguageCode = code;
+        ApplyQtTranslation(code);
+        QVERIFY(LoadLanguage(code));
+    }
+
+    static void showAt(QWidget* window, QSize size)
+    {
+        window->resize(size);
+        window->show();
+        QCoreApplication::processEvents();
+    }
+
+    // The windows the main window owns that are not shown yet: each is shown, checked, hidden.
+    static void checkOwnWindows(Folivant& w, TextAudit& audit)
+    {
+        const QList<QWidget*> windows = { w.PreviewDialog, w.ComposeWindow, w.FreeComposeWindow,
+            w.PdfWindow, w.RemarkPanel, w.ParamDialog, w.ProgressDialog, w.WaitDialog };
+        for (QWidget* window : windows) {
+            if (!window)
+                continue;
+            const bool large = window == w.PreviewDialog || window == w.ComposeWindow
+                || window == w.FreeComposeWindow || window == w.PdfWindow;
+            if (large)
+                showAt(window, kScreen);
+            else
+                window->show();
+            QCoreApplication::processEvents();
+            audit.checkWindow(window, window->metaObject()->className());
+            Keep(window, window->metaObject()->className());
+            window->hide();
+        }
+        // Every other dialog the windows built in advance (name, property and wait dialogs).
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(window);
+            if (!dialog || windows.contains(dialog) || dialog->isVisible()
+                || qobject_cast<QColorDialog*>(dialog) || qobject_cast<QFontDialog*>(dialog)
+                || qobject_cast<QFileDialog*>(dialog) || qobject_cast<QMessageBox*>(dialog))
+                continue;
+            dialog->show();
+            QCoreApplication::processEvents();
+            audit.checkWindow(dialog,
+                QStringLiteral("dialog %1 \"%2\"")
+                    .arg(dialog->metaObject()->className(), dialog->windowTitle()));
+            Keep(dialog, dialog->metaObject()->className() + dialog->windowTitle());
+            dialog->hide();
+        }
+        // Menus: the menu bar's, the region menu, the lists' and the folder tree's.
+        for (QAction* a : w.menuBar()->actions())
+            if (a->menu())
+                audit.checkMenu(a->menu(), "menu bar");
+        if (QMenu* region = w.CentralView->Editor()->Layer()->RegionMenu())
+            audit.checkMenu(region, "region menu");
+        CVxListView* list = w.FileListPanel->FirstList;
+        audit.checkMenu(list->ContextMenu, "list menu");
+        audit.checkMenu(list->ViewModeMenu, "list view menu");
+        ClassifyWidget* tree = w.FolderPanel->ToolWidget->Tree;
+        audit.checkMenu(tree->ItemMenu, "folder menu");
+        audit.checkMenu(tree->AreaMenu, "folder area menu");
+        // What the small dialogs and the file dialogs show.
+        w.transSlot();
+        w.linethinSlot();
+        w.CentralView->DoThreshold(true);
+        w.CentralView->DoThreshold(false);
+        audit.checkText(OcrExport::SaveFilter(), "recognition's save dialog types");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("ZELVO_SYNTHETIC_CAMERA", "1");
+        StartPath = workRoot.path();
+    }
+    // Back to Qt's English and the literals as written, for the tests that follow.
+    void cleanup()
+    {
+        ScopedProgramFolder withoutTranslations;
+        ApplyQtTranslation("1");
+    }
+
+    void everyWindow_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (int code = 0; code < 14; ++code)
+            QTest::newRow(qPrintable(QString::number(code))) << QString::number(code);
+    }
+    void everyWindow()
+    {
+        QFETCH(QString, code);
+        const QString shipped = qEnvironmentVariable("FOLIVANT_PROGRAM_FOLDER");
+        ScopedProgramFolder folder;
+        shipTexts(folder, shipped);
+        useLanguage(code);
+        TextAudit audit(code, folder.path());
+        AuditedPrompts prompts(audit);
+
+        {
+            // The learning-mode start screen and its six workflows.
+            SelectUseView screen;
+            // The property filter gets 15 % of the list panel, less than its three rows of
+            // choices need in any language (Chinese too): a matter of the panel's layout.
+            audit.ignoreGeometryOf(screen.MainWindow->FileListPanel->FilterPanel);
+            showAt(&screen, kScreen);
+            audit.checkWindow(&screen, "start screen");
+            Keep(&screen, "start screen");
+            BmpPushButton* buttons[6] = { screen.ScanButton, screen.CutButton, screen.BackButton,
+                screen.EditButton, screen.OutButton, screen.BrowseButton };
+            for (int i = 0; i < 6; ++i) {
+                prompts.place = QStringLiteral("workflow %1").arg(i);
+                QTest::mouseClick(buttons[i], Qt::LeftButton, {}, QPoint(5, 5));
+                showAt(screen.MainWindow, kScreen);
+                audit.checkWindow(screen.MainWindow, prompts.place);
+                Keep(screen.MainWindow, prompts.place);
+                if (screen.MainWindow->PreviewDialog)
+                    screen.MainWindow->PreviewDialog->hide();
+            }
+            screen.MainWindow->hide();
+        }
+        MainWindowPtr = nullptr;
+
+        {
+            prompts.place = "main window";
+            Folivant w;
+            showAt(&w, kScreen);
+            audit.checkWindow(&w, "main window");
+            Keep(&w, "main window");
+            checkOwnWindows(w, audit);
+        }
+        MainWindowPtr = nullptr;
+
+        QVERIFY(audit.checkedTexts > 300);
+        for (const QString& problem : std::as_const(audit.problems))
+            qWarning().noquote() << problem;
+        QVERIFY2(audit.problems.isEmpty(),
+            qPrintable(QString::number(audit.problems.size())
+                + " texts not shown whole or in the language"));
+    }
+
+    // A switch gives the windows already built their literal texts in the new language, and back.
+    void literalsFollowASwitch()
+    {
+        const QString shipped = qEnvironmentVariable("FOLIVANT_PROGRAM_FOLDER");
+        ScopedProgramFolder folder;
+        shipTexts(folder, shipped);
+        useLanguage("0");
+        ScriptedPrompts prompts;
+        Folivant w;
+        // A text fitted into its place is found by its whole text.
+        auto whole = [](QAbstractButton* b) {
+            const QVariant text = b->property(kWholeTextProperty);
+            return text.isValid() ? text.toString() : b->text();
+        };
+        auto literal = [](const char* context, const char* source) {
+            return QCoreApplication::translate(context, source);
+        };
+        const struct {
+            std::function<QString()> shown;
+            const char* context;
+            const char* source;
+        } literals[] = {
+            { [&] { return w.PicComposeAction->text(); }, "Folivant", "图片组合" },
+            { [&] { return w.ZoomInAction->statusTip(); }, "Folivant", "放大图片" },
+            { [&] { return w.ImgProcBar->windowTitle(); }, "Folivant", "图像处理功能工具条" },
+            { [&] { return w.windowTitle(); }, "Folivant", "文档管理" },
+            { [&] { return w.LanguageCombo->itemText(3); }, "Folivant", "Deutsch(德语)" },
+            { [&] { return w.PreviewDialog->windowTitle(); }, "PreVideoDlg", "视频预览" },
+            { [&] { return whole(w.PreviewDialog->CaptureButton); }, "PreVideoDlg", "拍照" },
+            { [&] { return w.ComposeWindow->windowTitle(); }, "ComposeView", "组合图片" },
+        };
+        QCOMPARE(literals[0].shown(), QString("图片组合"));
+        for (const int code : { 3, 7, 2, 0 }) {
+            w.LanguageCombo->setCurrentIndex(code);
+            QCOMPARE(LanguageCode, QString::number(code));
+            for (const auto& l : literals) {
+                const QString expected = literal(l.context, l.source);
+                if (code != 0)
+                    QVERIFY2(expected != QString::fromUtf8(l.source), l.source);
+                // The window title is the language package's after a switch.
+                if (QByteArray(l.source) == "文档管理")
+                    continue;
+                QCOMPARE(l.shown(), expected);
+            }
+        }
+        QCOMPARE(literals[0].shown(), QString("图片组合"));
+    }
+};
+
+QTEST_MAIN(TestInterfaceTexts)
+#include "tst_interfacetexts.moc"

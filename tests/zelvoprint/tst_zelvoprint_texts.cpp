@@ -1,0 +1,84 @@
+// The print tool's window and its settings in each of the fourteen languages: no Chinese outside
+// the Chinese packages and every text whole.
+
+#include "Language.h"
+#include "PrintWindowFixture.h"
+#include "QtTranslation.h"
+#include "TextAudit.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+class TestZelvoPrintTexts : public QObject {
+    Q_OBJECT
+
+    // With ZELVO_TEXT_SHOTS set, each window checked is kept there as a picture, to look at.
+    static void keep(QWidget* window, const QString& code, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("ZELVO_TEXT_SHOTS");
+        if (!folder.isEmpty())
+            window->grab().save(folder + "/zelvoprint-" + code + "-" + name + ".png");
+    }
+
+private slots:
+    void initTestCase() { SwitchOnSyntheticCamera(); }
+    // Back to Qt's English and the literals as written, for the tests that follow.
+    void cleanup()
+    {
+        ScopedProgramFolder withoutTranslations;
+        ApplyQtTranslation("1");
+    }
+
+    void everyWindow_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (int code = 0; code < 14; ++code)
+            QTest::newRow(qPrintable(QString::number(code))) << QString::number(code);
+    }
+    void everyWindow()
+    {
+        QFETCH(QString, code);
+        const QString shipped = qEnvironmentVariable("FOLIVANT_PROGRAM_FOLDER");
+        ScopedProgramFolder folder(ShippedFiles());
+        QDir().mkpath(folder.file("translations"));
+        for (const QString& name : QDir(shipped + "/translations").entryList(QDir::Files))
+            QFile::copy(shipped + "/translations/" + name, folder.file("translations/" + name));
+        QVERIFY(WriteFile(ConfigPath(folder),
+            "[DigCamera driver param]\nm_bLanguageIndex=" + code.toLatin1() + "\n"));
+        LangPackageList.clear();
+        CurLangPackage = LangPackage();
+        FallbackLangPackage = LangPackage();
+
+        TextAudit audit(code, folder.path());
+        ScriptedPrompts prompts;
+        {
+            ZelvoPrint window;
+            QCOMPARE(QString::fromLatin1(CurLangPackage.id), code);
+            window.show();
+            QTest::qWait(50);
+            audit.checkWindow(&window, "print tool");
+            keep(&window, code, "window");
+            // Cropping on: the label under the crop button says so.
+            window.ui.label_cut->setText(LanguageText("STRING_PRINT_CUT"));
+            window.ui.label_cut->repaint();
+            QCoreApplication::processEvents();
+            audit.checkWindow(&window, "print tool, cropping");
+            window.m_pConfigWidget->show();
+            // Texts fitted on showing lay the form out once more.
+            QTest::qWait(50);
+            audit.checkWindow(window.m_pConfigWidget, "print settings");
+            keep(window.m_pConfigWidget, code, "settings");
+            window.m_pConfigWidget->hide();
+            audit.checkText(window.windowTitle(), "print tool title");
+        }
+        for (const QString& problem : std::as_const(audit.problems))
+            qWarning().noquote() << problem;
+        QVERIFY(audit.checkedTexts > 20);
+        QVERIFY2(audit.problems.isEmpty(),
+            qPrintable(QString::number(audit.problems.size())
+                + " texts not shown whole or in the language"));
+    }
+};
+
+QTEST_MAIN(TestZelvoPrintTexts)
+#include "tst_zelvoprint_texts.moc"
