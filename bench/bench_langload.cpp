@@ -1,6 +1,7 @@
 // Loading lang.xml with all its packages against parsing the same file with TinyXML alone: a
 // generated file of 14 packages x 300 keys, or the file named on the command line (the shipped
-// lang.xml, for one).
+// lang.xml, for one). The load of one language as start-up and a switch make it (the package and
+// the English one read, the rest stepped over) is printed beside.
 // Usage: bench_langload [lang.xml]
 #include "Language.h"
 
@@ -75,7 +76,12 @@ int main(int argc, char** argv)
     bool loaded = true;
     bool parsed = true;
     const auto [reader, tinyxml] = fastest(
-        30, [&] { loaded = loaded && LoadLanguage(QStringLiteral("1")); },
+        30,
+        [&] {
+            LangPackageList.clear();
+            LoadLanguageFile(nativePath.constData());
+            loaded = loaded && SelectLanguagePackage("1") == 1;
+        },
         [&] {
             TiXmlDocument doc;
             parsed = parsed && doc.LoadFile(nativePath.constData(), TIXML_ENCODING_UNKNOWN);
@@ -85,6 +91,13 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    bool started = true;
+    const auto [startup, unused] = fastest(
+        30, [&] { started = started && LoadLanguage(QStringLiteral("3")); }, [] {});
+    if (!started || (argc == 1 && LangPackageList.size() != 2)) {
+        std::fprintf(stderr, "bench_langload: the start-up load did not give two packages\n");
+        return 2;
+    }
     const double ratio = reader / tinyxml;
     const double goal = 1.3;
     std::printf("lang.xml, %s, %lld bytes\n", argc > 1 ? argv[1] : "14 packages x 300 keys",
@@ -92,5 +105,7 @@ int main(int argc, char** argv)
     std::printf(
         "language reader: %.2f ms\nTinyXML alone:   %.2f ms\nratio: %.2fx (goal: under %.1fx) %s\n",
         reader, tinyxml, ratio, goal, ratio < goal ? "met" : "MISSED");
+    std::printf("one language as start-up reads it (its package and English): %.2f ms (%.2fx)\n",
+        startup, startup / tinyxml);
     return ratio < goal ? 0 : 1;
 }

@@ -216,35 +216,32 @@ static bool toUtf8(QByteArray& data)
     return true;
 }
 
-void LoadLanguageFile(const char* path)
+// The file's bytes as UTF-8 that TinyXML can take, or false (the reader's box follows).
+static bool readForParser(const char* path, QByteArray& data)
 {
-    QByteArray data;
-    if (!path || !readLanguageFile(path, data)) {
-        showReadFailure(path ? path : "");
-        return;
+    if (!readLanguageFile(path, data) || !toUtf8(data))
+        return false;
+    normalizeLineEnds(data);
+    return nestingWithin(data, kMaxNesting);
+}
+
+static bool parseDocument(QByteArray data, TiXmlDocument& doc)
+{
+    data.append(QByteArray(kZeroPadding, '\0'));
+    try {
+        // TinyXML stops quietly at what it cannot read at the top level (the "]>" of an
+        // internal DOCTYPE subset, text after the root) and returns where; a file read to
+        // its end gives its end, or null when the last node ends right there.
+        const char* stop = doc.Parse(data.constData(), nullptr, TIXML_ENCODING_UTF8);
+        return !doc.Error() && (!stop || *stop == '\0');
+    } catch (...) {
+        return false;
     }
-    bool parsed = toUtf8(data);
-    TiXmlDocument doc;
-    if (parsed) {
-        normalizeLineEnds(data);
-        parsed = nestingWithin(data, kMaxNesting);
-    }
-    if (parsed) {
-        data.append(QByteArray(kZeroPadding, '\0'));
-        try {
-            // TinyXML stops quietly at what it cannot read at the top level (the "]>" of an
-            // internal DOCTYPE subset, text after the root) and returns where; a file read to
-            // its end gives its end, or null when the last node ends right there.
-            const char* stop = doc.Parse(data.constData(), nullptr, TIXML_ENCODING_UTF8);
-            parsed = !doc.Error() && (!stop || *stop == '\0');
-        } catch (...) {
-            parsed = false;
-        }
-    }
-    if (!parsed) {
-        showReadFailure(path);
-        return;
-    }
+}
+
+// Appends the packages of a parsed document to LangPackageList.
+static void appendPackages(const TiXmlDocument& doc)
+{
     const TiXmlElement* root = doc.RootElement();
     if (!root || std::strcmp(root->Value(), "Language_package") != 0)
         return;
@@ -282,6 +279,188 @@ void LoadLanguageFile(const char* path)
         }
         LangPackageList.append(std::move(package));
     }
+}
+
+void LoadLanguageFile(const char* path)
+{
+    QByteArray data;
+    TiXmlDocument doc;
+    if (!path || !readForParser(path, data) || !parseDocument(std::move(data), doc)) {
+        showReadFailure(path ? path : "");
+        return;
+    }
+    appendPackages(doc);
+}
+
+namespace {
+
+// Where the root element and each of its child elements (the packages) lie in the file's bytes,
+// found by a walk over its tags that skips what TinyXML skips, without building anything.
+struct PackageSpans {
+    qsizetype rootStart = -1; // the root's start tag
+    qsizetype rootContent = -1; // just after it
+    QByteArray rootName;
+    struct Span {
+        qsizetype start; // the package's start tag
+        qsizetype startTagEnd; // just after it
+        qsizetype end; // just after its end tag
+    };
+    QList<Span> packages;
+};
+
+// Just after the next occurrence of marker, or null when there is none.
+const char* after(const char* p, const char* end, const char* marker)
+{
+    const size_t n = std::strlen(marker);
+    for (; p + n <= end; ++p)
+        if (std::memcmp(p, marker, n) == 0)
+            return p + n;
+    return nullptr;
+}
+
+// False for anything but a plain document: one root element, closed, with nothing but comments,
+// declarations and blanks around it, and no comment, CDATA or element inside it that is not
+// closed. Anything else goes to the whole parse, which judges it.
+bool findPackages(const QByteArray& data, PackageSpans& spans)
+{
+    const char* const begin = data.constData();
+    const char* const end = begin + data.size();
+    // TinyXML stops at a zero byte.
+    if (std::memchr(begin, 0, size_t(data.size())))
+        return false;
+    const char* p = begin;
+    int depth = 0;
+    bool rootClosed = false;
+    while (p && p < end) {
+        const char* open = static_cast<const char*>(std::memchr(p, '<', size_t(end - p)));
+        if (depth == 0) {
+            // Only blanks outside the root.
+            for (const char* c = p; c < (open ? open : end); ++c)
+                if (!std::isspace(static_cast<unsigned char>(*c)))
+                    return false;
+        }
+        if (!open)
+            break;
+        p = open + 1;
+        if (p >= end)
+            return false;
+        if (*p == '/') {
+            p = static_cast<const char*>(std::memchr(p, '>', size_t(end - p)));
+            if (!p || depth == 0)
+                return false;
+            ++p;
+            --depth;
+            if (depth == 1)
+                spans.packages.last().end = p - begin;
+            else if (depth == 0)
+                rootClosed = true;
+        } else if (end - p >= 3 && std::memcmp(p, "!--", 3) == 0) {
+            p = after(p + 3, end, "-->");
+        } else if (end - p >= 8 && std::memcmp(p, "![CDATA[", 8) == 0) {
+            if (depth == 0)
+                return false;
+            p = after(p + 8, end, "]]>");
+        } else if (!startsElement(*p)) {
+            // Declarations stand before the root only.
+            if (depth > 0 || rootClosed || spans.rootStart >= 0)
+                return false;
+            p = static_cast<const char*>(std::memchr(p, '>', size_t(end - p)));
+            if (p)
+                ++p;
+        } else {
+            if (rootClosed)
+                return false;
+            const char* name = p;
+            while (
+                p < end && *p != '>' && *p != '/' && !std::isspace(static_cast<unsigned char>(*p)))
+                ++p;
+            const QByteArray tagName(name, p - name);
+            char last = 0;
+            while (p && p < end && *p != '>') {
+                if (*p == '"' || *p == '\'') {
+                    const char quote = *p++;
+                    p = static_cast<const char*>(std::memchr(p, quote, size_t(end - p)));
+                    if (p)
+                        ++p;
+                    last = 0;
+                    continue;
+                }
+                last = *p++;
+            }
+            if (!p || p >= end)
+                return false;
+            ++p;
+            const bool closed = last == '/';
+            if (depth == 0) {
+                if (closed)
+                    return false;
+                spans.rootStart = open - begin;
+                spans.rootContent = p - begin;
+                spans.rootName = tagName;
+            } else if (depth == 1) {
+                spans.packages.append({ open - begin, p - begin, closed ? p - begin : -1 });
+            }
+            if (!closed)
+                ++depth;
+        }
+    }
+    return p && rootClosed && depth == 0;
+}
+
+// The "id" of a package's start tag, as the reader stores it.
+bool packageCode(const QByteArray& data, const PackageSpans::Span& span, char (&code)[200])
+{
+    QByteArray tag = data.mid(span.start, span.startTagEnd - span.start);
+    if (span.end != span.startTagEnd) {
+        tag.chop(1);
+        tag += "/>";
+    }
+    TiXmlDocument doc;
+    if (!parseDocument(tag, doc) || !doc.RootElement())
+        return false;
+    readInto(code, sizeof code, 20, doc.RootElement()->Attribute("id"));
+    return true;
+}
+
+} // namespace
+
+void LoadLanguagePackages(const char* path, const QList<QByteArray>& codes)
+{
+    QByteArray data;
+    if (!path || !readForParser(path, data)) {
+        showReadFailure(path ? path : "");
+        return;
+    }
+    PackageSpans spans;
+    if (findPackages(data, spans) && spans.rootName == "Language_package") {
+        // The first package of each code, in file order, between the document's own prolog and
+        // root tags.
+        QByteArray part = data.left(spans.rootContent);
+        QList<QByteArray> wanted = codes;
+        bool ok = true;
+        for (const PackageSpans::Span& span : std::as_const(spans.packages)) {
+            char code[200] = {};
+            if (!packageCode(data, span, code)) {
+                ok = false;
+                break;
+            }
+            if (wanted.removeAll(QByteArray(code)) > 0)
+                part += data.mid(span.start, span.end - span.start);
+        }
+        part += "</" + spans.rootName + ">";
+        TiXmlDocument doc;
+        if (ok && parseDocument(std::move(part), doc)) {
+            appendPackages(doc);
+            return;
+        }
+    }
+    // Anything the walk does not take for a plain file is judged by the whole parse.
+    TiXmlDocument doc;
+    if (!parseDocument(std::move(data), doc)) {
+        showReadFailure(path);
+        return;
+    }
+    appendPackages(doc);
 }
 
 static const char* const kFallbackCode = "1";
@@ -343,7 +522,8 @@ bool LoadLanguage(const QString& code)
         spareItems.append(std::move(package.items));
     LangPackageList.clear();
     const QByteArray path = ToSystemCodepage(ProgramFolder() + QStringLiteral("/lang.xml"));
-    LoadLanguageFile(path.constData());
+    // Only the packages a lookup can reach are read: the code's and the English one.
+    LoadLanguagePackages(path.constData(), { code.toLatin1(), QByteArray(kFallbackCode) });
     spareItems.clear();
     if (SelectLanguagePackage(code.toLatin1().constData()) == 1)
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -35,6 +36,10 @@ void SetLanguageReaderFlavor(LanguageReaderFlavor flavor);
 // Parses the file and appends its packages to LangPackageList. A file that cannot be opened or
 // parsed shows the reader's box and appends nothing.
 void LoadLanguageFile(const char* path);
+// As LoadLanguageFile, but appends only the first package of each code, in file order; the other
+// packages are stepped over without being parsed, so a fault inside one of them goes unnoticed
+// until it is read.
+void LoadLanguagePackages(const char* path, const QList<QByteArray>& codes);
 // Makes the first package with this code current: 1 when found, -1 when not (nothing changes).
 // The list's English package becomes the fallback of the lookups.
 int SelectLanguagePackage(const char* code);
@@ -42,8 +47,9 @@ int SelectLanguagePackage(const char* code);
 std::optional<std::string> FindItemText(const char* key);
 std::optional<std::string> FindItemFullText(const char* key);
 
-// Reads lang.xml in the program folder and selects the package of the code. False when the file
-// has no package of the code; English is then selected when the file has it.
+// Reads the package of the code and the English one from lang.xml in the program folder and
+// selects the package of the code. False when the file has no package of the code; English is
+// then selected when the file has it.
 bool LoadLanguage(const QString& code);
 
 // Whether the current package or the English one has a text for the key.

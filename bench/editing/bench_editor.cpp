@@ -235,6 +235,22 @@ int main(int argc, char** argv)
             view.viewport()->repaint();
         });
     ok &= report("open until shown / decode", open, decode, 1.5);
+    // The decode above runs into fresh memory and pays its page faults; djpeg (package
+    // libjpeg-turbo-progs) decoding the same file into nothing is what the decode alone costs.
+    const QString djpeg = QStandardPaths::findExecutable(QStringLiteral("djpeg"));
+    if (djpeg.isEmpty()) {
+        std::printf("%-34s (djpeg is not installed)\n", "open until shown / djpeg");
+    } else {
+        double decodeAlone = 1e300;
+        for (int i = 0; i < 5; ++i) {
+            const double ms = timeProcess(djpeg,
+                { QStringLiteral("-outfile"), QStringLiteral("/dev/null"), path },
+                QProcessEnvironment::systemEnvironment());
+            if (ms > 0)
+                decodeAlone = std::min(decodeAlone, ms);
+        }
+        ok &= report("open until shown / djpeg", open, decodeAlone, 1.5);
+    }
 
     // A paint of the page shown at 25 % (the view's start scale of 2 on its 500 x 375 fit), once
     // its scaled copy is made, against a paint of a picture scaled to that size beforehand and

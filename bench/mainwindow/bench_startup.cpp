@@ -1,9 +1,11 @@
 // Start-up of the main program, from starting its process until its main window is shown with a
-// work root of 100 folders, against a bare Qt main window started the same way.
-// Both are this same executable started under another name, so both pay the same process start
-// and linking; each reports "shown" once its main window has painted for the first time. Started
-// as "Folivant" it runs the main program's own start-up, as "BareWindow" an empty QMainWindow.
-// Usage: bench_startup [runs]
+// work root of 100 folders, against a separate bare Qt program (bench_barewindow, beside this one:
+// an empty QMainWindow, linked to Qt alone) started the same way. Each reports "shown" once its
+// main window has painted for the first time. The main program is this executable started as
+// "Folivant", running the main program's own start-up. Both run on the offscreen platform, and
+// also on the X display in DISPLAY when one is set (e.g. Xvfb), where a window is painted only
+// once it is mapped.
+// Usage: bench_startup [runs]   (ZELVO_BENCH_FOLIVANT: another build's bench_startup as Folivant)
 #include "Startup.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -117,6 +120,64 @@ StartTimes timeStart(const QString& program, const QProcessEnvironment& env,
     return times;
 }
 
+// Runs both programs in turns on one platform and prints the figures; true when the goal is met.
+bool compare(const QString& platform, const QString& folivant, const QString& bare,
+    QProcessEnvironment env, const QString& work, const QString& errorLog, int runs)
+{
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    QProcessEnvironment folivantEnv = env;
+    folivantEnv.insert(QString::fromLatin1(RoleVariable), QStringLiteral("folivant"));
+    QList<double> folivantTimes, bareTimes, folivantMain, bareMain, folivantCpu, bareCpu;
+    // The first of each warms the caches and writes first-start files.
+    for (int r = 0; r < runs + 1; ++r) {
+        StartTimes bt = timeStart(bare, env, work, errorLog + QStringLiteral(".bare"));
+        StartTimes ft = timeStart(folivant, folivantEnv, work, errorLog);
+        // A display server that was busy may refuse a connection; the run is tried again.
+        for (int retry = 0; retry < 3 && (bt.wallMs < 0 || ft.wallMs < 0); ++retry) {
+            std::fprintf(stderr, "%s: run %d again (bare %.1f, Folivant %.1f)\n",
+                qPrintable(platform), r, bt.wallMs, ft.wallMs);
+            QThread::msleep(1000);
+            if (bt.wallMs < 0)
+                bt = timeStart(bare, env, work, errorLog + QStringLiteral(".bare"));
+            if (ft.wallMs < 0)
+                ft = timeStart(folivant, folivantEnv, work, errorLog);
+        }
+        const double b = bt.wallMs;
+        const double f = ft.wallMs;
+        if (b < 0 || f < 0) {
+            QFile log(b < 0 ? errorLog + QStringLiteral(".bare") : errorLog);
+            log.open(QIODevice::ReadOnly);
+            std::fprintf(stderr,
+                "a program did not show its window (bare %.1f, Folivant %.1f):\n%s\n", b, f,
+                log.readAll().right(2000).constData());
+            return false;
+        }
+        if (r > 0) {
+            bareTimes << b;
+            folivantTimes << f;
+            bareMain << bt.mainCpuMs;
+            folivantMain << ft.mainCpuMs;
+            bareCpu << bt.cpuMs;
+            folivantCpu << ft.cpuMs;
+        }
+    }
+    const double best = *std::min_element(folivantTimes.begin(), folivantTimes.end());
+    const double bestBare = *std::min_element(bareTimes.begin(), bareTimes.end());
+    const double ratio = best / bestBare;
+    std::printf(
+        "%s: start-up until shown, work root of 100 folders: Folivant fastest %.1f ms (median "
+        "%.1f); bare Qt program fastest %.1f ms (median %.1f); ratio %.2f  goal < 1.5  %s "
+        "(medians: %.2f)\n",
+        qPrintable(platform), best, median(folivantTimes), bestBare, median(bareTimes), ratio,
+        ratio < 1.5 ? "PASS" : "FAIL", median(folivantTimes) / median(bareTimes));
+    std::printf(
+        "%s: CPU until shown, medians: Folivant main thread %.1f ms, all threads %.1f ms; bare Qt "
+        "program main thread %.1f ms, all threads %.1f ms; main-thread ratio %.2f\n",
+        qPrintable(platform), median(folivantMain), median(folivantCpu), median(bareMain),
+        median(bareCpu), median(folivantMain) / median(bareMain));
+    return ratio < 1.5;
+}
+
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(installShownReporter)
@@ -126,15 +187,15 @@ int main(int argc, char** argv)
     const QByteArray role = qgetenv(RoleVariable);
     if (role == "folivant")
         return RunFolivant(argc, argv);
-    if (role == "bare") {
-        QApplication app(argc, argv);
-        QMainWindow window;
-        window.showMaximized();
-        return app.exec();
-    }
 
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
+    const QString bare
+        = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_barewindow");
+    if (!QFileInfo(bare).isExecutable()) {
+        std::fprintf(stderr, "no bench_barewindow beside this program\n");
+        return 2;
+    }
     QTemporaryDir dir;
     const QString program = dir.filePath(QStringLiteral("program"));
     const QString exe = dir.filePath(QStringLiteral("exe"));
@@ -154,58 +215,25 @@ int main(int argc, char** argv)
         if (!QFile::copy(shipped + QLatin1Char('/') + name, program + QLatin1Char('/') + name))
             std::fprintf(stderr, "note: no %s in %s\n", qPrintable(name), qPrintable(shipped));
 
+    // ZELVO_BENCH_FOLIVANT may name another build's bench_startup, to compare before and after.
+    QString measured = qEnvironmentVariable("ZELVO_BENCH_FOLIVANT");
+    if (measured.isEmpty())
+        measured = QCoreApplication::applicationFilePath();
     const QString folivant = exe + QStringLiteral("/Folivant");
-    const QString bare = exe + QStringLiteral("/BareWindow");
-    QFile::link(QCoreApplication::applicationFilePath(), folivant);
-    QFile::link(QCoreApplication::applicationFilePath(), bare);
+    QFile::link(measured, folivant);
 
-    // Both on the offscreen platform, on a private bus, registry and runtime folder.
+    // Both on a private bus, registry and runtime folder.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("ZELVO_BUS_FOLDER"), dir.filePath(QStringLiteral("bus")));
     env.insert(QStringLiteral("ZELVO_REGISTRY_FILE"), dir.filePath(QStringLiteral("registry.ini")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     env.insert(QStringLiteral("FOLIVANT_PROGRAM_FOLDER"), program);
-    QProcessEnvironment folivantEnv = env;
-    folivantEnv.insert(QString::fromLatin1(RoleVariable), QStringLiteral("folivant"));
-    QProcessEnvironment bareEnv = env;
-    bareEnv.insert(QString::fromLatin1(RoleVariable), QStringLiteral("bare"));
     const QString errorLog = dir.filePath(QStringLiteral("stderr.log"));
 
-    QList<double> folivantTimes, bareTimes, folivantMain, bareMain, folivantCpu, bareCpu;
-    for (int r = 0; r < runs + 1; ++r) { // the first of each warms the caches and writes first-start files
-        const StartTimes bt = timeStart(bare, bareEnv, work, errorLog);
-        const StartTimes ft = timeStart(folivant, folivantEnv, work, errorLog);
-        const double b = bt.wallMs;
-        const double f = ft.wallMs;
-        if (b < 0 || f < 0) {
-            QFile log(errorLog);
-            log.open(QIODevice::ReadOnly);
-            std::fprintf(stderr, "a program did not show its window (bare %.1f, Folivant %.1f):\n%s\n", b, f,
-                log.readAll().right(2000).constData());
-            return 2;
-        }
-        if (r > 0) {
-            bareTimes << b;
-            folivantTimes << f;
-            bareMain << bt.mainCpuMs;
-            folivantMain << ft.mainCpuMs;
-            bareCpu << bt.cpuMs;
-            folivantCpu << ft.cpuMs;
-        }
-    }
-    const double best = *std::min_element(folivantTimes.begin(), folivantTimes.end());
-    const double bestBare = *std::min_element(bareTimes.begin(), bareTimes.end());
-    const double ratio = best / bestBare;
-    std::printf(
-        "start-up until shown, work root of 100 folders: Folivant fastest %.1f ms (median %.1f); "
-        "bare main window fastest %.1f ms (median %.1f); ratio %.2f  goal < 1.5  %s\n",
-        best, median(folivantTimes), bestBare, median(bareTimes), ratio,
-        ratio < 1.5 ? "PASS" : "FAIL");
-    std::printf(
-        "CPU until shown, medians: Folivant main thread %.1f ms, all threads %.1f ms; bare main "
-        "window main thread %.1f ms, all threads %.1f ms; main-thread ratio %.2f\n",
-        median(folivantMain), median(folivantCpu), median(bareMain), median(bareCpu),
-        median(folivantMain) / median(bareMain));
-    return ratio < 1.5 ? 0 : 1;
+    bool ok = compare(QStringLiteral("offscreen"), folivant, bare, env, work, errorLog, runs);
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        ok = compare(QStringLiteral("xcb"), folivant, bare, env, work, errorLog, runs) && ok;
+    else
+        std::printf("xcb: not measured (no DISPLAY; run under Xvfb for it)\n");
+    return ok ? 0 : 1;
 }

@@ -1,7 +1,9 @@
 // Composing: generated 4000 x 3000 JPEG pages dropped on the compose list and saved, from the save
 // command until the list has the done event, against ImageMagick making the same long picture and
-// the same page file. With more than 20 pictures only the peak memory is measured (the long
-// picture is then too large to be written and only the pages are).
+// the same page file; the peak resident memory against its goal. With more than 20 pictures, or
+// pictures of another size, only the peak memory is measured (with more pictures the long picture
+// is too tall to be written and only the pages are).
+// Usage: bench_compose [pictures] [width height]
 #include "ComposeWidget.h"
 #include "FolderNameDlg.h"
 #include "ProgramState.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QLineEdit>
@@ -22,8 +25,9 @@
 
 namespace {
 
-constexpr QSize kPicture(4000, 3000);
-constexpr qint64 kMemoryGoalKb = 1024 * 1024;
+constexpr QSize kDefaultPicture(4000, 3000);
+QSize pictureSize = kDefaultPicture; // the size given on the command line
+constexpr qint64 kMemoryGoalKb = 400 * 1024;
 
 long statusKb(const char* field)
 {
@@ -47,9 +51,9 @@ void resetPeak()
 
 QImage drawPicture(int i)
 {
-    QImage image(kPicture, QImage::Format_RGB32);
+    QImage image(pictureSize, QImage::Format_RGB32);
     QPainter painter(&image);
-    QLinearGradient gradient(0, 0, kPicture.width(), kPicture.height());
+    QLinearGradient gradient(0, 0, pictureSize.width(), pictureSize.height());
     gradient.setColorAt(0, QColor::fromHsv((i * 37) % 360, 120, 250));
     gradient.setColorAt(1, QColor::fromHsv((i * 37 + 180) % 360, 200, 120));
     painter.fillRect(image.rect(), gradient);
@@ -89,6 +93,16 @@ struct Answers : Prompts::Handler {
     }
 };
 
+// ImageMagick's own convert: the real program, not a wrapper in front of it.
+QString imageMagick()
+{
+    for (const QString& path :
+        { QStringLiteral("/usr/bin/convert-im6.q16"), QStringLiteral("/usr/bin/convert") })
+        if (QFileInfo(path).isExecutable())
+            return path;
+    return QStringLiteral("convert");
+}
+
 double runConvert(const QStringList& arguments, const QString& policyFolder, const QString& folder)
 {
     QProcess convert;
@@ -98,7 +112,7 @@ double runConvert(const QStringList& arguments, const QString& policyFolder, con
     convert.setWorkingDirectory(folder);
     QElapsedTimer timer;
     timer.start();
-    convert.start(QStringLiteral("convert"), arguments);
+    convert.start(imageMagick(), arguments);
     if (!convert.waitForFinished(-1) || convert.exitCode() != 0) {
         std::printf("convert failed: %s\n", convert.readAllStandardError().constData());
         return -1;
@@ -114,7 +128,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QImageReader::setAllocationLimit(1024);
     const int count = argc > 1 ? qMax(1, atoi(argv[1])) : 20;
-    const bool compare = count <= 20;
+    if (argc > 3)
+        pictureSize = QSize(qMax(16, atoi(argv[2])), qMax(16, atoi(argv[3])));
+    const bool compare = count <= 20 && pictureSize == kDefaultPicture;
 
     QTemporaryDir dir;
     const QString sources = dir.filePath(QStringLiteral("sources"));
@@ -131,7 +147,7 @@ int main(int argc, char** argv)
             QFile::copy(paths.at(i % 20), path);
         paths << path;
     }
-    std::printf("%d pictures of %d x %d made\n", count, kPicture.width(), kPicture.height());
+    std::printf("%d pictures of %d x %d made\n", count, pictureSize.width(), pictureSize.height());
 
     Answers answers;
     Prompts::setHandler(&answers);
@@ -146,8 +162,9 @@ int main(int argc, char** argv)
     const double dropMs = timer.nsecsElapsed() / 1e6;
     timer.restart();
     list.saveSlot();
+    // Sleeps until the worker's next event: a timed processEvents would spin a core meanwhile.
     while (list.IsSaving())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double oursMs = timer.nsecsElapsed() / 1e6;
     const long peak = statusKb("VmHWM:");
     Prompts::setHandler(nullptr);
@@ -159,11 +176,12 @@ int main(int argc, char** argv)
     std::printf("files: %s\n", qPrintable(made.join(' ')));
     if (!made.contains(QStringLiteral("long.tif")))
         return 1;
-    if (!compare) {
-        const bool met = peak > 0 && peak < kMemoryGoalKb;
-        std::printf("peak memory under 1 GiB (goal): %s\n", met ? "met" : "NOT met");
-        return met ? 0 : 1;
-    }
+    const bool memoryMet = peak > 0 && peak < kMemoryGoalKb;
+    std::printf("peak memory %ld MB, ratio %.2f to the goal of %lld MB (goal under 1): %s\n",
+        peak / 1024, double(peak) / kMemoryGoalKb, kMemoryGoalKb / 1024,
+        memoryMet ? "met" : "NOT met");
+    if (!compare)
+        return memoryMet ? 0 : 1;
 
     // Debian's policy stops ImageMagick at 16K rows and small caches; this one lifts them.
     const QString policy = dir.filePath(QStringLiteral("policy"));
@@ -199,6 +217,6 @@ int main(int argc, char** argv)
     const double ratio = oursMs / baseline;
     std::printf(
         "ImageMagick: long picture %.0f ms + pages %.0f ms = %.0f ms\n", longMs, pagesMs, baseline);
-    std::printf("ratio %.2f (goal under 1.0): %s\n", ratio, ratio <= 1.0 ? "met" : "NOT met");
-    return ratio <= 1.0 ? 0 : 1;
+    std::printf("ratio %.2f (goal under 1.0): %s\n", ratio, ratio < 1.0 ? "met" : "NOT met");
+    return ratio < 1.0 && memoryMet ? 0 : 1;
 }

@@ -1,7 +1,11 @@
 // Making a PDF file: 50 generated 2592 x 1944 JPEG pictures written by the PDF window's job (the
 // worker's work, one page per picture) against `img2pdf` on the same files; runs alternate and the
-// medians are compared, with the difference in file size. Then the peak resident memory while the
-// same job makes a PDF of 20 PNG pictures of that size, against three decoded pages.
+// medians are compared, with the difference in file size. img2pdf pays a Python start-up, so the
+// same job is also timed as a process of its own (this benchmark started again to run it alone).
+// The job copies each JPEG's bytes into the file as they stand, so it is also set against `cat` of
+// the same files into a file on the same disk, flushed to the disk as the job's file is (plain
+// `cat` printed beside). Then the peak resident memory while the same job makes a PDF of 20 PNG
+// pictures of that size, against three decoded pages.
 // Usage: bench_pdf [pictures] [runs]
 #include "PdfJob.h"
 
@@ -25,6 +29,8 @@ namespace {
 
 constexpr QSize kPicture(2592, 1944);
 constexpr int kPngPages = 20;
+constexpr double kCatGoal = 3.0;
+const char* const RoleVariable = "ZELVO_BENCH_PDF_ROLE";
 
 long statusKb(const char* field)
 {
@@ -115,6 +121,46 @@ double ours(const QStringList& pictures, const QString& target, bool* written)
     return ms;
 }
 
+// The job started as a process of its own: this program, told by its role to write target from
+// the pictures and end; timed from the start until it has ended.
+double jobProcess(const QStringList& pictures, const QString& target)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(RoleVariable), QStringLiteral("job"));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(QCoreApplication::applicationFilePath(), QStringList { target } + pictures);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        std::printf("the job as a process failed\n");
+        return -1;
+    }
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// The files' bytes one after the other into target with `cat`, then, when flushed is set, target
+// flushed to the disk with `sync` (coreutils: fsync of the file named), as the job's file is.
+double catFiles(const QStringList& pictures, const QString& target, bool flushed)
+{
+    QProcess process;
+    process.setStandardOutputFile(target);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(QStringLiteral("cat"), pictures);
+    if (!process.waitForFinished(-1) || process.exitCode() != 0)
+        return -1;
+    if (flushed) {
+        QProcess sync;
+        sync.start(QStringLiteral("sync"), QStringList { target });
+        if (!sync.waitForFinished(-1) || sync.exitCode() != 0)
+            return -1;
+    }
+    return timer.nsecsElapsed() / 1e6;
+}
+
 double img2pdf(const QStringList& pictures, const QString& target)
 {
     QProcess process;
@@ -149,6 +195,14 @@ int pdfPages(const QString& pdf)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qgetenv(RoleVariable) == "job") {
+        // The job alone: bench_pdf target pictures...
+        QGuiApplication app(argc, argv);
+        const QStringList args = QCoreApplication::arguments();
+        bool written = false;
+        ours(args.mid(2), args.value(1), &written);
+        return written ? 0 : 1;
+    }
     QGuiApplication app(argc, argv);
     const int count = argc > 1 ? qMax(1, atoi(argv[1])) : 50;
     const int runs = argc > 2 ? qMax(1, atoi(argv[2])) : 5;
@@ -215,6 +269,61 @@ int main(int argc, char** argv)
     const bool timeMet = ratio <= 1.0;
     std::printf("median: ours %.0f ms, img2pdf %.0f ms, ratio %.2f (goal at most 1.0): %s\n",
         median(oursMs), median(theirsMs), ratio, timeMet ? "met" : "NOT met");
+
+    // The same job as a process of its own against img2pdf, and against copying the same bytes.
+    const QString processPdf = dir.filePath(QStringLiteral("process.pdf"));
+    const QString catOut = dir.filePath(QStringLiteral("cat.out"));
+    QList<double> processMs, img2pdfMs, inProcessMs, catMs, catFlushedMs;
+    for (int run = 0; run < runs; ++run) {
+        QFile::remove(processPdf);
+        QFile::remove(theirsPdf);
+        QFile::remove(oursPdf);
+        QFile::remove(catOut);
+        const bool jobFirst = run % 2 == 0;
+        double p = 0, t = 0, o = 0, c = 0, f = 0;
+        if (jobFirst)
+            p = jobProcess(jpegs, processPdf);
+        t = img2pdf(jpegs, theirsPdf);
+        if (!jobFirst)
+            p = jobProcess(jpegs, processPdf);
+        // The job, cat flushed and cat alone, in turns.
+        if (jobFirst)
+            o = ours(jpegs, oursPdf, &written);
+        f = catFiles(jpegs, catOut, true);
+        QFile::remove(catOut);
+        c = catFiles(jpegs, catOut, false);
+        if (!jobFirst)
+            o = ours(jpegs, oursPdf, &written);
+        if (p < 0 || t < 0 || c < 0 || f < 0 || !written) {
+            std::printf("run %d: a program failed\n", run + 1);
+            return 1;
+        }
+        processMs << p;
+        img2pdfMs << t;
+        inProcessMs << o;
+        catMs << c;
+        catFlushedMs << f;
+        std::printf("run %d: job as a process %.0f ms, img2pdf %.0f ms; job %.0f ms, cat and sync "
+                    "%.0f ms, cat alone %.0f ms\n",
+            run + 1, p, t, o, f, c);
+    }
+    const double processRatio = median(processMs) / median(img2pdfMs);
+    std::printf("median: job as a process %.0f ms, img2pdf %.0f ms, ratio %.2f (goal at most 1.0): "
+                "%s\n",
+        median(processMs), median(img2pdfMs), processRatio,
+        processRatio <= 1.0 ? "met" : "NOT met");
+    const double catRatio = median(inProcessMs) / median(catFlushedMs);
+    std::printf("median: job %.0f ms, cat of the same %.1f MB flushed to the disk %.0f ms, ratio "
+                "%.2f (goal under %.1f): %s; cat alone %.0f ms, ratio %.2f\n",
+        median(inProcessMs), jpegBytes / 1048576.0, median(catFlushedMs), catRatio, kCatGoal,
+        catRatio < kCatGoal ? "met" : "NOT met", median(catMs),
+        median(inProcessMs) / median(catMs));
+    ok = ok && processRatio <= 1.0 && catRatio < kCatGoal;
+    if (QFileInfo(processPdf).size() != QFileInfo(oursPdf).size()) {
+        std::printf("the job as a process wrote another file (%lld bytes, in process %lld)\n",
+            QFileInfo(processPdf).size(), QFileInfo(oursPdf).size());
+        ok = false;
+    }
 
     const int oursPages = pdfPages(oursPdf);
     const int theirsPages = pdfPages(theirsPdf);

@@ -177,15 +177,21 @@ int RunFolivant(
     ApplyQtTranslation(LanguageCode);
     LoadStartupLanguage(LanguageCode);
 
+    // The windows the first paint does not show are built right after it.
+    Folivant::BuildHiddenWindowsLater = true;
     if (startScreen) {
         // The screen has asked for the camera already; it owns the main window.
         SelectUseView screen;
-        new AfterFirstPaint(&screen, [&screen] { FinishStartup(*screen.MainWindow, false); });
+        new AfterFirstPaint(&screen, [&screen] {
+            screen.MainWindow->BuildHiddenWindows();
+            FinishStartup(*screen.MainWindow, false);
+        });
         ShowMaximizedOnScreen(&screen);
         return app.exec();
     }
     Folivant window;
     new AfterFirstPaint(&window, [&window, started] {
+        window.BuildHiddenWindows();
         FinishStartup(window);
         if (started)
             started(window);

@@ -212,6 +212,15 @@ void PixWidget::forgetOriginal()
     originalStamp.clear();
 }
 
+void PixWidget::TakeWrittenPicture(const QString& file, const QImage& pixels)
+{
+    const QByteArray stamp = fileStamp(file);
+    if (stamp.isEmpty() || pixels.isNull())
+        return;
+    original = pixels;
+    originalStamp = stamp;
+}
+
 // The picture as read, in memory the colour mode may write: the buffer of the last mode when it
 // fits (a 12 MP page is then copied into memory in use, not into fresh memory, which costs more
 // than the mode itself), else a new copy. The file as read stays for the next change.

@@ -32,6 +32,9 @@ public:
 
     void ReloadPicture(bool keepView);
     void ReloadKeepingView() { ReloadPicture(true); }
+    // A picture file was just written from these pixels: when it is shown next, they stand for
+    // the file as read (until the file changes), and it is not decoded again.
+    void TakeWrittenPicture(const QString& file, const QImage& pixels);
     QString GetCurItemPath() const { return path; }
     // The shown file, or a folder above it, was renamed or moved: the editor follows it and
     // keeps its edits.

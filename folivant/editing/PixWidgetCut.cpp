@@ -131,6 +131,8 @@ void PixWidget::slotCutMenuSave()
                 WithWriteFailure(tr("文件保存失败，请检查文件名是否含有特殊字符！"), written));
             return;
         }
+        // The list shows the new entry in the editor at once: its pixels need no decoding.
+        TakeWrittenPicture(target, crop.copy());
         listCut(target, fileName);
         layer->ClearRegion();
         return;

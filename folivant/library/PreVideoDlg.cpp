@@ -24,8 +24,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <climits>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 PreVideoDlg::PreVideoDlg(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
@@ -360,6 +365,15 @@ void PreVideoDlg::StopPreview()
     }
     PreviewRunning = false;
     Settings->Save();
+    // Nothing is shown until the next start brings its own frames. The stream's threads freed
+    // their frames into the allocator's pools, which keep them for frames that will not come
+    // now unless asked to hand them back: now, and once the frames still queued have gone.
+    PreviewView->LiveView->LatestFrame = QImage();
+    PreviewView->LiveView->DisplayFrame = QImage();
+#ifdef __GLIBC__
+    malloc_trim(0);
+    QTimer::singleShot(0, this, [] { malloc_trim(0); });
+#endif
 }
 
 void PreVideoDlg::PreviewFailed()

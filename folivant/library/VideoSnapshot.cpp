@@ -5,6 +5,7 @@
 #include "AskInfoDlg.h"
 #include "CVxListView.h"
 #include "CustomEvents.h"
+#include "CustomizeViewer.h"
 #include "Folivant.h"
 #include "Geometry.h"
 #include "Language.h"
@@ -12,6 +13,7 @@
 #include "PicDataItem.h"
 #include "PictureFileWriter.h"
 #include "PixListViewer.h"
+#include "PixWidget.h"
 #include "PreVideoDlg.h"
 #include "ProgramState.h"
 #include "Prompts.h"
@@ -137,6 +139,9 @@ bool VideoWidget::writeSnapshot(QImage picture, const QString& path)
                     LanguageText(QStringLiteral("STRING_WENJIAN_BAOCUN_SHIBAI")), written));
         return false;
     }
+    // The list shows the new entry in the editor at once: the frame in memory stands for the file.
+    if (MainWindowPtr && MainWindowPtr->CentralView)
+        MainWindowPtr->CentralView->Editor()->TakeWrittenPicture(path, picture);
     listSnapshot(path, replacing);
     return true;
 }

@@ -7,10 +7,10 @@
 #include "CustomEvents.h"
 #include "CustomizeViewer.h"
 #include "FolivantCompose.h"
+#include "FolivantRemark.h"
 #include "InfoDlg.h"
 #include "Language.h"
 #include "PixListViewer.h"
-#include "PreVideoDlg.h"
 #include "PreVideoDlg.h"
 #include "ProgramFolder.h"
 #include "ProgramState.h"
@@ -19,7 +19,6 @@
 #include "TSQThread.h"
 #include "WindowBus.h"
 #include "ZelvoDllLoader.h"
-#include "FolivantRemark.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,40 +31,37 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <utility>
+
+bool Folivant::BuildHiddenWindowsLater = false;
+
 Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
 {
+    const bool later = std::exchange(BuildHiddenWindowsLater, false);
     BasicFolderPath = StartPath;
     setWindowFlags(Qt::Window);
     MainWindowPtr = this;
     CurFolderPath = ProgramFolder();
     PenColor = QColor(255, 0, 0, 255);
 
-    // The window's id on the bus: launchers and the capture program address it by this.
-    Bus = new WindowBus::Endpoint(QStringLiteral("文档管理"), this);
-    connect(Bus, &WindowBus::Endpoint::messageReceived, this, &Folivant::winEvent);
-    // Without a private folder for the bus the capture program cannot reach this window: said once,
-    // when the window is up.
-    if (const QString problem = WindowBus::FolderProblem(); !problem.isEmpty()) {
-        QTimer::singleShot(0, this, [this, problem] {
-            Prompts::warning(this, LanguageText(QStringLiteral("STRING_TISHI")),
-                LanguageFullText(QStringLiteral("STRING_PAIZHAO_LIANJIE_WU_SIYOU_WENJIANJIA"))
-                    + QLatin1Char('\n') + problem);
-        });
-    }
+    // The window's id on the bus: launchers and the capture program address it by this. A
+    // launcher is told it before the window is shown.
+    if (!later || LauncherWindow != 0)
+        joinWindowBus();
     qApp->installEventFilter(this);
 
     OcrThread = new TSQThread;
     OcrThread->SetThreadFunc(OcrProgramThreadProc, this);
-    WaitDialog = new InfoDlg(tr("正在处理，请您稍侯！"));
-    WaitDialog->hide();
+    if (!later)
+        createWaitWindows();
 
     CentralView = new CustomizeViewer();
     setCentralWidget(CentralView);
     CentralView->SetCurItemData(nullptr);
 
-    PreviewDialog = new PreVideoDlg(this);
-    PreviewDialog->hide();
+    if (!later)
+        createPreviewDialog();
 
     FolderPanel = new ClassifyView(nullptr);
     ClassifyDock = new QDockWidget(LanguageText(QStringLiteral("STRING_MULU_XUANZELAN")), this);
@@ -87,15 +83,18 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
     FileListPanel->SetSecondListVisible(false);
     addDockWidget(Qt::LeftDockWidgetArea, FileViewDock);
     FileViewDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
-    createPdfWindow();
 
-    CreateComposeWindows(this);
+    if (!later) {
+        createPdfWindow();
+        CreateComposeWindows(this);
+    }
 
     connect(FileListPanel->FirstList, &CVxListView::signalHitItemIndex, this,
         &Folivant::clickPixItem);
     connect(FileListPanel->SecondList, &CVxListView::signalHitItemIndex, this,
         &Folivant::clickPixItem2);
-    CreateRemarkPanel(this);
+    if (!later)
+        CreateRemarkPanel(this);
 
     createActions();
     statusBar()->showMessage(tr("完毕"));
@@ -105,8 +104,9 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
         &CVxListView::SetFileFolder);
     connect(FolderPanel, &ClassifyView::CurFolderChangedSignal, FileListPanel->SecondList,
         &CVxListView::SetFileFolder);
-    connect(FolderPanel, &ClassifyView::CurFolderChangedSignal, PreviewDialog,
-        &PreVideoDlg::setCurFolderSlot);
+    if (PreviewDialog)
+        connect(FolderPanel, &ClassifyView::CurFolderChangedSignal, PreviewDialog,
+            &PreVideoDlg::setCurFolderSlot);
     FolderPanel->ReloadWorkPath();
     statusBar()->hide();
 
@@ -115,6 +115,37 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
     Opacity = 1.0;
     PenSize = 1;
 
+    connect(this, &Folivant::SetStep1, this, &Folivant::SetStep2);
+    // The folder tree's migrate and open-folder actions.
+    ClassifyWidget* tree = FolderPanel->ToolWidget->Tree;
+    connect(tree->MigrateAction, SIGNAL(triggered()), this, SLOT(moveDirSlot()));
+    connect(tree->OpenFolderAction, &QAction::triggered, this, &Folivant::openCurWorkPathSlot);
+
+    if (!later)
+        CreateParamDialog();
+    AnswerLauncher();
+}
+
+void Folivant::joinWindowBus()
+{
+    Bus = new WindowBus::Endpoint(QStringLiteral("文档管理"), this);
+    connect(Bus, &WindowBus::Endpoint::messageReceived, this, &Folivant::winEvent);
+    // Without a private folder for the bus the capture program cannot reach this window: said once,
+    // when the window is up.
+    if (const QString problem = WindowBus::FolderProblem(); !problem.isEmpty()) {
+        QTimer::singleShot(0, this, [this, problem] {
+            Prompts::warning(this, LanguageText(QStringLiteral("STRING_TISHI")),
+                LanguageFullText(QStringLiteral("STRING_PAIZHAO_LIANJIE_WU_SIYOU_WENJIANJIA"))
+                    + QLatin1Char('\n') + problem);
+        });
+    }
+}
+
+// The wait window and the progress dialog.
+void Folivant::createWaitWindows()
+{
+    WaitDialog = new InfoDlg(tr("正在处理，请您稍侯！"));
+    WaitDialog->hide();
     ProgressDialog = new QProgressDialog(LanguageText(QStringLiteral("STRING_KAISHI_SHIBIE")),
         QString(), 0, 100, this);
     ProgressDialog->setWindowFlags(ProgressDialog->windowFlags() & ~Qt::WindowCloseButtonHint);
@@ -122,15 +153,36 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
     ProgressDialog->resize(500, 30);
     // The maximum resets the dialog, so it stays closed until progress is reported.
     ProgressDialog->setValue(100);
+}
 
-    connect(this, &Folivant::SetStep1, this, &Folivant::SetStep2);
-    // The folder tree's migrate and open-folder actions.
-    ClassifyWidget* tree = FolderPanel->ToolWidget->Tree;
-    connect(tree->MigrateAction, SIGNAL(triggered()), this, SLOT(moveDirSlot()));
-    connect(tree->OpenFolderAction, &QAction::triggered, this, &Folivant::openCurWorkPathSlot);
+void Folivant::createPreviewDialog()
+{
+    PreviewDialog = new PreVideoDlg(this);
+    PreviewDialog->hide();
+}
 
-    CreateParamDialog();
-    AnswerLauncher();
+void Folivant::BuildHiddenWindows()
+{
+    if (!Bus)
+        joinWindowBus();
+    if (!WaitDialog)
+        createWaitWindows();
+    if (!PreviewDialog) {
+        createPreviewDialog();
+        // The capture folder follows the folder tree, which has chosen its folder already.
+        if (FolderPanel)
+            connect(FolderPanel, &ClassifyView::CurFolderChangedSignal, PreviewDialog,
+                &PreVideoDlg::setCurFolderSlot);
+        PreviewDialog->setCurFolderSlot(CurFolderPath);
+    }
+    if (!PdfWindow)
+        createPdfWindow();
+    if (!ComposeWindow)
+        CreateComposeWindows(this);
+    if (!RemarkPanel)
+        CreateRemarkPanel(this);
+    if (!ParamDialog)
+        CreateParamDialog();
 }
 
 // Tells a launching program the window's id: copy-data 1233 with the id in decimal ASCII,

@@ -58,6 +58,16 @@ public:
     explicit Folivant(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
     ~Folivant() override;
 
+    // Start-up paints the window before it builds what the window does not show: the capture
+    // dialog, the compose, free-compose, PDF, remark and parameter windows, the wait window and
+    // the progress dialog, and the window's place on the window bus (unless a launcher waits for
+    // its id). Set before a window is made, this
+    // leaves them to BuildHiddenWindows() for that one window; it is cleared as the window takes
+    // it, so any other window gets them at once.
+    static bool BuildHiddenWindowsLater;
+    // Builds whatever of them is not built yet.
+    void BuildHiddenWindows();
+
     // Children.
     CustomizeViewer* CentralView = nullptr;
     PreVideoDlg* PreviewDialog = nullptr;
@@ -365,6 +375,9 @@ protected:
 
 private:
     void AnswerLauncher();
+    void joinWindowBus();
+    void createWaitWindows();
+    void createPreviewDialog();
     void HandleCaptureReport(const WindowBus::Message& message);
     void handleReportNow(const WindowBus::Message& message);
     void scheduleReportDrain(int ms);

@@ -73,4 +73,8 @@ void Folivant::aboutSlot()
 // Barcode recognition is offered nowhere and does nothing.
 void Folivant::barcodeSlot() { }
 
-void Folivant::paramSetSlot() { Prompts::exec(ParamDialog); }
+void Folivant::paramSetSlot()
+{
+    BuildHiddenWindows(); // asked for before they were built
+    Prompts::exec(ParamDialog);
+}

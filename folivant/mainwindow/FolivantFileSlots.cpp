@@ -22,6 +22,10 @@
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 static QString text(const char* key) { return LanguageText(QString::fromLatin1(key)); }
 
 QPrinter* Folivant::GetPrinter()
@@ -69,6 +73,7 @@ static void showNoSelectionBox(QWidget* parent)
 // and Cancel; capture reports wait until it ends.
 void Folivant::printFiles(QPrinter* printer, const QStringList& files, bool showProgress)
 {
+    BuildHiddenWindows(); // a print asked for before they were built
     Prompts::ModalScope busy;
     if (showProgress) {
         WaitDialog->SetCount(0, int(files.size()));
@@ -110,16 +115,49 @@ void Folivant::printSlot()
     printFiles(printer, files, true);
 }
 
+// Settings of one printer given to another: the preview runs on a printer of its own, whose
+// recorded pages go with it, while the choices made in it carry over like the print dialog's.
+static void copyPrinterSettings(const QPrinter& from, QPrinter& to)
+{
+    if (from.outputFormat() == QPrinter::NativeFormat && !from.printerName().isEmpty())
+        to.setPrinterName(from.printerName());
+    to.setOutputFileName(from.outputFileName());
+    to.setOutputFormat(from.outputFormat());
+    to.setPageLayout(from.pageLayout());
+    to.setCopyCount(from.copyCount());
+    to.setCollateCopies(from.collateCopies());
+    to.setColorMode(from.colorMode());
+    to.setDuplex(from.duplex());
+    to.setPageOrder(from.pageOrder());
+    to.setFullPage(from.fullPage());
+    to.setDocName(from.docName());
+    to.setPrintRange(from.printRange());
+    to.setFromTo(from.fromPage(), from.toPage());
+}
+
 void Folivant::printPreviewSlot()
 {
     if (CentralView->GetCurItemPath().isEmpty()) {
         showNoPictureBox();
         return;
     }
-    QPrintPreviewDialog dialog(GetPrinter(), this);
-    dialog.setWindowTitle(text("STRING_DAYING_YULAN"));
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &Folivant::printPreview);
-    Prompts::exec(&dialog);
+    {
+        // The printer keeps the pages of its last preview until it goes.
+        QPrinter previewPrinter(QPrinter::ScreenResolution);
+        copyPrinterSettings(*GetPrinter(), previewPrinter);
+        {
+            QPrintPreviewDialog dialog(&previewPrinter, this);
+            dialog.setWindowTitle(text("STRING_DAYING_YULAN"));
+            connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &Folivant::printPreview);
+            Prompts::exec(&dialog);
+        }
+        copyPrinterSettings(previewPrinter, *GetPrinter());
+    }
+#ifdef __GLIBC__
+    // The pages went with the preview; the allocator hands their memory back now instead of
+    // keeping it for allocations of their size that may never come.
+    malloc_trim(0);
+#endif
 }
 
 // Called whenever the preview renders its pages, and by the preview's own print command with
@@ -131,12 +169,40 @@ void Folivant::printPreview(QPrinter* printer)
         showNoSelectionBox(this);
         return;
     }
-    if (printer->paintEngine() && printer->paintEngine()->type() == QPaintEngine::Picture) {
-        QPainter painter(printer);
-        DrawPicturePages(painter, printer, files);
+    if (!printer->paintEngine() || printer->paintEngine()->type() != QPaintEngine::Picture) {
+        printFiles(printer, files, true);
         return;
     }
-    printFiles(printer, files, true);
+    // The preview's pages, drawn from copies at its resolution, with the count and Cancel while
+    // they are made; a cancel closes the preview. Meanwhile the preview must not paint: the pages
+    // it would paint are the ones being made.
+    BuildHiddenWindows();
+    auto* dialog = qobject_cast<QPrintPreviewDialog*>(sender());
+    const bool updates = dialog && dialog->updatesEnabled();
+    if (dialog)
+        dialog->setUpdatesEnabled(false);
+    Prompts::ModalScope busy;
+    WaitDialog->SetCount(0, int(files.size()));
+    WaitDialog->SetCancelButton(true);
+    CenterOnScreen(WaitDialog);
+    WaitDialog->show();
+    bool complete = false;
+    {
+        QPainter painter(printer);
+        complete = DrawPreviewPages(painter, printer, files, [this](int done, int total) {
+            WaitDialog->SetCount(done, total);
+            QApplication::processEvents();
+            return !WaitDialog->IsCancelled();
+        });
+    }
+    WaitDialog->hide();
+    WaitDialog->SetCancelButton(false);
+    WaitDialog->SetCount(0, 0);
+    if (dialog) {
+        dialog->setUpdatesEnabled(updates);
+        if (!complete)
+            QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+    }
 }
 
 // The file is turned on disk in its own format; the view shows the turned pixels afterwards.

@@ -34,6 +34,46 @@ void drawPicture(QPainter& painter, const QString& path)
     painter.drawImage(placement.Target, image);
 }
 
+// The picture upright at the size its placement on the area gives it (turned as placed), read
+// at that size where the picture is larger; a null image for an empty page.
+QImage readPlaced(const QString& path, const QRect& area, PicturePlacement& placement)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    const bool sideways = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    if (!stored.isValid() || stored.isEmpty()) {
+        // A reader that cannot tell the size beforehand: the whole picture, scaled after.
+        QImage image = reader.read();
+        placement = PlacePictureOnPage(image.size(), area);
+        if (image.isNull() || placement.Target.isEmpty())
+            return QImage();
+        if (placement.Turn)
+            image = image.transformed(QTransform().rotate(90), Qt::FastTransformation);
+        return image.scaled(
+            placement.Target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    placement = PlacePictureOnPage(sideways ? stored.transposed() : stored, area);
+    if (placement.Target.isEmpty())
+        return QImage();
+    const QSize upright
+        = placement.Turn ? placement.Target.size().transposed() : placement.Target.size();
+    const QSize wanted = sideways ? upright.transposed() : upright;
+    const bool smaller = wanted.width() < stored.width() && wanted.height() < stored.height();
+    if (smaller) {
+        reader.setScaledSize(wanted);
+        reader.setQuality(100); // smooth scaling where the reader scales itself
+    }
+    QImage image = reader.read();
+    if (image.isNull())
+        return QImage();
+    if (smaller && image.size() != upright)
+        image = image.scaled(upright, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (placement.Turn)
+        image = image.transformed(QTransform().rotate(90), Qt::FastTransformation);
+    return image;
+}
+
 // A finished PDF ends with its end-of-file marker; a write that ran out of space does not.
 bool isCompletePdf(const QString& path)
 {
@@ -66,6 +106,22 @@ bool DrawPicturePages(
         if (i > 0)
             printer->newPage();
         drawPicture(painter, files.at(i));
+        if (progress && !progress(i + 1, int(files.size())))
+            return false;
+    }
+    return true;
+}
+
+bool DrawPreviewPages(
+    QPainter& painter, QPrinter* printer, const QStringList& files, const PrintProgress& progress)
+{
+    for (int i = 0; i < files.size(); ++i) {
+        if (i > 0)
+            printer->newPage();
+        PicturePlacement placement;
+        const QImage image = readPlaced(files.at(i), painter.viewport(), placement);
+        if (!image.isNull())
+            painter.drawImage(placement.Target, image);
         if (progress && !progress(i + 1, int(files.size())))
             return false;
     }

@@ -24,7 +24,14 @@ using PrintProgress = std::function<bool(int done, int total)>;
 PrintResult PrintPictureFiles(
     QPrinter* printer, const QStringList& files, const PrintProgress& progress = {});
 
-// Draws the pages on a painter that is already open on the printer (a preview). Returns false
-// when the progress callback cancelled.
+// Draws the pages on a painter that is already open on the printer. Returns false when the
+// progress callback cancelled.
 bool DrawPicturePages(QPainter& painter, QPrinter* printer, const QStringList& files,
+    const PrintProgress& progress = {});
+
+// Draws the pages of a preview: each picture is read at the size it takes on the page at the
+// printer's resolution (a JPEG decoded at a fraction of its size) and drawn as it is, so the
+// pages the preview records hold copies of that size, not whole pictures. The placement is the
+// print's. Returns false when the progress callback cancelled.
+bool DrawPreviewPages(QPainter& painter, QPrinter* printer, const QStringList& files,
     const PrintProgress& progress = {});

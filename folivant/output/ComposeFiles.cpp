@@ -1,59 +1,7 @@
 #include "ComposeFiles.h"
 
+#include "JpegRows.h"
 #include "MultiPageTiff.h"
-
-#include <QIODevice>
-#include <QImageWriter>
-
-namespace {
-
-// Lets Qt's JPEG writer write into the checked file, in large pieces, and stops it on a cancel.
-class PictureFileDevice : public QIODevice {
-public:
-    PictureFileDevice(AtomicFile& file, const std::atomic<bool>& cancel)
-        : file(file)
-        , cancel(cancel)
-    {
-        buffer.reserve(kBufferBytes);
-    }
-
-    bool isSequential() const override { return true; }
-
-    // Writes what is still held; false when any write failed or the run was cancelled.
-    bool Finish()
-    {
-        if (failed || cancel)
-            return false;
-        if (!buffer.isEmpty() && !file.write(buffer))
-            failed = true;
-        buffer.clear();
-        return !failed;
-    }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override
-    {
-        if (failed || cancel)
-            return -1;
-        buffer.append(data, size);
-        if (buffer.size() >= kBufferBytes) {
-            if (!file.write(buffer))
-                failed = true;
-            buffer.clear();
-        }
-        return failed ? -1 : size;
-    }
-
-private:
-    static constexpr qsizetype kBufferBytes = 1 << 20;
-    AtomicFile& file;
-    const std::atomic<bool>& cancel;
-    QByteArray buffer;
-    bool failed = false;
-};
-
-} // namespace
 
 ComposeFiles::ComposeFiles(const QString& pagePath, int pageCount, const QString& picturePath,
     const std::atomic<bool>& cancel, ComposeOutcome& outcome)
@@ -67,6 +15,7 @@ ComposeFiles::ComposeFiles(const QString& pagePath, int pageCount, const QString
 
 ComposeFiles::~ComposeFiles()
 {
+    rows.reset();
     pages.Abort();
     if (picture)
         picture->discard();
@@ -99,29 +48,47 @@ bool ComposeFiles::AppendPage(const QImage& page)
     return true;
 }
 
-bool ComposeFiles::WritePicture(const QImage& image)
+// Qt's JPEG writer at its default quality made the long picture before; it still looks so.
+static constexpr int kLongPictureQuality = 75;
+
+bool ComposeFiles::pictureFailed(const QString& why)
+{
+    WriteResult result = picture ? picture->result() : WriteResult::success();
+    if (result.ok())
+        result = WriteResult::failed(WriteFailure::Failed, why);
+    outcome.fail(ComposeOutcome::Failure::WriteFailed, picturePath, result);
+    return false;
+}
+
+bool ComposeFiles::BeginPicture(const QSize& size)
 {
     if (!Running() || picturePath.isEmpty())
         return false;
     picture = std::make_unique<AtomicFile>(picturePath);
-    if (!picture->open()) {
-        outcome.fail(ComposeOutcome::Failure::WriteFailed, picturePath, picture->result());
+    if (!picture->open())
+        return pictureFailed(QString());
+    // The resolution a new picture of ours records.
+    static const int dotsPerMeter = QImage(1, 1, QImage::Format_RGB888).dotsPerMeterX();
+    rows = std::make_unique<Imaging::JpegRowWriter>(
+        *picture, size, kLongPictureQuality, dotsPerMeter);
+    return true;
+}
+
+bool ComposeFiles::PictureRow(const uchar* row)
+{
+    if (!rows || !Running())
         return false;
-    }
-    PictureFileDevice device(*picture, cancel);
-    device.open(QIODevice::WriteOnly);
-    // The image library's default JPEG quality.
-    QImageWriter writer(&device, "jpg");
-    const bool written = writer.write(image) && device.Finish();
-    if (!Running())
+    if (!rows->writeRow(row))
+        return pictureFailed(rows->errorString());
+    return true;
+}
+
+bool ComposeFiles::EndPicture()
+{
+    if (!rows || !Running())
         return false;
-    if (!written) {
-        WriteResult why = picture->result();
-        if (why.ok())
-            why = WriteResult::failed(WriteFailure::Failed, writer.errorString());
-        outcome.fail(ComposeOutcome::Failure::WriteFailed, picturePath, why);
-        return false;
-    }
+    if (!rows->finish())
+        return pictureFailed(rows->errorString());
     return true;
 }
 

@@ -9,6 +9,10 @@
 #include <atomic>
 #include <memory>
 
+namespace Imaging {
+class JpegRowWriter;
+}
+
 // How a compose run ended, as the worker leaves it for the window.
 struct ComposeOutcome {
     enum class Failure {
@@ -50,8 +54,11 @@ public:
     bool Running();
     // Stores the page as the next page of the page file (after the JPEG round trip pages get).
     bool AppendPage(const QImage& page);
-    // Encodes the long picture as JPEG; a cancel stops the encoder too.
-    bool WritePicture(const QImage& picture);
+    // The long picture as JPEG, its rows (24-bit RGB) given one at a time from the top: only the
+    // encoder's few rows are held. EndPicture() after the last row; a cancel stops it too.
+    bool BeginPicture(const QSize& size);
+    bool PictureRow(const uchar* row);
+    bool EndPicture();
     // Replaces the old files by the new ones; on false nothing of the run is left.
     bool Commit();
 
@@ -62,4 +69,6 @@ private:
     ComposeOutcome& outcome;
     Imaging::TiffPageWriter pages;
     std::unique_ptr<AtomicFile> picture;
+    std::unique_ptr<Imaging::JpegRowWriter> rows;
+    bool pictureFailed(const QString& why);
 };

@@ -85,7 +85,7 @@ QString FailureText(const ComposeOutcome& outcome, const QString& diskFull)
         return LanguageText(QStringLiteral("STRING_TUPIAN_WUFA_DUQU")) + QLatin1Char('\n')
             + outcome.path;
     case Failure::NoMemory:
-        return LanguageText(QStringLiteral("STRING_TUPIAN_TAIDA_WUFA_DAKAI"));
+        return LanguageText(QStringLiteral("STRING_NEICUN_BUZU_WUFA_ZUHE"));
     case Failure::WriteFailed:
         if (outcome.write.failure == WriteFailure::DiskFull)
             return diskFull;

@@ -40,13 +40,6 @@ void copyInto(QImage& target, const QImage& source, const QPoint& at, const QSiz
             source.constScanLine(fromY + y) + size_t(fromX) * 3, bytes);
 }
 
-// Rows of the long picture, each written once: the picture's rows, white right of it.
-void fillWhiteRows(QImage& image, int from, int to)
-{
-    for (int y = std::max(0, from); y < std::min(to, image.height()); ++y)
-        std::memset(image.scanLine(y), 0xff, size_t(image.width()) * 3);
-}
-
 void stackInto(QImage& longPicture, const QImage& picture, int top, const QSize& planned)
 {
     const int width = std::min(planned.width(), longPicture.width());
@@ -111,16 +104,28 @@ QImage StackPictures(const QStringList& paths, const QList<QSize>& sizes)
     return longPicture;
 }
 
+// The long picture goes to its file row by row as the pictures are read, in order from the top;
+// each picture is read once, its rows going to the long picture and to its page as they come.
+// Memory holds one page and a few rows, whatever the number and size of the pictures.
 void ComposeWorker(const ComposePlan& plan, ComposeRun& run, QObject* receiver)
 {
     ComposeOutcome& outcome = run.outcome;
-    QImage longPicture;
-    if (plan.longPicture)
-        longPicture = NewPictureImage(plan.longSize, QImage::Format_RGB888);
     ComposeFiles files(plan.pagePath, int(plan.pages.size()),
-        longPicture.isNull() ? QString() : plan.picturePath, run.cancel, outcome);
-    const int steps = int(plan.paths.size()) + (longPicture.isNull() ? 0 : 1);
+        plan.longPicture ? plan.picturePath : QString(), run.cancel, outcome);
+    const int steps = plan.Steps();
     int done = 0;
+    const int longWidth = plan.longSize.width();
+    QByteArray white;
+    if (plan.longPicture) {
+        white = QByteArray(qsizetype(longWidth) * 3, char(0xff));
+        files.BeginPicture(plan.longSize);
+    }
+    int nextRow = 0; // the first row of the long picture not yet written
+    auto whiteRowsTo = [&](int end) {
+        for (; plan.longPicture && nextRow < end && files.Running(); ++nextRow)
+            files.PictureRow(reinterpret_cast<const uchar*>(white.constData()));
+    };
+    QByteArray longRow = white;
 
     for (const QList<ComposeLayout::Placement>& placements : plan.pages) {
         QImage page = whiteImage(plan.pageSize);
@@ -131,31 +136,58 @@ void ComposeWorker(const ComposePlan& plan, ComposeRun& run, QObject* receiver)
                 return finish(files, outcome, receiver, CustomEvents::ComposeDoneEvent);
             const int i = placement.index;
             const QSize planned = plan.sizes.at(i);
-            QImage picture;
+            whiteRowsTo(plan.tops.at(i));
+            ComposePicture::RowReader picture(plan.paths.at(i));
             if (!planned.isEmpty()) {
-                picture = ComposePicture::ReadWhole(plan.paths.at(i));
-                if (picture.isNull()) {
+                switch (picture.open()) {
+                case ComposePicture::RowReader::Status::Ready:
+                    break;
+                case ComposePicture::RowReader::Status::NoMemory:
+                    outcome.fail(ComposeOutcome::Failure::NoMemory, plan.paths.at(i));
+                    return finish(files, outcome, receiver, CustomEvents::ComposeDoneEvent);
+                case ComposePicture::RowReader::Status::Unreadable:
                     outcome.fail(ComposeOutcome::Failure::PictureUnreadable, plan.paths.at(i));
                     return finish(files, outcome, receiver, CustomEvents::ComposeDoneEvent);
                 }
             }
-            if (!longPicture.isNull()) {
-                stackInto(longPicture, picture, plan.tops.at(i), planned);
-                // The gap below, except after the last picture.
-                if (i + 1 < plan.tops.size())
-                    fillWhiteRows(
-                        longPicture, plan.tops.at(i) + planned.height(), plan.tops.at(i + 1));
+            // The picture as planned when it was dropped: cut to that size, white where it
+            // has since become smaller.
+            const int width = std::min({ planned.width(), picture.size().width(), longWidth });
+            const QRect onPage = QRect(
+                QPoint(ComposeLayout::kPageLeft, placement.y), planned.boundedTo(picture.size()))
+                                     .intersected(page.rect());
+            for (int y = 0; y < planned.height() && files.Running(); ++y) {
+                const uchar* source = y < picture.size().height() ? picture.nextRow() : nullptr;
+                if (!source && y < picture.size().height()) {
+                    outcome.fail(ComposeOutcome::Failure::PictureUnreadable, plan.paths.at(i));
+                    break;
+                }
+                if (plan.longPicture && nextRow < plan.longSize.height()) {
+                    uchar* out = reinterpret_cast<uchar*>(longRow.data());
+                    const int copied = source ? width : 0;
+                    if (copied > 0)
+                        std::memcpy(out, source, size_t(copied) * 3);
+                    std::memset(out + size_t(copied) * 3, 0xff, size_t(longWidth - copied) * 3);
+                    files.PictureRow(out);
+                    ++nextRow;
+                }
+                const int pageRow = placement.y + y;
+                if (source && !page.isNull() && pageRow >= onPage.top()
+                    && pageRow <= onPage.bottom())
+                    std::memcpy(page.scanLine(pageRow) + size_t(onPage.left()) * 3,
+                        source + size_t(onPage.left() - ComposeLayout::kPageLeft) * 3,
+                        size_t(onPage.width()) * 3);
             }
-            copyInto(page, picture, QPoint(ComposeLayout::kPageLeft, placement.y), planned);
-            picture = QImage();
+            if (!files.Running())
+                return finish(files, outcome, receiver, CustomEvents::ComposeDoneEvent);
             post(receiver, new ProgressEvent(++done, steps));
         }
         files.AppendPage(page);
     }
-    if (!longPicture.isNull() && files.Running()) {
-        files.WritePicture(longPicture);
-        longPicture = QImage();
-        post(receiver, new ProgressEvent(++done, steps));
+    if (plan.longPicture && files.Running()) {
+        whiteRowsTo(plan.longSize.height());
+        if (files.EndPicture())
+            post(receiver, new ProgressEvent(++done, steps));
     }
     finish(files, outcome, receiver, CustomEvents::ComposeDoneEvent);
 }
@@ -164,18 +196,19 @@ void FreeComposeWorker(const FreeComposePlan& plan, ComposeRun& run, QObject* re
 {
     ComposeOutcome& outcome = run.outcome;
     const int width = plan.pageSize.width();
-    QImage longPicture;
-    if (plan.longPicture)
-        longPicture = NewPictureImage(QSize(width, plan.compositeHeight), QImage::Format_RGB888);
     const QList<ComposeLayout::Band> bands = ComposeLayout::CompositeBands(
         plan.pageTops, plan.pageSize.height(), plan.compositeHeight);
     int pageCount = 0;
     for (const ComposeLayout::Band& band : bands)
         pageCount += band.page ? 1 : 0;
-    ComposeFiles files(plan.pagePath, pageCount,
-        longPicture.isNull() ? QString() : plan.picturePath, run.cancel, outcome);
-    const int steps = int(bands.size()) + (longPicture.isNull() ? 0 : 1);
+    ComposeFiles files(plan.pagePath, pageCount, plan.longPicture ? plan.picturePath : QString(),
+        run.cancel, outcome);
+    const int steps = plan.Steps();
     int done = 0;
+    // The bands come from the top: the long picture takes their rows as they are made.
+    if (plan.longPicture)
+        files.BeginPicture(QSize(width, plan.compositeHeight));
+    int nextRow = 0;
 
     // Each picture is read once and kept while a later band still shows it.
     QHash<int, QImage> decoded;
@@ -211,17 +244,16 @@ void FreeComposeWorker(const FreeComposePlan& plan, ComposeRun& run, QObject* re
         }
         if (!files.Running())
             return finish(files, outcome, receiver, CustomEvents::FreeComposeDoneEvent);
-        if (!longPicture.isNull())
-            copyInto(longPicture, image, rows.topLeft(), rows.size());
+        for (; plan.longPicture && !image.isNull() && nextRow <= rows.bottom() && files.Running();
+             ++nextRow)
+            if (nextRow >= rows.top())
+                files.PictureRow(image.constScanLine(nextRow - rows.top()));
         if (band.page)
             files.AppendPage(image);
         post(receiver, new ProgressEvent(++done, steps));
     }
     decoded.clear();
-    if (!longPicture.isNull() && files.Running()) {
-        files.WritePicture(longPicture);
-        longPicture = QImage();
+    if (plan.longPicture && files.Running() && files.EndPicture())
         post(receiver, new ProgressEvent(++done, steps));
-    }
     finish(files, outcome, receiver, CustomEvents::FreeComposeDoneEvent);
 }

@@ -64,6 +64,24 @@ qint64 decodeLimit()
     return megabytes <= 0 ? std::numeric_limits<qint64>::max() : qint64(megabytes) << 20;
 }
 
+// The bytes of a JPEG file up to its picture data, read in growing pieces; empty when they do not
+// end within JpegHeaderBytes.
+QByteArray readJpegHeader(QFile& file)
+{
+    QByteArray head;
+    for (qint64 want = 64 * 1024;; want *= 4) {
+        want = qMin(want, JpegHeaderBytes);
+        const QByteArray more = file.read(want - head.size());
+        head += more;
+        if (const qsizetype length = PictureHeaders::JpegHeaderLength(head); length > 0) {
+            head.truncate(length);
+            return head;
+        }
+        if (head.size() < want || want >= JpegHeaderBytes)
+            return QByteArray();
+    }
+}
+
 bool tooLarge(QSize size) { return qint64(size.width()) * size.height() * 4 > decodeLimit(); }
 
 // "page=N" of an option list; 1 when absent, 0 when malformed.
@@ -183,6 +201,7 @@ struct PdfKit::Private {
 
     void drop()
     {
+        endSource();
         if (doc)
             HPDF_Free(doc);
         doc = nullptr;
@@ -190,6 +209,7 @@ struct PdfKit::Private {
         images.clear();
         delayed.clear();
         pending.clear();
+        readBuffer.clear();
         // Dropping the unfinished file leaves the target as it was.
         output.reset();
     }
@@ -214,7 +234,8 @@ struct PdfKit::Private {
         delayed.insert(image, picture);
     }
 
-    // A JPEG goes in as it stands; its bytes are read again when the document is written.
+    // A JPEG goes in as it stands: libharu reads its header now, and its bytes go to the document
+    // straight from the file when the document is written.
     int addJpegFile(const QString& path, const QByteArray& bytes, const QFileInfo& info)
     {
         const HPDF_Image image = HPDF_LoadJpegImageFromMem(
@@ -288,7 +309,8 @@ struct PdfKit::Private {
         if (pending.isEmpty())
             return true;
         const bool ok = output->write(pending.constData(), pending.size());
-        pending.clear();
+        // Emptied, not freed: fresh memory for every piece would cost more than the copy.
+        pending.resize(0);
         return ok;
     }
 
@@ -315,7 +337,7 @@ struct PdfKit::Private {
             return HPDF_SetError(obj->error, HPDF_FILE_IO_ERROR, 2);
         }
         const HPDF_STATUS status
-            = picture.jpeg ? readJpeg(obj, picture.path) : decode(obj, picture);
+            = picture.jpeg ? self->streamJpeg(obj, picture) : decode(obj, picture);
         if (status != HPDF_OK) {
             self->fail(Failure::Picture,
                 QStringLiteral("Cannot read the picture %1").arg(picture.path), picture.path);
@@ -340,24 +362,107 @@ struct PdfKit::Private {
         return writeRows(obj->stream, image, grey);
     }
 
-    static HPDF_STATUS readJpeg(HPDF_Dict obj, const QString& path)
-    {
-        HPDF_MemStream_FreeData(obj->stream);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return HPDF_FILE_OPEN_ERROR;
-        QByteArray chunk(1 << 16, Qt::Uninitialized);
-        for (;;) {
-            const qint64 n = file.read(chunk.data(), chunk.size());
-            if (n < 0)
-                return HPDF_FILE_IO_ERROR;
-            if (n == 0)
-                return HPDF_OK;
-            const HPDF_STATUS status = HPDF_Stream_Write(
-                obj->stream, reinterpret_cast<const HPDF_BYTE*>(chunk.constData()), HPDF_UINT(n));
-            if (status != HPDF_OK)
-                return status;
+    // A JPEG file handed to libharu as the source of its image stream: the file's bytes go from
+    // one read buffer to the document as they stand, without a copy of the whole in memory.
+    struct JpegSource {
+        explicit JpegSource(QByteArray& buffer)
+            : buffer(buffer)
+        {
         }
+        QFile file;
+        qint64 size = 0;
+        qint64 left = 0; // bytes of the file not yet read
+        qint64 handed = 0; // bytes given to libharu
+        QByteArray& buffer; // the document's one read buffer
+        qsizetype at = 0;
+        qsizetype filled = 0;
+    };
+
+    static HPDF_STATUS readSource(HPDF_Stream stream, HPDF_BYTE* ptr, HPDF_UINT* size)
+    {
+        auto* source = static_cast<JpegSource*>(stream->attr);
+        HPDF_UINT given = 0;
+        while (given < *size) {
+            if (source->at == source->filled) {
+                if (source->left == 0)
+                    break;
+                const qint64 n = source->file.read(
+                    source->buffer.data(), qMin<qint64>(source->buffer.size(), source->left));
+                if (n <= 0) {
+                    *size = given;
+                    return HPDF_FILE_IO_ERROR; // the file ended early or cannot be read
+                }
+                source->left -= n;
+                source->filled = qsizetype(n);
+                source->at = 0;
+            }
+            const qsizetype n = qMin<qsizetype>(*size - given, source->filled - source->at);
+            memcpy(ptr + given, source->buffer.constData() + source->at, size_t(n));
+            source->at += n;
+            given += HPDF_UINT(n);
+        }
+        *size = given;
+        source->handed += given;
+        return source->handed == source->size ? HPDF_STREAM_EOF : HPDF_OK;
+    }
+
+    // libharu rewinds a source before it copies it; the data is read once, from the start.
+    static HPDF_STATUS seekSource(HPDF_Stream stream, HPDF_INT pos, HPDF_WhenceMode mode)
+    {
+        const auto* source = static_cast<const JpegSource*>(stream->attr);
+        if (mode == HPDF_SEEK_SET && pos == 0 && source->handed == 0)
+            return HPDF_OK;
+        return HPDF_SetError(stream->error, HPDF_INVALID_OPERATION, 0);
+    }
+
+    static HPDF_INT32 tellSource(HPDF_Stream stream)
+    {
+        return HPDF_INT32(static_cast<const JpegSource*>(stream->attr)->handed);
+    }
+
+    static HPDF_UINT32 sizeSource(HPDF_Stream stream)
+    {
+        return HPDF_UINT32(static_cast<const JpegSource*>(stream->attr)->size);
+    }
+
+    std::unique_ptr<JpegSource> source;
+    QByteArray readBuffer;
+    HPDF_Dict sourceOwner = nullptr; // the image whose stream is the source while it is written
+    HPDF_Stream ownStream = nullptr; // that image's own stream meanwhile
+
+    HPDF_STATUS streamJpeg(HPDF_Dict obj, const DelayedPicture& picture)
+    {
+        endSource();
+        HPDF_MemStream_FreeData(obj->stream);
+        if (readBuffer.size() != OutputChunk)
+            readBuffer.resize(OutputChunk);
+        auto next = std::make_unique<JpegSource>(readBuffer);
+        next->file.setFileName(picture.path);
+        if (!next->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return HPDF_FILE_OPEN_ERROR;
+        next->size = picture.size;
+        next->left = picture.size;
+        const HPDF_Stream reader = HPDF_CallbackReader_New(
+            obj->mmgr, &readSource, &seekSource, &tellSource, &sizeSource, next.get());
+        if (!reader)
+            return HPDF_FAILD_TO_ALLOC_MEM;
+        source = std::move(next);
+        sourceOwner = obj;
+        ownStream = obj->stream;
+        obj->stream = reader;
+        return HPDF_OK;
+    }
+
+    // Gives the image its own stream back and lets the file go.
+    void endSource()
+    {
+        if (!sourceOwner)
+            return;
+        HPDF_Stream_Free(sourceOwner->stream);
+        sourceOwner->stream = ownStream;
+        sourceOwner = nullptr;
+        ownStream = nullptr;
+        source.reset();
     }
 
     static HPDF_STATUS afterWrite(HPDF_Dict obj)
@@ -369,6 +474,16 @@ struct PdfKit::Private {
         if (it == self->delayed.constEnd())
             return HPDF_OK;
         // The data of a written picture is let go at once, so memory holds one at a time.
+        if (self->sourceOwner == obj) {
+            const bool complete = self->source->handed == self->source->size;
+            self->endSource();
+            if (!complete) {
+                self->fail(Failure::Picture,
+                    QStringLiteral("Cannot read the picture %1").arg(it.value().path),
+                    it.value().path);
+                return HPDF_SetError(obj->error, HPDF_FILE_IO_ERROR, 4);
+            }
+        }
         HPDF_MemStream_FreeData(obj->stream);
         ++self->written;
         return HPDF_OK;
@@ -462,7 +577,11 @@ int PdfKit::loadImage(const QString& type, const QString& path, const QString& o
         return d->fail(Failure::Picture, QStringLiteral("The picture %1 is empty").arg(path), path);
     case PictureHeaders::Kind::Jpeg: {
         if (page == 1) {
-            const QByteArray bytes = file.readAll();
+            // The header says all the page needs; a header that cannot be found within its limit
+            // sends the whole file through the same checks.
+            QByteArray bytes = readJpegHeader(file);
+            if (bytes.isEmpty() && file.seek(0))
+                bytes = file.readAll();
             QBuffer buffer;
             buffer.setData(bytes);
             buffer.open(QIODevice::ReadOnly);

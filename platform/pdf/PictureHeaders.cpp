@@ -128,6 +128,33 @@ Dpi JpegDpi(const QByteArray& jpeg)
     return exif;
 }
 
+qsizetype JpegHeaderLength(const QByteArray& jpeg)
+{
+    const uchar* p = reinterpret_cast<const uchar*>(jpeg.constData());
+    const qsizetype n = jpeg.size();
+    if (n < 4 || p[0] != 0xff || p[1] != 0xd8)
+        return 0;
+    qsizetype at = 2;
+    while (at + 4 <= n) {
+        if (p[at] != 0xff)
+            return 0;
+        const int marker = p[at + 1];
+        if (marker == 0xff) { // fill bytes before a marker
+            ++at;
+            continue;
+        }
+        if (marker == 0xd9 || (marker >= 0xd0 && marker <= 0xd7) || marker == 0x01)
+            return 0; // no segment of its own where a header is expected
+        const qsizetype length = (qsizetype(p[at + 2]) << 8) | p[at + 3];
+        if (length < 2)
+            return 0;
+        at += 2 + length;
+        if (marker == 0xda)
+            return at <= n ? at : 0;
+    }
+    return 0;
+}
+
 Dpi ReadPngDpi(QIODevice& file)
 {
     if (file.read(8) != QByteArray("\x89PNG\r\n\x1a\n", 8))

@@ -23,6 +23,10 @@ Kind Sniff(const QByteArray& head);
 // A JPEG's resolution: the JFIF density, else the Exif resolution of its first picture.
 Dpi JpegDpi(const QByteArray& jpeg);
 
+// How many bytes of a JPEG come before its compressed picture data: everything up to the end of
+// the first scan header. 0 when the bytes given do not reach it (or are no JPEG).
+qsizetype JpegHeaderLength(const QByteArray& jpeg);
+
 // A PNG file's resolution (pHYs in metres), from its header chunks.
 Dpi ReadPngDpi(QIODevice& file);
 

@@ -7,6 +7,8 @@
 #include <QStringEncoder>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 static QByteArray item(const QByteArray& id, const QByteArray& lang, const QByteArray& abbr = {})
@@ -414,6 +416,101 @@ private slots:
         folder = std::make_unique<ScopedProgramFolder>();
         QVERIFY(QDir(folder->path()).mkdir("lang.xml"));
         QVERIFY(!LoadLanguage("1"));
+        QCOMPARE(prompts.asked.size(), 1);
+    }
+
+    // Start-up and a switch read only the chosen package and the English one; each comes out
+    // exactly as the whole file's reader gives it, whatever lies around it.
+    void onlyTheChosenPackagesAreRead_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<int>("expected"); // packages read for codes 3 and 1
+        const QByteArray en = package("1", item("K", "English", "En") + item("Q", "q"));
+        const QByteArray de = package("3", item("K", "Deutsch") + item("Q", "", ""));
+        const QByteArray ru = package("7", item("K", "Russkij"));
+        QTest::newRow("plain") << languageFile(ru + de + en) << 2;
+        QTest::newRow("comments, declarations and blanks around")
+            << QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<!-- a > b -->\r\n"
+                          "<Language_package>\r\n<!-- <Language id=\"3\"> -->")
+                + ru + "\r\n" + de + "<!--x-->" + en + "</Language_package>\r\n<!-- end -->\r\n"
+            << 2;
+        QTest::newRow("quoted > and / in attributes") << languageFile(
+            "<Language id='7' name=\"a>b/\">" + item("K", "x") + "</Language>" + de + en)
+                                                      << 2;
+        QTest::newRow("CDATA and entities inside items") << languageFile(
+            package("3",
+                "<Item><ID>K</ID><Lang><![CDATA[<a>]]></Lang></Item>"
+                "<Item><ID>E</ID><Lang>x &amp; &lt;y&gt;</Lang></Item>")
+            + en) << 2;
+        QTest::newRow("code written as a character reference") << languageFile(
+            "<Language id=\"&#51;\" name=\"n\">" + item("K", "drei") + "</Language>" + en)
+                                                               << 2;
+        QTest::newRow("empty and self-closing packages")
+            << languageFile("<Language id=\"3\"/>" + ru + "<Language id=\"1\"></Language>") << 2;
+        QTest::newRow("a code twice: the first") << languageFile(de + ru + en + de + en) << 2;
+        QTest::newRow("code cut to 19 bytes")
+            << languageFile(package("3xxxxxxxxxxxxxxxxxxxxxxxx", item("K", "lang")) + en) << 1;
+        QTest::newRow("neither code") << languageFile(ru) << 0;
+        QTest::newRow("GBK declared")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"GBK\"?><Language_package>")
+                + package("3", item("K", QStringEncoder("GB18030").encode(QStringLiteral("中文"))))
+                + "</Language_package>"
+            << 1;
+        QTest::newRow("other root") << QByteArray("<Other>" + de + "</Other>") << 0;
+    }
+    void onlyTheChosenPackagesAreRead()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(int, expected);
+        ScriptedPrompts prompts;
+        folder = std::make_unique<ScopedProgramFolder>();
+        const QString path = folder->file("lang.xml");
+        QVERIFY(WriteFile(path, xml));
+        const QByteArray native = QFile::encodeName(path);
+        LoadLanguageFile(native.constData());
+        QList<LangPackage> wanted;
+        for (const char* code : { "3", "1" })
+            for (const LangPackage& p : std::as_const(LangPackageList))
+                if (qstrcmp(p.id, code) == 0) {
+                    wanted.append(p);
+                    break;
+                }
+        LangPackageList.clear();
+        LoadLanguagePackages(native.constData(), { "3", "1" });
+        QCOMPARE(prompts.asked.size(), 0);
+        QCOMPARE(LangPackageList.size(), expected);
+        QCOMPARE(LangPackageList.size(), wanted.size());
+        for (const LangPackage& read : std::as_const(LangPackageList)) {
+            const auto it = std::find_if(wanted.cbegin(), wanted.cend(),
+                [&](const LangPackage& p) { return qstrcmp(p.id, read.id) == 0; });
+            QVERIFY(it != wanted.cend());
+            QCOMPARE(QByteArray(read.name), QByteArray(it->name));
+            QCOMPARE(read.items.size(), it->items.size());
+            for (qsizetype i = 0; i < read.items.size(); ++i) {
+                const LangItem& a = read.items.at(i);
+                const LangItem& b = it->items.at(i);
+                QVERIFY(std::memcmp(&a, &b, sizeof(LangItem)) == 0);
+            }
+        }
+    }
+
+    // A fault inside a package that is not read goes unnoticed until a switch reads it; a fault
+    // the walk cannot step over sends the whole file to the parser, which refuses it once.
+    void faultsOutsideTheChosenPackages()
+    {
+        const QByteArray en = package("1", item("K", "English"));
+        const QByteArray broken = "<Language id=\"7\"><Item><ID>K</ID><Lang>x</Lung></Item>"
+                                  "</Language>";
+        {
+            ScriptedPrompts prompts;
+            QVERIFY(load(languageFile(broken + en), "1"));
+            QCOMPARE(prompts.asked.size(), 0);
+            QCOMPARE(LanguageText("K"), QStringLiteral("English"));
+            QVERIFY(!load(languageFile(broken + en), "7"));
+            QCOMPARE(prompts.asked.size(), 1);
+        }
+        ScriptedPrompts prompts;
+        QVERIFY(!load(languageFile(en + "<Language id=\"7\">"), "1"));
         QCOMPARE(prompts.asked.size(), 1);
     }
 };

@@ -1,8 +1,13 @@
+#include "ClassifyView.h"
+#include "ComposeView.h"
 #include "Folivant.h"
 #include "Language.h"
+#include "MakePDFView.h"
 #include "NamedMutex.h"
+#include "PreVideoDlg.h"
 #include "ProgramFolder.h"
 #include "ProgramState.h"
+#include "RemarkWidget.h"
 #include "ScriptedPrompts.h"
 #include "Startup.h"
 #include "TestUtil.h"
@@ -291,6 +296,47 @@ private slots:
         QCOMPARE(third.state(), QProcess::Running);
         QVERIFY(CloseProgram(third));
         qputenv("XDG_RUNTIME_DIR", previousRuntime);
+    }
+
+    // Start-up leaves what the first paint does not show to after it: the window it makes has
+    // none of it until BuildHiddenWindows(), which builds it all, wired as the window would have
+    // it; any later window builds it at once.
+    void hiddenWindowsWaitForTheFirstPaint()
+    {
+        QVERIFY(LoadLanguage("1"));
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath("A/B"));
+        StartPath = root.path();
+        LauncherWindow = 0;
+        Folivant::BuildHiddenWindowsLater = true;
+        Folivant window;
+        QVERIFY(!Folivant::BuildHiddenWindowsLater);
+        QVERIFY(!window.PreviewDialog && !window.ComposeWindow && !window.FreeComposeWindow
+            && !window.PdfWindow && !window.RemarkPanel && !window.ParamDialog && !window.Bus
+            && !window.WaitDialog && !window.ProgressDialog);
+        QVERIFY(
+            window.CentralView && window.FolderPanel && window.FileListPanel && window.PrintAction);
+        QCOMPARE(window.WindowId(), qint64(0));
+        const QString current = CurFolderPath; // the tree's folder
+        QVERIFY(current.startsWith(root.path()));
+
+        window.BuildHiddenWindows();
+        QVERIFY(window.PreviewDialog && window.ComposeWindow && window.FreeComposeWindow
+            && window.PdfWindow && window.RemarkPanel && window.ParamDialog && window.Bus
+            && window.WaitDialog && window.ProgressDialog);
+        QVERIFY(window.WindowId() != 0);
+        QVERIFY(window.PreviewDialog->isHidden() && window.ComposeWindow->isHidden()
+            && window.PdfWindow->isHidden() && window.RemarkPanel->isHidden());
+        // The capture folder is the tree's folder, and follows it from now on.
+        QCOMPARE(window.PreviewDialog->ScanFolder, current);
+        emit window.FolderPanel->CurFolderChangedSignal(root.path() + "/A/B");
+        QCOMPARE(window.PreviewDialog->ScanFolder, root.path() + "/A/B");
+        const PreVideoDlg* built = window.PreviewDialog;
+        window.BuildHiddenWindows();
+        QCOMPARE(window.PreviewDialog, built);
+
+        Folivant other;
+        QVERIFY(other.PreviewDialog && other.ComposeWindow && other.ParamDialog && other.Bus);
     }
 };
 

@@ -180,6 +180,21 @@ private slots:
         QCOMPARE(prompts->asked.first().title, LanguageText("STRING_SHEZHI_WENJIANMING"));
     }
 
+    // The cut is shown from the pixels it was written from, not read back from its JPEG file.
+    void cutIsShownFromMemory()
+    {
+        selectRegion(QPoint(50, 100), QPoint(149, 149));
+        const QRect pixels
+            = RegionToPicture(layer()->GetRegionRect(), { 500, 375 }, { 2592, 1944 });
+        const QImage region = view->Editor()->Picture().toImage().copy(pixels);
+        prompts->answerDialog(typeName("from memory"));
+        view->CutRegion();
+        QCOMPARE(view->GetCurItemPath(), target("from memory"));
+        const QImage shown = view->Editor()->Picture().toImage();
+        QCOMPARE(shown.convertToFormat(region.format()), region);
+        QVERIFY(QImage(target("from memory")).convertToFormat(region.format()) != region);
+    }
+
     void regionOverTheEdgeIsClipped()
     {
         selectRegion(QPoint(400, 300), QPoint(560, 420)); // beyond the editor's 500 x 375

@@ -6,10 +6,12 @@
 #include "CVxNumLineEdit.h"
 #include "Camera.h"
 #include "CustomEvents.h"
+#include "CustomizeViewer.h"
 #include "Language.h"
 #include "LiveFrame.h"
 #include "MainWindowScope.h"
 #include "PixListViewer.h"
+#include "PixWidget.h"
 #include "PreVideoDlg.h"
 #include "ProgramState.h"
 #include "QInitFileSetting.h"
@@ -313,6 +315,25 @@ private slots:
             QCOMPARE(s.dialog->NextFileNumber, number + 1);
         }
         QVERIFY(!s.prompts.count(Prompts::Kind::Information));
+    }
+
+    // The snapshot is shown from the frame in memory, not read back from the JPEG just written.
+    void snapshotIsShownFromTheFrame()
+    {
+        Session s;
+        open(s);
+        CaptureJpegQuality = 1; // a file read back would show its blocks
+        const int number = s.dialog->NextFileNumber;
+        capture(s);
+        CaptureJpegQuality = 80;
+        const QString path
+            = folder.filePath(QStringLiteral("zelvo%1.jpg").arg(number, 5, 10, QChar('0')));
+        CustomizeViewer* view = s.main.window.CentralView;
+        QCOMPARE(view->GetCurItemPath(), path);
+        const QImage shown = view->Editor()->Picture().toImage();
+        const QImage file(path);
+        QCOMPARE(shown.size(), file.size());
+        QVERIFY(shown.convertToFormat(file.format()) != file);
     }
 
     void overwriteAsksFirst()

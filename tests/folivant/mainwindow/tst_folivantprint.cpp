@@ -18,6 +18,7 @@
 
 #include <QDateTime>
 #include <QImageReader>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -27,7 +28,16 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ZELVO_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZELVO_ASAN 1
+#endif
+#endif
 
 namespace {
 
@@ -60,6 +70,25 @@ QList<PdfImage> pdfImages(const QString& path)
             images.append({ f.at(0).toInt(), QSize(f.at(3).toInt(), f.at(4).toInt()) });
     }
     return images;
+}
+
+long statusKb(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// Starts the peak resident size afresh.
+bool resetPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
 }
 
 void savePicture(const QString& path, QSize size, QColor colour)
@@ -500,6 +529,99 @@ private slots:
         w.PrintPreviewAction->trigger();
         QCOMPARE(pages, 2);
         QCOMPARE(prompts.count(Prompts::Kind::Information), 0);
+    }
+
+    // The preview draws copies at its own resolution, and its pages go when it closes: six camera
+    // pages (48 MB each when decoded) stay far below holding them, and nothing is kept after.
+    void previewHoldsScreenSizedPagesOnly()
+    {
+        QTemporaryDir folder;
+        QImage page(4000, 3000, QImage::Format_RGB32);
+        QPainter painter(&page);
+        QLinearGradient gradient(0, 0, 4000, 3000);
+        gradient.setColorAt(0, QColor(240, 235, 220));
+        gradient.setColorAt(1, QColor(120, 130, 160));
+        painter.fillRect(page.rect(), gradient);
+        painter.end();
+        QVERIFY(page.save(folder.filePath("p0.jpg"), "JPG", 90));
+        QStringList names { "p0.jpg" };
+        for (int i = 1; i < 6; ++i) {
+            names << QStringLiteral("p%1.jpg").arg(i);
+            QVERIFY(QFile::copy(folder.filePath("p0.jpg"), folder.filePath(names.last())));
+        }
+        ScriptedPrompts prompts;
+        Folivant w;
+        select(w, folder.path(), names);
+        w.CentralView->SetCurItemData2(folder.filePath("p0.jpg"));
+        QCoreApplication::processEvents();
+        const long before = statusKb("VmRSS:");
+        QVERIFY(resetPeak());
+        long peak = -1;
+        int pages = 0;
+        qint64 pageBytes = 0;
+        prompts.answerDialog([&](QDialog* d) {
+            auto* preview = d->findChild<QPrintPreviewWidget*>();
+            preview->updatePreview();
+            pages = preview->pageCount();
+            peak = statusKb("VmHWM:");
+            const QPrinter* printer = static_cast<QPrintPreviewDialog*>(d)->printer();
+            const QRect full = printer->pageLayout().fullRectPixels(printer->resolution());
+            pageBytes = qint64(full.width()) * full.height() * 4;
+            return 0;
+        });
+        w.PrintPreviewAction->trigger();
+        QCoreApplication::processEvents();
+        const long after = statusKb("VmRSS:");
+        QCOMPARE(pages, 6);
+#ifndef ZELVO_ASAN
+        // Three times the goal of three times the pages shown; holding the pictures is far more.
+        QVERIFY2((peak - before) * 1024 < 9 * 6 * pageBytes,
+            qPrintable(QStringLiteral("grew by %1 MB").arg((peak - before) / 1024)));
+        // Three times the 20 MB the goal allows to stay after closing.
+        QVERIFY2(after - before < 60 * 1024,
+            qPrintable(QStringLiteral("kept %1 MB").arg((after - before) / 1024)));
+#else
+        Q_UNUSED(after)
+#endif
+    }
+
+    // The pages are made with the wait window's count and Cancel; a cancel stops making them
+    // and closes the preview.
+    void previewPagesCanBeCancelled()
+    {
+        QTemporaryDir folder;
+        QStringList names;
+        for (int i = 0; i < 4; ++i) {
+            names << QStringLiteral("%1.png").arg(i);
+            savePicture(folder.filePath(names.last()), QSize(300, 200), Qt::red);
+        }
+        ScriptedPrompts prompts;
+        Folivant w;
+        select(w, folder.path(), names);
+        w.CentralView->SetCurItemData2(folder.filePath(names.first()));
+        int pages = -1;
+        bool counted = false;
+        bool closed = false;
+        prompts.answerDialog([&](QDialog* d) {
+            d->show();
+            // Pressed while the first page is made.
+            QTimer::singleShot(0, w.WaitDialog, [&] {
+                counted = w.WaitDialog->isVisible() && w.WaitDialog->CountBar->isVisible();
+                w.WaitDialog->CancelButton->click();
+            });
+            auto* preview = d->findChild<QPrintPreviewWidget*>();
+            preview->updatePreview();
+            pages = preview->pageCount();
+            for (int i = 0; i < 100 && d->isVisible(); ++i)
+                QTest::qWait(50);
+            closed = !d->isVisible() && d->result() == QDialog::Rejected;
+            return 0;
+        });
+        w.PrintPreviewAction->trigger();
+        QVERIFY(counted);
+        QCOMPARE(pages, 1);
+        QVERIFY(closed);
+        QVERIFY(!w.WaitDialog->isVisible());
     }
 };
 

@@ -353,7 +353,7 @@ private slots:
         QCOMPARE(text(Failure::PictureUnreadable, WriteFailure::None),
             LanguageText("STRING_TUPIAN_WUFA_DUQU") + "\n/f/x.tif");
         QCOMPARE(text(Failure::NoMemory, WriteFailure::None),
-            LanguageText("STRING_TUPIAN_TAIDA_WUFA_DAKAI"));
+            LanguageText("STRING_NEICUN_BUZU_WUFA_ZUHE"));
         QCOMPARE(text(Failure::Cancelled, WriteFailure::None), QString());
     }
 

@@ -4,6 +4,7 @@
 #include "Imaging.h"
 #include "PdfImageReader.h"
 #include "PdfKit.h"
+#include "PictureHeaders.h"
 #include "TestUtil.h"
 
 #include <QBuffer>
@@ -84,6 +85,8 @@ private slots:
     void pageSizeFollowsTheFilesResolution();
     void ninetySixDpiIsOneSizeInEveryFormat();
     void jpegIsEmbeddedAsItStands();
+    void jpegWithLongHeadersIsEmbeddedAsItStands_data();
+    void jpegWithLongHeadersIsEmbeddedAsItStands();
     void turnedJpegMakesAnUprightPage();
     void everyPageOfATiff();
     void transparencyLiesOnWhitePaper();
@@ -202,6 +205,57 @@ void TestPdfKit::jpegIsEmbeddedAsItStands()
     const QByteArray bytes = ReadFile(out);
     QVERIFY(bytes.contains(ReadFile(jpg)));
     QVERIFY(bytes.contains("/DCTDecode"));
+}
+
+// Application segments of this many bytes (each at most 65,000) right after the start marker, as
+// cameras put Exif data, thumbnails and colour profiles there.
+QByteArray withSegments(const QByteArray& jpeg, qsizetype bytes)
+{
+    QByteArray segments;
+    for (qsizetype left = bytes; left > 0; left -= 65000) {
+        const qsizetype payload = qMin<qsizetype>(left, 65000);
+        segments += char(0xff);
+        segments += char(0xe3);
+        segments += char((payload + 2) >> 8);
+        segments += char((payload + 2) & 0xff);
+        segments += QByteArray(payload, 'x');
+    }
+    return jpeg.left(2) + segments + jpeg.mid(2);
+}
+
+void TestPdfKit::jpegWithLongHeadersIsEmbeddedAsItStands_data()
+{
+    QTest::addColumn<qsizetype>("headerBytes");
+    QTest::addColumn<bool>("turned");
+    QTest::newRow("no extra segment") << qsizetype(0) << false;
+    QTest::newRow("headers beyond the first piece read") << qsizetype(200000) << false;
+    QTest::newRow("turned, headers beyond the first piece") << qsizetype(200000) << true;
+    QTest::newRow("headers beyond the header limit") << qsizetype(1200000) << false;
+}
+
+// Only the headers are read when a JPEG is loaded, however long they are; the file goes into the
+// document whole and unchanged.
+void TestPdfKit::jpegWithLongHeadersIsEmbeddedAsItStands()
+{
+    QFETCH(qsizetype, headerBytes);
+    QFETCH(bool, turned);
+    const QString jpg = save("long.jpg", colourPicture({ 300, 200 }, 72), "JPEG");
+    QByteArray bytes = ReadFile(jpg);
+    if (turned)
+        bytes = WithExifOrientation(bytes, 6);
+    bytes = withSegments(bytes, headerBytes);
+    QVERIFY(WriteFile(jpg, bytes));
+    // The headers end after the segments and before the picture data; cut short they have no end.
+    const qsizetype header = PictureHeaders::JpegHeaderLength(bytes);
+    QVERIFY(header > headerBytes && header < bytes.size());
+    QCOMPARE(PictureHeaders::JpegHeaderLength(bytes.left(header - 1)), 0);
+    const QString out = dir.filePath(QStringLiteral("long.pdf"));
+    QCOMPARE(writePages(out, { jpg }), QString());
+    const QByteArray pdf = ReadFile(out);
+    QCOMPARE(pdf.contains(bytes), !turned); // a turned picture is decoded and stored upright
+    if (!havePoppler())
+        QSKIP("pdfinfo (poppler-utils) is not installed");
+    QCOMPARE(pageSizes(out), QList<QSize> { turned ? QSize(200, 300) : QSize(300, 200) });
 }
 
 // A camera JPEG tagged "turn a quarter clockwise" gives a page the way up the camera meant.
