@@ -1,6 +1,7 @@
 #include "PictureChecks.h"
 #include "RasterCodecs.h"
 
+#include <QIODevice>
 #include <QImageReader>
 
 namespace Imaging {
@@ -58,6 +59,18 @@ namespace {
         return blocks * bitsPerBlock / 8;
     }
 
+    // The first bytes of the device. Qt's TGA reader, asked whether it can read the content, keeps
+    // the header it read and leaves the device after it: what lies there is no header.
+    QByteArray head(QIODevice* device, qint64 bytes)
+    {
+        const qint64 at = device->pos();
+        if (at == 0 || device->isSequential() || !device->seek(0))
+            return device->peek(bytes);
+        const QByteArray first = device->peek(bytes);
+        device->seek(at);
+        return first;
+    }
+
     // Enough for the segments before a JPEG frame header in camera and phone files.
     constexpr qint64 JpegHeadBytes = 256 * 1024;
 
@@ -78,9 +91,9 @@ bool WorthDecoding(QImageReader& reader)
     if (!device)
         return true;
     if (format == "tga")
-        return TgaHeaderFits(device->peek(18), device->size());
+        return TgaHeaderFits(head(device, 18), device->size());
     if (format == "jpeg")
-        return JpegDataFits(device->peek(JpegHeadBytes), device->size());
+        return JpegDataFits(head(device, JpegHeadBytes), device->size());
     return true;
 }
 

@@ -160,7 +160,9 @@ private slots:
 
     // Short files of the fuzz corpus that claim a big picture, which Qt's readers filled from
     // nothing for seconds: a 259-byte JPEG of 64518 x 1279 pixels, a 484-byte one of 3 GB, a
-    // 102-byte MNG of 6 x 8388612 named .png. Refused at once; whole pictures of those names read.
+    // 102-byte MNG of 6 x 8388612 named .png, a 79-byte TGA of 65535 x 255 (the reader that picks
+    // its format from the content was left after the header, and another header was checked).
+    // Refused at once; whole pictures of those names read.
     void shortClaimsAreRefusedQuickly_data()
     {
         QTest::addColumn<QString>("file");
@@ -201,7 +203,9 @@ private slots:
         QImage page(300, 200, QImage::Format_RGB32);
         page.fill(Qt::darkCyan);
         const QString whole = dir.filePath("whole-" + name);
-        QVERIFY(page.save(whole, QFileInfo(name).suffix().toLower().toLatin1().constData()));
+        const QString suffix = QFileInfo(name).suffix().toLower();
+        QVERIFY(suffix == "tga" ? WriteFile(whole, Imaging::EncodeTga(page))
+                                : page.save(whole, suffix.toLatin1().constData()));
         QImageReader reader(whole);
         QCOMPARE(ReadPictureUpright(reader).size(), page.size());
     }

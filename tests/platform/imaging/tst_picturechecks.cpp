@@ -1,4 +1,5 @@
 #include "PictureChecks.h"
+#include "RasterCodecs.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -184,6 +185,39 @@ private slots:
         QCOMPARE(Imaging::WorthDecoding(reader), worth);
         if (worth)
             QCOMPARE(reader.read().size(), QSize(64, 48));
+    }
+
+    // Qt's TGA reader, asked by a reader that picks the format from the content, leaves the device
+    // after the 18-byte header: the header is still the one at the start (a 79-byte file of the
+    // fuzz corpus claims 65535 x 255 pixels; 18 bytes on, another header claims 4 x 3).
+    void tgaHeaderAtTheStart_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("worth");
+        QTest::newRow("fuzz find")
+            << corpus("fuzz_imageloaders/tga-header-read-by-content.bin") << false;
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkYellow);
+        QTest::newRow("whole picture") << Imaging::EncodeTga(image) << true;
+    }
+    void tgaHeaderAtTheStart()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, worth);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("scan.tga");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        for (const bool fromContent : { false, true }) {
+            QImageReader reader(path);
+            reader.setDecideFormatFromContent(fromContent);
+            QCOMPARE(Imaging::WorthDecoding(reader), worth);
+            // By its content alone Qt takes a plain TGA for an icon, which it cannot read.
+            if (worth && !fromContent)
+                QCOMPARE(reader.read().size(), QSize(40, 30));
+        }
     }
 };
 
