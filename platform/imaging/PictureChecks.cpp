@@ -124,8 +124,11 @@ bool JpegDataFits(const QByteArray& head, qint64 fileSize)
         if (marker == 0xd8 || marker == 0xd9 || marker == 0xda || at + 2 > size)
             return true;
         const int length = get16(bytes + at);
-        if (length < 2)
-            return true;
+        // A length that does not cover itself skips nothing: the decoder goes on from after it.
+        if (length < 2) {
+            at += 2;
+            continue;
+        }
         if (isFrame(marker)) {
             const int bitsPerBlock = leastBitsPerBlock(marker);
             if (bitsPerBlock == 0 || at + length > size)

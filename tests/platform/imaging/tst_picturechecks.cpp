@@ -106,6 +106,9 @@ private slots:
             << corpus("fuzz_createimage/jpeg-short-big-claim.bin") << false << QSize();
         QTest::newRow("fuzz find: 484 bytes of 3 GB")
             << corpus("fuzz_createimage/jpeg-huge-claim.bin") << false << QSize();
+        // The decoder reads on after a segment whose length does not cover itself.
+        QTest::newRow("fuzz find: 199 bytes of 17478 x 9552, a segment of length 1 first")
+            << corpus("fuzz_imageloaders/jpeg-segment-of-length-1.bin") << false << QSize();
     }
     void jpegData()
     {
