@@ -721,11 +721,11 @@
     </message>
     <message>
         <source>已攻克</source>
-        <translation>Κατακτήθηκε</translation>
+        <translation>Λυμένα</translation>
     </message>
     <message>
         <source>未攻克</source>
-        <translation>Δεν κατακτήθηκε</translation>
+        <translation>Άλυτα</translation>
     </message>
     <message>
         <source>特别关注</source>

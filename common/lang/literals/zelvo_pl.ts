@@ -721,11 +721,11 @@
     </message>
     <message>
         <source>已攻克</source>
-        <translation>Opanowane</translation>
+        <translation>Umiem</translation>
     </message>
     <message>
         <source>未攻克</source>
-        <translation>Nieopanowane</translation>
+        <translation>Nie umiem</translation>
     </message>
     <message>
         <source>特别关注</source>

@@ -265,9 +265,6 @@ private slots:
         {
             // The learning-mode start screen and its six workflows.
             SelectUseView screen;
-            // The property filter gets 15 % of the list panel, less than its three rows of
-            // choices need in any language (Chinese too): a matter of the panel's layout.
-            audit.ignoreGeometryOf(screen.MainWindow->FileListPanel->FilterPanel);
             showAt(&screen, kScreen);
             audit.checkWindow(&screen, "start screen");
             Keep(&screen, "start screen");
