@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QVariant>
@@ -19,8 +20,11 @@
 namespace {
 
 // Smaller than this is no longer comfortable to read on a desktop screen.
-constexpr qreal kSmallestPointSize = 6.5;
+constexpr qreal kSmallestPointSize = 7.0;
 constexpr qreal kStep = 0.5;
+// A text slightly smaller than its neighbours still looks of a piece with them; beyond that, more
+// lines in a larger font read better than one line in a much smaller one.
+constexpr qreal kSlightlySmaller = 1.5;
 
 // A font in points, also where it was given in pixels.
 QFont inPoints(const QFont& font)
@@ -166,13 +170,21 @@ private:
                 nullptr, widget);
             return QSize(width - indicator - spacing, widget->height());
         }
-        // A push button: its frame and margins on both sides.
+        // A push button: where the style draws its text, inside the frame.
+        int iconWidth = 0;
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        if (button && !button->icon().isNull())
+            iconWidth = button->iconSize().width() + 4;
+        if (qobject_cast<QPushButton*>(widget)) {
+            QStyleOptionButton opt;
+            opt.initFrom(widget);
+            opt.rect.setWidth(width);
+            const QRect contents
+                = style->subElementRect(QStyle::SE_PushButtonContents, &opt, widget);
+            return QSize(contents.width() - iconWidth, contents.height());
+        }
         const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, widget)
             + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget);
-        int iconWidth = 0;
-        if (auto* button = qobject_cast<QAbstractButton*>(widget);
-            button && !button->icon().isNull())
-            iconWidth = button->iconSize().width() + 4;
         return QSize(width - margin - iconWidth, widget->height() - 4);
     }
 
@@ -227,29 +239,27 @@ private:
         const QSize roomSize = textRoom();
         bool done = wholeText.isEmpty() || roomSize.width() <= 0;
         QFont font = baseFont;
-        // One line, in the widget's font or a smaller one.
-        for (qreal size = baseFont.pointSizeF(); !done && size >= kSmallestPointSize;
-             size -= kStep) {
+        const qreal largest = baseFont.pointSizeF();
+        const qreal slightlySmaller = qMax(kSmallestPointSize, largest - kSlightlySmaller);
+        auto oneLine = [&](qreal size) {
             font.setPointSizeF(size);
             const QSize need = needed(wholeText, font, roomSize.width(), false);
-            done = need.width() <= roomSize.width() && need.height() <= roomSize.height() + 2;
-        }
+            return need.width() <= roomSize.width() && need.height() <= roomSize.height() + 2;
+        };
         // A label: more lines.
-        for (qreal size = baseFont.pointSizeF(); label && !done && size >= kSmallestPointSize;
-             size -= kStep) {
+        auto wrapped = [&](qreal size) {
             font.setPointSizeF(size);
             const QSize need = needed(wholeText, font, roomSize.width(), true);
-            done = need.width() <= roomSize.width() && need.height() <= roomSize.height();
-            if (done)
+            const bool fits
+                = need.width() <= roomSize.width() && need.height() <= roomSize.height();
+            if (fits)
                 label->setWordWrap(true);
-        }
+            return fits;
+        };
         // A button: two lines, broken at the blank that leaves the shorter longest line.
         QString twoLines;
-        const bool group = qobject_cast<QGroupBox*>(widget);
-        for (qreal size = baseFont.pointSizeF();
-             !label && !group && !done && size >= kSmallestPointSize; size -= kStep) {
+        auto broken = [&](qreal size) {
             font.setPointSizeF(size);
-            const QFontMetrics fm(font);
             int best = INT_MAX;
             for (int i = wholeText.indexOf(QLatin1Char(' ')); i > 0;
                  i = wholeText.indexOf(QLatin1Char(' '), i + 1)) {
@@ -262,7 +272,16 @@ private:
                     twoLines = candidate;
                 }
             }
-            done = !twoLines.isEmpty();
+            return !twoLines.isEmpty();
+        };
+        const bool group = qobject_cast<QGroupBox*>(widget);
+        // One line, in the widget's font or a slightly smaller one.
+        for (qreal size = largest; !done && size >= slightlySmaller - 0.01; size -= kStep)
+            done = oneLine(size);
+        // Then more lines, or one line in a font down to the smallest legible one.
+        for (qreal size = largest; !done && size >= kSmallestPointSize - 0.01; size -= kStep) {
+            done = (size < slightlySmaller - 0.01 && oneLine(size)) || (label && wrapped(size))
+                || (!label && !group && broken(size));
         }
         if (done) {
             if (!twoLines.isEmpty())

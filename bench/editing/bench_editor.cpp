@@ -8,6 +8,7 @@
 #include "ColorModes.h"
 #include "CustomizeViewer.h"
 #include "PixWidget.h"
+#include "ProcessMemory.h"
 #include "ProgramState.h"
 #include "Prompts.h"
 
@@ -76,17 +77,6 @@ double fastest(int runs, const std::function<void()>& setup, const std::function
         best = std::min(best, timer.nsecsElapsed() / 1e6);
     }
     return best;
-}
-
-long statusKb(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLong();
-    return 0;
 }
 
 bool report(const char* what, double ms, double baseMs, double goal)
@@ -214,10 +204,10 @@ int main(int argc, char** argv)
     bool ok = true;
 
     // Memory first, before the other runs raise the peak.
-    const long before = statusKb("VmRSS:");
+    const long before = ProcessMemory::ResidentKb();
     view.SetCurItemData2(path);
     view.viewport()->repaint();
-    const long peak = statusKb("VmHWM:");
+    const long peak = ProcessMemory::PeakKb();
     const double memoryRatio = (peak - before) * 1024.0 / double(decodedBytes);
     std::printf("%-34s %9.1f MB  decoded  %8.1f MB  ratio %5.2f  goal < 5     %s\n", "peak memory, one picture open",
         (peak - before) / 1024.0, decodedBytes / 1048576.0, memoryRatio, memoryRatio < 5 ? "met" : "NOT MET");

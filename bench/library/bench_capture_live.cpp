@@ -10,6 +10,7 @@
 #include "CaptureBench.h"
 
 #include "Camera.h"
+#include "ProcessMemory.h"
 
 #include <QPainter>
 #include <QThread>
@@ -135,17 +136,6 @@ Rates MeasureCameraLayer(const QSize& size, int seconds)
     return r;
 }
 
-long ResidentKb()
-{
-    QFile f("/proc/self/status");
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
-
 bool Report(const char* what, bool pass)
 {
     std::printf("%s: %s\n", pass ? "PASS" : "FAIL", what);
@@ -222,7 +212,7 @@ int main(int argc, char** argv)
     WaitFor([] { return false; }, 1000);
     c.Close();
     const bool verbose = qEnvironmentVariableIntValue("BENCH_VERBOSE") != 0;
-    const long rssStart = ResidentKb();
+    const long rssStart = ProcessMemory::ResidentKb();
     long rssPeak = rssStart;
     QElapsedTimer memoryClock;
     memoryClock.start();
@@ -233,13 +223,13 @@ int main(int argc, char** argv)
         }
         const qint64 until = qint64(memorySeconds) * 1000 * (i + 1) / reopens;
         WaitFor([&] { return memoryClock.elapsed() >= until; }, memorySeconds * 1000);
-        rssPeak = std::max(rssPeak, ResidentKb());
+        rssPeak = std::max(rssPeak, ProcessMemory::ResidentKb());
         c.Close();
         if (verbose)
             std::printf("re-open %2d at %s: %ld KB after closing\n", i + 1,
-                qPrintable(i % 2 ? hd : large), ResidentKb());
+                qPrintable(i % 2 ? hd : large), ProcessMemory::ResidentKb());
     }
-    const long rssEnd = ResidentKb();
+    const long rssEnd = ProcessMemory::ResidentKb();
     Prompts::setHandler(nullptr);
 
     std::printf("fresh open %s      %.1f fps shown, %.2f ms CPU per frame\n", qPrintable(large),

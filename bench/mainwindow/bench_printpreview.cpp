@@ -11,6 +11,7 @@
 #include "Folivant.h"
 #include "PixListViewer.h"
 #include "PrintLayout.h"
+#include "ProcessMemory.h"
 #include "ProgramState.h"
 #include "Prompts.h"
 
@@ -35,25 +36,6 @@ constexpr QSize kPicture(4000, 3000);
 constexpr double kMemoryGoal = 3.0; // peak growth against the shown pages
 constexpr long kAfterGoalKb = 20 * 1024; // held after closing
 constexpr double kTimeGoal = 2.0;
-
-long statusKb(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
-void resetPeak()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
 
 QImage cameraPage(int i)
 {
@@ -120,7 +102,7 @@ struct PreviewPrompts : Prompts::Handler {
             return 0;
         if (!showUntilPainted(dialog, since, shownMs))
             shownMs = -1;
-        peakKb = statusKb("VmHWM:");
+        peakKb = ProcessMemory::PeakKb();
         dialog->hide();
         return 0;
     }
@@ -196,14 +178,14 @@ int main(int argc, char** argv)
 
     // Memory: one preview from the resident size after the window was shown.
     QCoreApplication::processEvents();
-    const long before = statusKb("VmRSS:");
-    resetPeak();
+    const long before = ProcessMemory::ResidentKb();
+    ProcessMemory::ResetPeak();
     prompts.since.start();
     window.PrintPreviewAction->trigger();
     const long peak = prompts.peakKb;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    const long after = statusKb("VmRSS:");
+    const long after = ProcessMemory::ResidentKb();
     if (prompts.shownMs < 0 || peak < 0) {
         std::fprintf(stderr, "the preview did not show its pages\n");
         return 2;

@@ -6,6 +6,7 @@
 // Usage: bench_compose [pictures] [width height]
 #include "ComposeWidget.h"
 #include "FolderNameDlg.h"
+#include "ProcessMemory.h"
 #include "ProgramState.h"
 #include "Prompts.h"
 
@@ -28,26 +29,6 @@ namespace {
 constexpr QSize kDefaultPicture(4000, 3000);
 QSize pictureSize = kDefaultPicture; // the size given on the command line
 constexpr qint64 kMemoryGoalKb = 400 * 1024;
-
-long statusKb(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
-// Starts the peak resident size afresh, so that making the pictures does not count.
-void resetPeak()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
 
 QImage drawPicture(int i)
 {
@@ -151,8 +132,8 @@ int main(int argc, char** argv)
 
     Answers answers;
     Prompts::setHandler(&answers);
-    resetPeak();
-    const long before = statusKb("VmRSS:");
+    ProcessMemory::ResetPeak();
+    const long before = ProcessMemory::ResidentKb();
     ComposeWidget list;
     list.setGeometry(0, 0, 500, 600);
     QElapsedTimer timer;
@@ -166,7 +147,7 @@ int main(int argc, char** argv)
     while (list.IsSaving())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double oursMs = timer.nsecsElapsed() / 1e6;
-    const long peak = statusKb("VmHWM:");
+    const long peak = ProcessMemory::PeakKb();
     Prompts::setHandler(nullptr);
 
     std::printf("drop %d pictures: %.0f ms\n", count, dropMs);

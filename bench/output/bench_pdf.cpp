@@ -8,6 +8,7 @@
 // pictures of that size, against three decoded pages.
 // Usage: bench_pdf [pictures] [runs]
 #include "PdfJob.h"
+#include "ProcessMemory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,26 +32,6 @@ constexpr QSize kPicture(2592, 1944);
 constexpr int kPngPages = 20;
 constexpr double kCatGoal = 3.0;
 const char* const RoleVariable = "ZELVO_BENCH_PDF_ROLE";
-
-long statusKb(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
-// Starts the peak resident size afresh, so that making the pictures does not count.
-void resetPeak()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
 
 // A photographed page: a coloured gradient with lines of text, so that it compresses like one.
 QImage drawPicture(int i)
@@ -215,11 +196,11 @@ int main(int argc, char** argv)
     if (pngs.isEmpty())
         return 1;
     malloc_trim(0);
-    resetPeak();
-    const long before = statusKb("VmRSS:");
+    ProcessMemory::ResetPeak();
+    const long before = ProcessMemory::ResidentKb();
     bool written = false;
     const double pngMs = ours(pngs, dir.filePath(QStringLiteral("png.pdf")), &written);
-    const long peak = statusKb("VmHWM:");
+    const long peak = ProcessMemory::PeakKb();
     const long decodedKb = 3L * kPicture.width() * kPicture.height() * 4 / 1024;
     const long grownKb = peak - before;
     const bool memoryMet = written && peak > 0 && grownKb < decodedKb;

@@ -5,26 +5,9 @@
 //   taskset -c 0,1 bench_zelvodll_memory [seconds, default 300]
 
 #include "LiveRig.h"
-
-#include <QFile>
+#include "ProcessMemory.h"
 
 #include <cstdlib>
-
-namespace {
-
-// Resident set size in MB.
-double residentMb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -39,7 +22,7 @@ int main(int argc, char** argv)
     ZelvoVideo_EnableDeskew(live.video, 1);
     // Warm-up: caches, pools and the allocator's arenas fill during the first seconds.
     LiveRig::wait(qMin(10, seconds / 10) * 1000);
-    const double start = residentMb();
+    const double start = (ProcessMemory::ResidentKb() / 1024.0);
     const quint64 worked0 = live.worked();
     std::printf("run             %d s of 1920x1080 live video, deskew on\n", seconds);
     std::printf("resident        %.1f MB after warm-up\n", start);
@@ -48,12 +31,12 @@ int main(int argc, char** argv)
     const int samples = 10;
     for (int i = 1; i <= samples; ++i) {
         LiveRig::wait(seconds * 1000 / samples);
-        const double now = residentMb();
+        const double now = (ProcessMemory::ResidentKb() / 1024.0);
         peak = qMax(peak, now);
         std::printf("  %4d s        %.1f MB (%+.1f)\n", seconds * i / samples, now, now - start);
         std::fflush(stdout);
     }
-    const double end = residentMb();
+    const double end = (ProcessMemory::ResidentKb() / 1024.0);
     std::printf("frames worked   %llu\n", static_cast<unsigned long long>(live.worked() - worked0));
     std::printf("growth          %+.1f MB (peak %+.1f MB)\n", end - start, peak - start);
     const bool ok = end - start < 10;

@@ -363,8 +363,10 @@ void PixWidget::ShowThresholdDialog()
     thresholdSlider->setValue(threshold);
     thresholdLabel = new QLabel(QString::number(threshold), group);
     thresholdLabel->setGeometry(230, 20, 25, 25);
-    // The label reaches past the frame's right edge; "255" keeps to the part inside it.
-    KeepTextWhole(thresholdLabel, group->contentsRect().right() - thresholdLabel->x());
+    // From its left end in either reading direction: its right part lies past the frame.
+    thresholdLabel->setAlignment(Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter);
+    // The label reaches past the frame's right edge; "255" keeps to the part inside the frame line.
+    KeepTextWhole(thresholdLabel, group->width() - 2 - thresholdLabel->x());
     connect(thresholdSlider, &QSlider::valueChanged, this, &PixWidget::setChangeThresh);
     Prompts::exec(&dialog);
     // The controls go with the dialog.

@@ -4,6 +4,7 @@
 #include "Folivant.h"
 #include "PixListViewer.h"
 #include "ProgramState.h"
+#include "TextFit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -51,6 +52,19 @@ PixListToolWidget::PixListToolWidget(QWidget* parent, Qt::WindowFlags flags)
     GridLayout->addWidget(DifficultBox, 1, 1);
     GridLayout->addWidget(TypicalBox, 2, 0);
     GridLayout->addWidget(SpecialBox, 2, 1);
+    // The panel gets a seventh of the list's height, less than three rows need in the default
+    // font: the rows share what there is, and each text takes the font that fits its share.
+    GridLayout->setContentsMargins(4, 0, 4, 1);
+    GridLayout->setSpacing(0);
+    for (QAbstractButton* box : { static_cast<QAbstractButton*>(ConqueredButton),
+             static_cast<QAbstractButton*>(NotConqueredButton),
+             static_cast<QAbstractButton*>(WrongBox), static_cast<QAbstractButton*>(DifficultBox),
+             static_cast<QAbstractButton*>(TypicalBox),
+             static_cast<QAbstractButton*>(SpecialBox) }) {
+        box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        KeepTextWhole(box);
+    }
+    KeepTextWhole(PropertyGroup);
 
     PropertyFilter.Conquered = false;
 

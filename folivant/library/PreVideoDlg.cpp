@@ -16,14 +16,17 @@
 #include "VideoWidget.h"
 #include "WindowBus.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 
 #include <climits>
@@ -136,6 +139,9 @@ void PreVideoDlg::ConnectControls()
     connect(CaptureButton, &QPushButton::clicked, this, &PreVideoDlg::snapSlot);
     connect(SaveAsButton, &QPushButton::clicked, this, &PreVideoDlg::saveAsSlot);
     connect(NameRuleList, &QComboBox::currentIndexChanged, this, &PreVideoDlg::setNameRule);
+    for (QComboBox* list : { ColorModeList, NameRuleList, ResolutionList, FileTypeList })
+        connect(
+            list, &QComboBox::currentIndexChanged, this, [this, list] { ShowEntriesWhole(list); });
 }
 
 void PreVideoDlg::resizeEvent(QResizeEvent* e)
@@ -216,12 +222,78 @@ void PreVideoDlg::ApplyLayout()
         { BurstButton, -1 },
         { SaveAsButton, -1 },
     };
-    for (const auto& [widget, room] : texts) {
+    // The prefix and step labels leave their edits room for a word of two Chinese characters.
+    // A longer word goes on the free band above its edit, where it reads as the edit's caption,
+    // and the file-name label keeps the whole row up to the prefix edit.
+    const int bandTop = c.NameRuleList.bottom() + 1;
+    const bool prefixAbove = !FitsBeside(PrefixLabel, c.PrefixEdit.left() - c.PrefixLabel.left());
+    const bool stepAbove = !FitsBeside(StepLabel, c.StepEdit.left() - c.StepLabel.left());
+    const auto captionAbove = [&](QLabel* label, const QRect& place, const QRect& edit) {
+        label->setGeometry(
+            QRect(QPoint(place.left(), bandTop), QPoint(edit.right(), place.top() - 1)));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    };
+    if (prefixAbove)
+        captionAbove(PrefixLabel, c.PrefixLabel, c.PrefixEdit);
+    else
+        PrefixLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (stepAbove)
+        captionAbove(StepLabel, c.StepLabel, c.StepEdit);
+    else
+        StepLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    for (QComboBox* list : { ColorModeList, NameRuleList, ResolutionList, FileTypeList })
+        ShowEntriesWhole(list);
+
+    for (auto [widget, room] : texts) {
+        if (widget == PrefixLabel && prefixAbove)
+            room = -1;
+        if (widget == StepLabel && stepAbove)
+            room = -1;
+        if (widget == FileNameLabel && (prefixAbove || PrefixLabel->isHidden()))
+            room = c.PrefixEdit.left() - c.FileNameLabel.left();
         // Only the part no neighbour covers is the widget's own, in either reading direction.
         if (room >= 0 && room < widget->width())
             widget->resize(room, widget->height());
+        else if (room > widget->width())
+            widget->resize(room, widget->height());
         KeepTextWhole(widget);
     }
+}
+
+void PreVideoDlg::ShowEntriesWhole(QComboBox* list)
+{
+    // The open list is as wide as its widest entry; the closed one, which the layout keeps narrow,
+    // names a current entry it cannot show whole in its tool tip.
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = qMax(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+    list->view()->setMinimumWidth(widest + 16);
+    QStyleOptionComboBox opt;
+    opt.initFrom(list);
+    const QRect field = list->style()->subControlRect(
+        QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, list);
+    const QString current = list->currentText();
+    list->setToolTip(
+        list->fontMetrics().horizontalAdvance(current) > field.width() ? current : QString());
+}
+
+void PreVideoDlg::Retext()
+{
+    FileNameLabel->setText(LanguageText(QStringLiteral("STRING_WENJIANMING")));
+    ApplyLayout();
+    // The literal texts may follow the switch after this: laid out again once they have.
+    QMetaObject::invokeMethod(
+        this, [this] { ApplyLayout(); }, Qt::QueuedConnection);
+}
+
+bool PreVideoDlg::FitsBeside(QLabel* label, int room) const
+{
+    const QVariant whole = label->property(kWholeTextProperty);
+    const QString text = whole.isValid() ? whole.toString() : label->text();
+    QFont f = font();
+    f.setPointSizeF(qMax(7.0, QFontInfo(f).pointSizeF() - 1.5));
+    return QFontMetrics(f).horizontalAdvance(text) <= room;
 }
 
 // --- Capture folder ----------------------------------------------------------------------------
@@ -352,6 +424,8 @@ void PreVideoDlg::ApplyCaptureSettings()
         QStringLiteral("TIF") });
     ColorModeList->addItems({ tr("彩色"), tr("灰度"), tr("黑白") });
     NameRuleList->addItems({ tr("自动递增命名"), tr("手动命名"), tr("按条码识别结果命名") });
+    for (QComboBox* list : { ResolutionList, FileTypeList, ColorModeList, NameRuleList })
+        ShowEntriesWhole(list);
 }
 
 void PreVideoDlg::StopPreview()

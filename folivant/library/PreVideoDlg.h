@@ -118,6 +118,9 @@ public slots:
     void saveAsSlot();
     void setImageColor(int index);
 
+    // Texts of the new language: the file-name label's, and the places the texts' lengths decide.
+    void Retext();
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
     // A closed dialog leaves no camera running behind it.
@@ -127,6 +130,9 @@ private:
     void CreateControls();
     void ConnectControls();
     void ApplyLayout();
+    // Whether a label's whole text fits the room before its edit in a slightly smaller font.
+    bool FitsBeside(QLabel* label, int room) const;
+    void ShowEntriesWhole(QComboBox* list);
     void ApplyCaptureSettings();
     void applyPictureControl(CVxLineEditBox* box, int property, int* stored, bool restore);
     QString snapshotNameProblem(const QString& name, bool keyedTooLong) const;

@@ -155,6 +155,8 @@ void PreVideoDlg::setNameRule(int index)
         = { PrefixLabel, SuffixLengthLabel, SuffixLengthEdit, StepLabel, StepEdit };
     for (QWidget* w : numberControls)
         w->setVisible(numbered);
+    // Without the prefix label the file-name label has the row up to the edit.
+    ApplyLayout();
 }
 
 void PreVideoDlg::setSuffixLen()

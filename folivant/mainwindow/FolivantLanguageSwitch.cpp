@@ -9,6 +9,7 @@
 #include "Language.h"
 #include "MakePDFView.h"
 #include "NamedMutex.h"
+#include "PreVideoDlg.h"
 #include "PixListViewer.h"
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
@@ -147,6 +148,8 @@ void Folivant::Retext()
         FileListPanel->FirstList->Retext();
     if (PdfWindow)
         PdfWindow->Retext();
+    if (PreviewDialog)
+        PreviewDialog->Retext();
     if (ProgressDialog) {
         ProgressDialog->setLabelText(text("STRING_KAISHI_SHIBIE"));
         ProgressDialog->setWindowTitle(text("STRING_QIGNSHAODENG"));

@@ -78,7 +78,9 @@ for n in ${2:-$(seq 120 199)}; do
     xdpyinfo -display ":$n" >/dev/null 2>&1 && break
     sleep 0.1
   done
-  if kill -0 "$xvfb" 2>/dev/null && xdpyinfo -display ":$n" >/dev/null 2>&1; then
+  # The server answering must be ours: another run's that won the number holds its lock file.
+  if kill -0 "$xvfb" 2>/dev/null && xdpyinfo -display ":$n" >/dev/null 2>&1 \
+    && [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$xvfb" ]; then
     export DISPLAY=":$n"
     break
   fi

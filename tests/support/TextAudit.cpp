@@ -1,12 +1,16 @@
 #include "TextAudit.h"
 
+#include "TextFit.h"
+
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -94,6 +98,13 @@ bool isContainer(const QWidget* w)
         if (o->isWidgetType() && static_cast<const QWidget*>(o)->isVisibleTo(w))
             return true;
     return false;
+}
+
+// Fonts come in whole pixels: the readable size is the one its pixels round down to.
+bool tooSmall(const QWidget* w, const QFont& font)
+{
+    const int smallest = qFloor(TextAudit::kReadablePointSize * w->logicalDpiY() / 72.0);
+    return QFontInfo(font).pixelSize() < smallest;
 }
 
 bool elidedWithTip(const QString& text, const QString& toolTip)
@@ -371,6 +382,52 @@ void TextAudit::checkWindow(QWidget* window, const QString& name)
 
 void TextAudit::ignoreGeometryOf(QWidget* widget) { ignored.insert(widget); }
 
+void TextAudit::allowElided(QWidget* widget) { mayElide.insert(widget); }
+
+// Whether a text TextFit shows elided may be: listed either way.
+bool TextAudit::elidedAllowed(QWidget* w, const QString& where)
+{
+    const bool allowed = mayElide.contains(w) || geometryIgnored(w);
+    if (!allowed)
+        fail(where, QStringLiteral("elided"));
+    return allowed;
+}
+
+void TextAudit::checkFont(QWidget* w, const QFont& font, const QString& text, const QString& where)
+{
+    if (text.isEmpty())
+        return;
+    const QString what
+        = where + "\"" + QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')) + "\"";
+    const qreal size = QFontInfo(font).pointSizeF();
+    if (tooSmall(w, font))
+        fail(what, QStringLiteral("%1 pt, too small to read").arg(size));
+    // Smaller than what holds it: shrunk to fit (a font set smaller on purpose shows here too).
+    const QWidget* parent = w->parentWidget();
+    const qreal around = QFontInfo(parent ? parent->font() : QApplication::font(w)).pointSizeF();
+    QStringList how;
+    if (size < around - 0.01)
+        how.append(QStringLiteral("%1 pt (around it %2 pt)").arg(size).arg(around));
+    const QVariant whole = w->property(kWholeTextProperty);
+    if (whole.isValid() && whole.toString() != text) {
+        if (text.contains(QChar(0x2026)) && !whole.toString().contains(QChar(0x2026))) {
+            how.append(QStringLiteral("elided from \"%1\"").arg(whole.toString()));
+            if (!elidedAllowed(w, what))
+                return;
+            if (w->toolTip().isEmpty())
+                fail(what, QStringLiteral("elided without its whole text as tool tip"));
+        } else {
+            how.append(QStringLiteral("on more lines"));
+        }
+    } else if (auto* label = qobject_cast<QLabel*>(w); label && label->wordWrap()) {
+        const int lines = label->height() / qMax(1, QFontMetrics(font).lineSpacing());
+        if (lines >= 2 && QFontMetrics(font).horizontalAdvance(text) > label->width())
+            how.append(QStringLiteral("wrapped"));
+    }
+    if (!how.isEmpty())
+        fitted.append(what + " " + how.join(QStringLiteral(", ")));
+}
+
 bool TextAudit::geometryIgnored(const QWidget* w) const
 {
     for (const QWidget* p = w; p; p = p->parentWidget())
@@ -395,13 +452,16 @@ void TextAudit::checkWidget(QWidget* w, const QString& name)
         checkText(label->text(), where + "text");
         if (const std::optional<Ink> ink = labelInk(label); ink && ink->tooLarge)
             tooLarge(label->text(), QStringLiteral("wider or taller than the label"));
+        checkFont(w, label->font(), label->pixmap().isNull() ? label->text() : QString(), where);
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         checkText(button->text(), where + "text");
         if (!qobject_cast<QToolButton*>(w))
             if (const std::optional<Ink> ink = buttonInk(button); ink && ink->tooLarge)
                 tooLarge(button->text(), QStringLiteral("wider than the button"));
+        checkFont(w, button->font(), button->text(), where);
     } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
         checkText(group->title(), where + "title");
+        checkFont(w, group->font(), group->title(), where);
         if (!group->title().isEmpty()) {
             QStyleOptionGroupBox opt;
             opt.initFrom(group);
@@ -432,10 +492,21 @@ void TextAudit::checkWidget(QWidget* w, const QString& name)
             int need = combo->fontMetrics().horizontalAdvance(combo->itemText(i));
             if (!combo->itemIcon(i).isNull())
                 need += combo->iconSize().width() + 4;
-            if (need > field.width() && !geometryIgnored(w))
+            const bool openWhole = combo->view()->minimumWidth() >= need;
+            if (need > field.width() && openWhole) {
+                fitted.append(where + "\"" + combo->itemText(i)
+                    + "\" elided when chosen, whole in the open list and the tool tip");
+                if (i == combo->currentIndex() && combo->toolTip() != combo->itemText(i))
+                    fail(where + "\"" + combo->itemText(i) + "\"",
+                        QStringLiteral("elided without its whole text as tool tip"));
+            } else if (need > field.width() && !geometryIgnored(w))
                 fail(where + "\"" + combo->itemText(i) + "\"",
-                    QStringLiteral("entry wider than the list"));
+                    QStringLiteral("entry needs %1 px, the list shows %2 px")
+                        .arg(need)
+                        .arg(field.width()));
         }
+        if (combo->count() > 0)
+            checkFont(w, combo->font(), combo->currentText(), where);
     } else if (auto* dock = qobject_cast<QDockWidget*>(w)) {
         checkText(dock->windowTitle(), where + "title");
     } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
@@ -461,6 +532,14 @@ void TextAudit::checkWidget(QWidget* w, const QString& name)
             if (need > room && item->toolTip(0).isEmpty() && !geometryIgnored(w))
                 fail(where + "\"" + text + "\"",
                     QStringLiteral("entry needs %1 px, has %2 px").arg(need).arg(room));
+            else if (need > room)
+                fitted.append(where + "\"" + text + "\" elided, whole in its tool tip");
+            const qreal size = QFontInfo(font).pointSizeF();
+            if (tooSmall(tree, font))
+                fail(where + "\"" + text + "\"",
+                    QStringLiteral("%1 pt, too small to read").arg(size));
+            else if (size < QFontInfo(tree->font()).pointSizeF() - 0.01)
+                fitted.append(where + "\"" + text + "\"" + QStringLiteral(" in %1 pt").arg(size));
         }
     }
 }

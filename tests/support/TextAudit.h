@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -10,7 +11,8 @@ class QWidget;
 // Checks what a window shows in one interface language: no text in Chinese outside the Chinese
 // packages (names the programs write to disk excepted), and every label, button, check box and
 // title whole: not wider than its widget, not running into a neighbour, not cut by its parent.
-// An elided text passes only where it carries the whole text as its tool tip.
+// No text is drawn in a font too small to read. An elided text passes only where the test allows
+// it for that widget and the widget carries the whole text as its tool tip.
 class TextAudit {
 public:
     // code: the interface language; the Japanese check reads the shipped language texts and
@@ -29,8 +31,17 @@ public:
     // A widget (and what it holds) whose place is too small for its contents in every language,
     // Chinese too: its texts are checked for the language only.
     void ignoreGeometryOf(QWidget* widget);
+    // A widget whose place holds its text in no wording of some language: elided with the whole
+    // text as its tool tip, it passes (and is listed in `fitted`).
+    void allowElided(QWidget* widget);
+
+    // The smallest font a text may be shown in.
+    static constexpr double kReadablePointSize = 7.0;
 
     QStringList problems;
+    // Texts shown in a smaller font than their surroundings, on more lines than given, or elided:
+    // what the languages cost the layout, one line each.
+    QStringList fitted;
     int checkedTexts = 0;
 
     // True for a character of Chinese script (Han ideographs, CJK and full-width punctuation).
@@ -41,6 +52,8 @@ private:
     bool geometryIgnored(const QWidget* w) const;
     void checkWidget(QWidget* w, const QString& name);
     void fail(const QString& where, const QString& what);
+    bool elidedAllowed(QWidget* w, const QString& text);
+    void checkFont(QWidget* w, const QFont& font, const QString& text, const QString& where);
 
     QString code;
     bool chineseAllowed = false;
@@ -50,4 +63,5 @@ private:
     QSet<QString> untranslatedChinese;
     QSet<QChar> chineseOnlyChars;
     QSet<const QWidget*> ignored;
+    QSet<const QWidget*> mayElide;
 };

@@ -63,6 +63,19 @@ private slots:
             window.ui.label_cut->repaint();
             QCoreApplication::processEvents();
             audit.checkWindow(&window, "print tool, cropping");
+            // The print preview: its label names the way back to the live picture, and the
+            // adjustment row shows; then a crop begun.
+            window.ui.pB_switchView->click();
+            QVERIFY(!window.m_bVideoMode);
+            QTest::qWait(50);
+            audit.checkWindow(&window, "print tool, preview");
+            keep(&window, code, "preview");
+            window.ui.pB_Cut->click();
+            QTest::qWait(50);
+            audit.checkWindow(&window, "print tool, preview cropping");
+            window.ui.pB_Cut->click();
+            window.ui.pB_switchView->click();
+            QVERIFY(window.m_bVideoMode);
             window.m_pConfigWidget->show();
             // Texts fitted on showing lay the form out once more.
             QTest::qWait(50);
@@ -71,6 +84,9 @@ private slots:
             window.m_pConfigWidget->hide();
             audit.checkText(window.windowTitle(), "print tool title");
         }
+        // What the language costs the layout: smaller fonts, more lines, elided texts.
+        for (const QString& fitted : std::as_const(audit.fitted))
+            qInfo().noquote() << "fitted:" << fitted;
         for (const QString& problem : std::as_const(audit.problems))
             qWarning().noquote() << problem;
         QVERIFY(audit.checkedTexts > 20);

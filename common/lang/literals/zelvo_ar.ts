@@ -898,7 +898,7 @@
     </message>
     <message>
         <source>按条码识别结果命名</source>
-        <translation>التسمية حسب الباركود</translation>
+        <translation>حسب الباركود</translation>
     </message>
     <message>
         <source>停止预览失败，请检查设备！</source>

@@ -890,15 +890,15 @@
     </message>
     <message>
         <source>自动递增命名</source>
-        <translation>Automatisch nummerieren</translation>
+        <translation>Fortlaufend</translation>
     </message>
     <message>
         <source>手动命名</source>
-        <translation>Manuell benennen</translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>按条码识别结果命名</source>
-        <translation>Nach Barcode benennen</translation>
+        <translation>Per Barcode</translation>
     </message>
     <message>
         <source>停止预览失败，请检查设备！</source>

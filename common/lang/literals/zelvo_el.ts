@@ -721,11 +721,11 @@
     </message>
     <message>
         <source>已攻克</source>
-        <translation>Κατακτήθηκε</translation>
+        <translation>Λυμένα</translation>
     </message>
     <message>
         <source>未攻克</source>
-        <translation>Δεν κατακτήθηκε</translation>
+        <translation>Άλυτα</translation>
     </message>
     <message>
         <source>特别关注</source>
@@ -794,7 +794,7 @@
     </message>
     <message>
         <source>亮度</source>
-        <translation>Φωτεινότητα</translation>
+        <translation>Φωτειν.</translation>
     </message>
     <message>
         <source>对比度</source>
@@ -890,15 +890,15 @@
     </message>
     <message>
         <source>自动递增命名</source>
-        <translation>Αυτόματη αρίθμηση</translation>
+        <translation>Αρίθμηση</translation>
     </message>
     <message>
         <source>手动命名</source>
-        <translation>Χειροκίνητη ονομασία</translation>
+        <translation>Χειροκίνητα</translation>
     </message>
     <message>
         <source>按条码识别结果命名</source>
-        <translation>Ονομασία από γραμμωτό κώδικα</translation>
+        <translation>Με barcode</translation>
     </message>
     <message>
         <source>停止预览失败，请检查设备！</source>
@@ -1021,11 +1021,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>插入答案图片</source>
-        <translation>Εισαγωγή εικόνας απάντησης</translation>
+        <translation>Εισαγωγή απάντησης</translation>
     </message>
     <message>
         <source>拍摄答案图片</source>
-        <translation>Λήψη εικόνας απάντησης</translation>
+        <translation>Λήψη απάντησης</translation>
     </message>
     <message>
         <source>打开目录</source>

@@ -890,15 +890,15 @@
     </message>
     <message>
         <source>自动递增命名</source>
-        <translation>Automatic numbering</translation>
+        <translation>Auto-numbered</translation>
     </message>
     <message>
         <source>手动命名</source>
-        <translation>Name by hand</translation>
+        <translation>By hand</translation>
     </message>
     <message>
         <source>按条码识别结果命名</source>
-        <translation>Name by barcode</translation>
+        <translation>By barcode</translation>
     </message>
     <message>
         <source>停止预览失败，请检查设备！</source>

@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>自动递增命名</source>
-        <translation>Numeración automática</translation>
+        <translation>Numeración</translation>
     </message>
     <message>
         <source>手动命名</source>
@@ -898,7 +898,7 @@
     </message>
     <message>
         <source>按条码识别结果命名</source>
-        <translation>Nombre por código de barras</translation>
+        <translation>Código de barras</translation>
     </message>
     <message>
         <source>停止预览失败，请检查设备！</source>
@@ -1021,11 +1021,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>插入答案图片</source>
-        <translation>Insertar imagen de respuesta</translation>
+        <translation>Insertar respuesta</translation>
     </message>
     <message>
         <source>拍摄答案图片</source>
-        <translation>Capturar imagen de respuesta</translation>
+        <translation>Capturar respuesta</translation>
     </message>
     <message>
         <source>打开目录</source>

@@ -782,7 +782,7 @@
     </message>
     <message>
         <source>框选</source>
-        <translation>範囲選択</translation>
+        <translation>選択</translation>
     </message>
     <message>
         <source>移动</source>

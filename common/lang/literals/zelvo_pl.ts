@@ -721,11 +721,11 @@
     </message>
     <message>
         <source>已攻克</source>
-        <translation>Opanowane</translation>
+        <translation>Umiem</translation>
     </message>
     <message>
         <source>未攻克</source>
-        <translation>Nieopanowane</translation>
+        <translation>Nie umiem</translation>
     </message>
     <message>
         <source>特别关注</source>
@@ -882,7 +882,7 @@
     </message>
     <message>
         <source>灰度</source>
-        <translation>Odcienie szarości</translation>
+        <translation>Skala szarości</translation>
     </message>
     <message>
         <source>黑白</source>
@@ -890,15 +890,15 @@
     </message>
     <message>
         <source>自动递增命名</source>
-        <translation>Numerowanie automatyczne</translation>
+        <translation>Numerowanie</translation>
     </message>
     <message>
         <source>手动命名</source>
-        <translation>Nazwa ręczna</translation>
+        <translation>Ręcznie</translation>
     </message>
     <message>
         <source>按条码识别结果命名</source>
-        <translation>Nazwa z kodu kreskowego</translation>
+        <translation>Kod kreskowy</translation>
     </message>
     <message>
         <source>停止预览失败，请检查设备！</source>

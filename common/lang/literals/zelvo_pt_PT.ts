@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>自动递增命名</source>
-        <translation>Numeração automática</translation>
+        <translation>Numeração</translation>
     </message>
     <message>
         <source>手动命名</source>
@@ -898,7 +898,7 @@
     </message>
     <message>
         <source>按条码识别结果命名</source>
-        <translation>Nome pelo código de barras</translation>
+        <translation>Código de barras</translation>
     </message>
     <message>
         <source>停止预览失败，请检查设备！</source>

@@ -802,7 +802,7 @@
     </message>
     <message>
         <source>饱和度</source>
-        <translation>Насыщенность</translation>
+        <translation>Насыщ.</translation>
     </message>
     <message>
         <source>锐度</source>
@@ -1021,11 +1021,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>插入答案图片</source>
-        <translation>Вставить картинку ответа</translation>
+        <translation>Вставить ответ</translation>
     </message>
     <message>
         <source>拍摄答案图片</source>
-        <translation>Снять картинку ответа</translation>
+        <translation>Снять ответ</translation>
     </message>
     <message>
         <source>打开目录</source>

@@ -890,15 +890,15 @@
     </message>
     <message>
         <source>自动递增命名</source>
-        <translation>Automatisk numrering</translation>
+        <translation>Numrering</translation>
     </message>
     <message>
         <source>手动命名</source>
-        <translation>Namnge manuellt</translation>
+        <translation>Manuellt</translation>
     </message>
     <message>
         <source>按条码识别结果命名</source>
-        <translation>Namnge efter streckkod</translation>
+        <translation>Streckkod</translation>
     </message>
     <message>
         <source>停止预览失败，请检查设备！</source>

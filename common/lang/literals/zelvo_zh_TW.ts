@@ -898,7 +898,7 @@
     </message>
     <message>
         <source>按条码识别结果命名</source>
-        <translation>按條碼辨識結果命名</translation>
+        <translation>依條碼命名</translation>
     </message>
     <message>
         <source>停止预览失败，请检查设备！</source>

@@ -11,6 +11,7 @@
 #include "PixListViewer.h"
 #include "PixWidget.h"
 #include "PrintLayout.h"
+#include "ProcessMemory.h"
 #include "ProgramState.h"
 #include "ScriptedPrompts.h"
 #include "TestUtil.h"
@@ -70,25 +71,6 @@ QList<PdfImage> pdfImages(const QString& path)
             images.append({ f.at(0).toInt(), QSize(f.at(3).toInt(), f.at(4).toInt()) });
     }
     return images;
-}
-
-long statusKb(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
-// Starts the peak resident size afresh.
-bool resetPeak()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
 }
 
 void savePicture(const QString& path, QSize size, QColor colour)
@@ -554,8 +536,8 @@ private slots:
         select(w, folder.path(), names);
         w.CentralView->SetCurItemData2(folder.filePath("p0.jpg"));
         QCoreApplication::processEvents();
-        const long before = statusKb("VmRSS:");
-        QVERIFY(resetPeak());
+        const long before = ProcessMemory::ResidentKb();
+        QVERIFY(ProcessMemory::ResetPeak());
         long peak = -1;
         int pages = 0;
         qint64 pageBytes = 0;
@@ -563,7 +545,7 @@ private slots:
             auto* preview = d->findChild<QPrintPreviewWidget*>();
             preview->updatePreview();
             pages = preview->pageCount();
-            peak = statusKb("VmHWM:");
+            peak = ProcessMemory::PeakKb();
             const QPrinter* printer = static_cast<QPrintPreviewDialog*>(d)->printer();
             const QRect full = printer->pageLayout().fullRectPixels(printer->resolution());
             pageBytes = qint64(full.width()) * full.height() * 4;
@@ -571,7 +553,7 @@ private slots:
         });
         w.PrintPreviewAction->trigger();
         QCoreApplication::processEvents();
-        const long after = statusKb("VmRSS:");
+        const long after = ProcessMemory::ResidentKb();
         QCOMPARE(pages, 6);
 #ifndef ZELVO_ASAN
         // Three times the goal of three times the pages shown; holding the pictures is far more.

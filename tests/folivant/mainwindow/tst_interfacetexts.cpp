@@ -3,6 +3,7 @@
 #include "AnnotationLayerWidget.h"
 #include "BmpPushButton.h"
 #include "CVxListView.h"
+#include "Camera.h"
 #include "ClassifyToolWidget.h"
 #include "ClassifyView.h"
 #include "ClassifyWidget.h"
@@ -35,6 +36,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -124,6 +126,8 @@ class TestInterfaceTexts : public QObject {
     static void shipTexts(const ScopedProgramFolder& folder, const QString& shipped)
     {
         QFile::copy(shipped + "/lang.xml", folder.file("lang.xml"));
+        // The capture dialog's preview starts only with a camera the table knows.
+        QFile::copy(shipped + "/cameras.ini", folder.file("cameras.ini"));
         QDir().mkpath(folder.file("translations"));
         for (const QString& name : QDir(shipped + "/translations").entryList(QDir::Files))
             QFile::copy(shipped + "/translations/" + name, folder.file("translations/" + name));
@@ -161,9 +165,37 @@ class TestInterfaceTexts : public QObject {
             else
                 window->show();
             QCoreApplication::processEvents();
+            // The remark panel's height label has the 24 pixels before its slider: a word of
+            // two Chinese characters; other languages' words show elided, whole in the tool tip.
+            if (window == w.RemarkPanel)
+                audit.allowElided(w.RemarkPanel->HeightLabel);
             audit.checkWindow(window, window->metaObject()->className());
             Keep(window, window->metaObject()->className());
             window->hide();
+        }
+        // The capture dialog with its lists filled by a running preview, at its smallest size and
+        // on a large screen, under the naming rule that shows the numbering fields and the one
+        // that hides them.
+        if (PreVideoDlg* capture = w.PreviewDialog) {
+            capture->show();
+            capture->StartPreview();
+            QVERIFY(PreviewRunning);
+            QVERIFY(capture->NameRuleList->count() == 3);
+            for (const QSize size : { capture->minimumSize(), kScreen }) {
+                for (const int rule : { 0, 1 }) {
+                    capture->NameRuleList->setCurrentIndex(rule);
+                    showAt(capture, size);
+                    const QString name = QStringLiteral("capture dialog %1x%2 rule %3")
+                                             .arg(size.width())
+                                             .arg(size.height())
+                                             .arg(rule);
+                    audit.checkWindow(capture, name);
+                    Keep(capture, name);
+                }
+            }
+            capture->NameRuleList->setCurrentIndex(0);
+            capture->StopPreview();
+            capture->hide();
         }
         // Every other dialog the windows built in advance (name, property and wait dialogs).
         for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -204,6 +236,7 @@ private slots:
     void initTestCase()
     {
         qputenv("ZELVO_SYNTHETIC_CAMERA", "1");
+        SyntheticCamera::Plug();
         StartPath = workRoot.path();
     }
     // Back to Qt's English and the literals as written, for the tests that follow.
@@ -232,9 +265,6 @@ private slots:
         {
             // The learning-mode start screen and its six workflows.
             SelectUseView screen;
-            // The property filter gets 15 % of the list panel, less than its three rows of
-            // choices need in any language (Chinese too): a matter of the panel's layout.
-            audit.ignoreGeometryOf(screen.MainWindow->FileListPanel->FilterPanel);
             showAt(&screen, kScreen);
             audit.checkWindow(&screen, "start screen");
             Keep(&screen, "start screen");
@@ -263,6 +293,9 @@ private slots:
         }
         MainWindowPtr = nullptr;
 
+        // What the language costs the layout: smaller fonts, more lines, elided texts.
+        for (const QString& fitted : std::as_const(audit.fitted))
+            qInfo().noquote() << "fitted:" << fitted;
         QVERIFY(audit.checkedTexts > 300);
         for (const QString& problem : std::as_const(audit.problems))
             qWarning().noquote() << problem;

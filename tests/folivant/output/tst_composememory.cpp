@@ -7,6 +7,7 @@
 #include "ComposeTestKit.h"
 #include "ComposeWorker.h"
 #include "Language.h"
+#include "ProcessMemory.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -31,25 +32,6 @@ using namespace ComposeTestKit;
 namespace {
 
 const char* const RoleVariable = "ZELVO_TEST_COMPOSE_ROLE";
-
-long statusKb(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
-// Starts the peak resident size afresh.
-bool resetPeak()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
-}
 
 // A photographed page: a gradient with dark bars, so that it compresses like one.
 QImage cameraPage(const QSize& size)
@@ -116,10 +98,10 @@ private slots:
 
         ComposeRun run;
         Receiver receiver;
-        const long before = statusKb("VmRSS:");
-        QVERIFY(resetPeak());
+        const long before = ProcessMemory::ResidentKb();
+        QVERIFY(ProcessMemory::ResetPeak());
         ComposeWorker(plan, run, &receiver);
-        const long grownKb = statusKb("VmHWM:") - before;
+        const long grownKb = ProcessMemory::PeakKb() - before;
         QVERIFY2(run.outcome.ok(), qPrintable(run.outcome.path));
         QVERIFY(run.outcome.longPictureWritten);
 #ifndef ZELVO_ASAN
@@ -178,7 +160,7 @@ static int composeUnderLimit(const QString& picture)
     const ComposePlan plan = planFor({ picture }, folder.path());
     rlimit limit {};
     getrlimit(RLIMIT_AS, &limit);
-    limit.rlim_cur = rlim_t(statusKb("VmSize:") + 100 * 1024) * 1024;
+    limit.rlim_cur = rlim_t(ProcessMemory::StatusKb("VmSize:") + 100 * 1024) * 1024;
     if (setrlimit(RLIMIT_AS, &limit) != 0)
         return 2;
     ComposeRun run;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+
+// The process's own memory as the kernel counts it, for the memory tests and benchmarks.
+namespace ProcessMemory {
+
+// A size field of /proc/self/status ("VmRSS:", "VmHWM:") in KiB; -1 where it cannot be read.
+inline long StatusKb(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+inline long ResidentKb() { return StatusKb("VmRSS:"); }
+inline long PeakKb() { return StatusKb("VmHWM:"); }
+
+// Starts the peak resident size afresh, so that what came before does not count.
+inline bool ResetPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+} // namespace ProcessMemory
