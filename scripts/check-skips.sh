@@ -26,15 +26,15 @@ shopt -s nullglob
 for log in "$build"/test-logs/*.txt; do
   test=$(basename "$log" .txt)
   while IFS= read -r line; do
-    case=${line#SKIP   : }
+    entry=${line#SKIP   : }
     # "Class::function(tag) reason": the reason follows the first ") ".
-    reason=${case#*) }
-    case=${case%%) *})
+    reason=${entry#*) }
+    name="${entry%%) *})"
     listed=$((listed + 1))
     if is_allowed "$reason"; then
-      echo "skipped (allowed): $test $case: $reason"
+      echo "skipped (allowed): $test $name: $reason"
     else
-      echo "skipped: $test $case: $reason"
+      echo "skipped: $test $name: $reason"
       bad=$((bad + 1))
     fi
   done < <(grep '^SKIP   : ' "$log" || true)

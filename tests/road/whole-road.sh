@@ -145,8 +145,9 @@ pids+=("$folivant")
 window=""
 find_main() {
   local w
+  # The English title: the script runs the program in English.
   for w in $(xdotool search --onlyvisible --class Folivant 2>/dev/null || true); do
-    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "文档管理" ] && { window=$w; return 0; }
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "Document management" ] && { window=$w; return 0; }
   done
   return 1
 }
