@@ -4,6 +4,7 @@
 // For each: the whole in-process run into a text file (engine start, recognition, export) against
 // the engine's own command-line program with its default settings on the same file, both with one
 // OpenMP thread; and how many characters each reads right in reading order.
+#include "Language.h"
 #include "OcrPages.h"
 #include "OcrRun.h"
 
@@ -48,6 +49,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The engine is a library of the program folder, loaded on first use: the build's one.
+    if (qEnvironmentVariableIsEmpty("FOLIVANT_PROGRAM_FOLDER"))
+        qputenv("FOLIVANT_PROGRAM_FOLDER",
+            QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")));
+    LoadLanguage(QStringLiteral("1")); // a failure reads as its text
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     cpu_set_t cpus;
     if (sched_getaffinity(0, sizeof cpus, &cpus) == 0 && CPU_COUNT(&cpus) != 2)
