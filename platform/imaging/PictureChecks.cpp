@@ -80,6 +80,10 @@ bool WorthDecoding(QImageReader& reader)
 {
     // A format given by the caller stands as it was spelt.
     QByteArray format = reader.format().toLower();
+    // No reader takes the content: Qt then still hands the file to the reader its name gives, and
+    // its GIF reader takes any six bytes for a header and fills the screen size they claim.
+    if (format.isEmpty())
+        return false;
     if (format == "jpg")
         format = "jpeg";
     // Qt's MNG reader pads the rows a damaged file leaves out: seconds for a hundred bytes that

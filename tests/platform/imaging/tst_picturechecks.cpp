@@ -190,6 +190,38 @@ private slots:
             QCOMPARE(reader.read().size(), QSize(64, 48));
     }
 
+    // A file named .gif whose content no reader takes still reaches the GIF reader, which fills
+    // whatever screen its first bytes claim; a real GIF is taken by its content.
+    void gifSignature_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("worth");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("GIF89a") << QByteArray::fromBase64(
+            "R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==")
+                                << true << QSize(1, 1);
+        QTest::newRow("GIF87a") << QByteArray::fromBase64(
+            "R0lGODdhAQABAIAAAAAAAP///ywAAAAAAQABAAACAkQBADs=")
+                                << true << QSize(1, 1);
+        QTest::newRow("fuzz find: no signature, a screen of 11308 x 11308 claimed")
+            << corpus("fuzz_imageloaders/gif-without-signature.bin") << false << QSize();
+    }
+    void gifSignature()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, worth);
+        QFETCH(QSize, size);
+        QTemporaryDir dir;
+        QFile file(dir.filePath("a.gif"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QImageReader reader(file.fileName());
+        QCOMPARE(Imaging::WorthDecoding(reader), worth);
+        if (worth)
+            QCOMPARE(reader.read().size(), size);
+    }
+
     // Qt's TGA reader, asked by a reader that picks the format from the content, leaves the device
     // after the 18-byte header: the header is still the one at the start (a 79-byte file of the
     // fuzz corpus claims 65535 x 255 pixels; 18 bytes on, another header claims 4 x 3).
