@@ -104,6 +104,9 @@ file(CHMOD ${ZELVO_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRIT
 # looks for skipped cases after ctest.
 set(ZELVO_TEST_LOG_DIR ${CMAKE_BINARY_DIR}/test-logs)
 file(MAKE_DIRECTORY ${ZELVO_TEST_LOG_DIR})
+# Each test has a registry file of its own: tests run side by side, and a window that closes
+# writes its work root there.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-registry)
 function(zelvo_test_log_args test out)
   set(${out} -o ${ZELVO_TEST_LOG_DIR}/${test}.txt,txt -o -,txt PARENT_SCOPE)
 endfunction()
@@ -125,7 +128,7 @@ function(zelvo_add_test name)
     set(ARG_TIMEOUT 120)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${ZELVO_TEST_RUNTIME_DIR};ZELVO_BUS_FOLDER=${CMAKE_BINARY_DIR}/test-bus;ZELVO_REGISTRY_FILE=${CMAKE_BINARY_DIR}/test-registry.ini;FOLIVANT_PROGRAM_FOLDER=${ZELVO_PROGRAM_DIR};FOLIVANT_WRITABLE_FOLDER=${CMAKE_BINARY_DIR}/test-writable;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;QT_LOGGING_RULES=qt.qpa.*=false")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${ZELVO_TEST_RUNTIME_DIR};ZELVO_BUS_FOLDER=${CMAKE_BINARY_DIR}/test-bus;ZELVO_REGISTRY_FILE=${CMAKE_BINARY_DIR}/test-registry/${name}.ini;FOLIVANT_PROGRAM_FOLDER=${ZELVO_PROGRAM_DIR};FOLIVANT_WRITABLE_FOLDER=${CMAKE_BINARY_DIR}/test-writable;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;QT_LOGGING_RULES=qt.qpa.*=false")
   if(ZELVO_SANITIZE)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${ZELVO_SANITIZER_ENV})
   endif()
