@@ -1,6 +1,8 @@
 #include "PictureChecks.h"
 #include "RasterCodecs.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QImageReader>
 
@@ -78,10 +80,20 @@ namespace {
 
 bool WorthDecoding(QImageReader& reader)
 {
+    // Qt asks the reader a file's name gives first, and its GIF reader, asked whether it can read,
+    // decodes up to the first picture and fills whatever screen any six bytes claim. A file named
+    // .gif that does not start as a GIF is therefore judged by its content alone.
+    const QString name = reader.fileName();
+    if (!name.isEmpty()
+        && QFileInfo(name).suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0) {
+        QFile file(name);
+        const QByteArray signature = file.open(QIODevice::ReadOnly) ? file.read(6) : QByteArray();
+        if (signature != "GIF87a" && signature != "GIF89a")
+            reader.setDecideFormatFromContent(true);
+    }
     // A format given by the caller stands as it was spelt.
     QByteArray format = reader.format().toLower();
-    // No reader takes the content: Qt then still hands the file to the reader its name gives, and
-    // its GIF reader takes any six bytes for a header and fills the screen size they claim.
+    // No reader takes the content: Qt would still hand the file to the reader its name gives.
     if (format.isEmpty())
         return false;
     if (format == "jpg")

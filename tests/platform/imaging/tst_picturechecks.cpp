@@ -205,6 +205,15 @@ private slots:
                                 << true << QSize(1, 1);
         QTest::newRow("fuzz find: no signature, a screen of 11308 x 11308 claimed")
             << corpus("fuzz_imageloaders/gif-without-signature.bin") << false << QSize();
+        QTest::newRow("fuzz find: the same, shorter")
+            << corpus("fuzz_imageloaders/gif-without-signature-short.bin") << false << QSize();
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "png");
+        QTest::newRow("PNG named .gif") << png << true << QSize(64, 48);
     }
     void gifSignature()
     {
