@@ -1,12 +1,15 @@
 // Turning a picture file a quarter turn: the turn command's file work on a generated 4000 x 3000
 // JPEG page (read upright, turned, written back as JPEG at quality 95 through a temporary file),
-// against QImage load, transformed and save at 95 of the same file. Runs alternate.
+// against QImage load, transformed and save at 95 of the same file. Runs alternate. Then, shown
+// only, the same for a 600-dpi A4 page in a G4 TIFF file (bilevel pictures are turned by our own
+// code, Qt's turn goes a pixel at a time).
 // Usage: bench_turn [runs]
 #include "Imaging.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -27,6 +30,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    QImageReader::setAllocationLimit(1024); // as the programs do
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
     QTemporaryDir dir;
     const QString ours = dir.filePath("ours.jpg");
@@ -59,6 +63,29 @@ int main(int argc, char** argv)
     std::printf("4000 x 3000 JPEG, %d runs\n", runs);
     std::printf("turn command       %7.0f ms (median)\n", median(a));
     std::printf("load, turn, save   %7.0f ms (median)\n", median(b));
+
+    QImage page
+        = image.scaled(4960, 7016).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    const QString scan = dir.filePath("scan.tif");
+    const QString scanBare = dir.filePath("bare.tif");
+    Imaging::WriteTiffReplacingPage(scan, 0, page, scan);
+    Imaging::WriteTiffReplacingPage(scanBare, 0, page, scanBare);
+    QList<double> c, d;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer t;
+        t.start();
+        QImage loaded(scanBare);
+        loaded = loaded.transformed(QTransform().rotate(90), Qt::FastTransformation);
+        Imaging::WriteTiffReplacingPage(scanBare, 0, loaded, scanBare);
+        d << t.nsecsElapsed() / 1e6;
+        t.restart();
+        if (Imaging::TurnPictureFile(scan, true) != Imaging::TurnResult::Turned)
+            std::fputs("turn failed\n", stderr);
+        c << t.nsecsElapsed() / 1e6;
+    }
+    std::printf("4960 x 7016 G4 TIFF page\n");
+    std::printf("turn command       %7.0f ms (median)\n", median(c));
+    std::printf("load, turn, save   %7.0f ms (median)\n", median(d));
     std::printf("ratio %.2f, goal under 1.2: %s\n", ratio, ratio < 1.2 ? "met" : "NOT met");
     return ratio < 1.2 ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 #include "ImageLoaders.h"
 
-#include "RasterCodecs.h"
+#include "PictureChecks.h"
 
 #include <QHash>
 #include <QImageReader>
@@ -160,10 +160,7 @@ QImage NewPictureImage(const QSize& size, QImage::Format format)
 QImage ReadPictureUpright(QImageReader& reader)
 {
     reader.setAutoTransform(true);
-    // Qt's TGA reader takes short files, and pixels of no bits, and reads on past the end for as
-    // many pixels as the header claims: seconds (and the picture's memory) for a few bytes.
-    if (reader.format() == "tga" && reader.device()
-        && !Imaging::TgaHeaderFits(reader.device()->peek(18), reader.device()->size()))
+    if (!Imaging::WorthDecoding(reader))
         return QImage();
     // The reader decodes into an image of its size and format when it is given one.
     QImage image;

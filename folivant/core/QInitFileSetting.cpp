@@ -4,16 +4,19 @@
 #include "ProgramFolder.h"
 
 #include <QFileInfo>
-#include <QSettings>
 
 #include <cstdio>
 
 namespace {
 
-int readInt(const QSettings& settings, const char* key)
+// Read by the same INI reader that writes the file: QSettings reads some lines another way (a
+// quote left open runs on over the following lines, the last of two equal keys wins), so a value
+// saved would read back as another. A value that is not a whole number reads as 0.
+int readInt(const ProfileIni& ini, const char* key)
 {
     bool ok = false;
-    const int value = settings.value(QLatin1String(key), QString()).toString().toInt(&ok);
+    const int value
+        = ini.GetString(QStringLiteral("Capture"), QLatin1String(key)).trimmed().toInt(&ok);
     return ok ? value : 0;
 }
 
@@ -52,17 +55,18 @@ void QInitFileSetting::Load()
     const QString path = ReadableProgramFile(QStringLiteral("Folivant.ini"));
     if (!QFileInfo::exists(path))
         return;
-    QSettings settings(path, QSettings::IniFormat);
-    Bright = readInt(settings, "/Capture/bright");
-    Contrast = readInt(settings, "/Capture/contrast");
-    Saturation = readInt(settings, "/Capture/saturation");
-    Sharpness = readInt(settings, "/Capture/sharpness");
-    PixQuality = readInt(settings, "/Capture/pixquality");
+    ProfileIni ini;
+    ini.load(path);
+    Bright = readInt(ini, "bright");
+    Contrast = readInt(ini, "contrast");
+    Saturation = readInt(ini, "saturation");
+    Sharpness = readInt(ini, "sharpness");
+    PixQuality = readInt(ini, "pixquality");
     if (PixQuality <= 0)
         PixQuality = 100;
-    ThresholdValue = readInt(settings, "/Capture/thresholdvalue");
-    GradeIndex = readInt(settings, "/Capture/gradeindex");
-    SemesterIndex = readInt(settings, "/Capture/semesterindex");
+    ThresholdValue = readInt(ini, "thresholdvalue");
+    GradeIndex = readInt(ini, "gradeindex");
+    SemesterIndex = readInt(ini, "semesterindex");
 }
 
 bool QInitFileSetting::Save(WriteResult* result) const
@@ -85,9 +89,10 @@ void QInitFileSetting2::Load()
     const QString path = ReadableProgramFile(QStringLiteral("Folivant2.ini"));
     if (!QFileInfo::exists(path))
         return;
-    QSettings settings(path, QSettings::IniFormat);
-    GradeIndex = readInt(settings, "/Capture/gradeindex");
-    SemesterIndex = readInt(settings, "/Capture/semesterindex");
+    ProfileIni ini;
+    ini.load(path);
+    GradeIndex = readInt(ini, "gradeindex");
+    SemesterIndex = readInt(ini, "semesterindex");
 }
 
 bool QInitFileSetting2::Save(WriteResult* result) const

@@ -6,6 +6,7 @@
 
 #include "PdfImageReader.h"
 #include "PdfKit.h"
+#include "PictureChecks.h"
 #include "RasterCodecs.h"
 
 #include <QBuffer>
@@ -63,9 +64,18 @@ QImage Load(const QString& path, QString* error)
     if (head.startsWith("\xff\xd8\xff")) {
         // Straight into the library's own pixels, without a 32-bit copy on the way; what the
         // decoder leaves to Qt (Exif, CMYK) is read below.
-        JpegResult result;
-        image = ReadJpeg(file.readAll(), &result);
+        const QByteArray bytes = file.readAll();
         file.seek(0);
+        if (!Imaging::JpegDataFits(bytes, bytes.size())) {
+            const QString text = QStringLiteral("Damaged picture: %1 is too short for the size "
+                                                "its header claims")
+                                     .arg(path);
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+            setError(error, text);
+            return {};
+        }
+        JpegResult result;
+        image = ReadJpeg(bytes, &result);
         if (result == JpegResult::TooLarge) {
             // Callers of the library's C functions get no text: the line says why.
             const QString text
@@ -89,6 +99,10 @@ QImage Load(const QString& path, QString* error)
     } else {
         QImageReader reader(&file);
         reader.setAutoTransform(true);
+        if (!Imaging::WorthDecoding(reader)) {
+            setError(error, QStringLiteral("Unreadable picture: %1").arg(path));
+            return {};
+        }
         image = reader.read();
         if (image.isNull()) {
             setError(error, reader.errorString());

@@ -75,6 +75,46 @@ private slots:
         QCOMPARE(back.Contrast, 33);
         QCOMPARE(back.PixQuality, 100);
     }
+
+    // What is saved reads back as saved, also from lines that two INI readers could read apart.
+    void savedValuesReadBack_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("quote left open")
+            << QByteArray("[Capture]\nbright=\"72147\nbright=5\ncontrast=11\n");
+        QTest::newRow("key twice") << QByteArray("[Capture]\nbright=5\nbright=7\n");
+        QTest::newRow("key in capitals") << QByteArray("[Capture]\nBright=5\nbright=7\n");
+        QTest::newRow("section twice")
+            << QByteArray("[Capture]\ncontrast=3\n[Capture]\nbright=7\n");
+        QTest::newRow("section in capitals")
+            << QByteArray("[capture]\nbright=9\n[Capture]\nbright=7\n");
+        QTest::newRow("value in quotes") << QByteArray("[Capture]\nbright=\" 6\"\n");
+    }
+    void savedValuesReadBack()
+    {
+        QFETCH(QByteArray, file);
+        ScopedProgramFolder program;
+        WriteFile(program.file("Folivant.ini"), file);
+        WriteFile(program.file("Folivant2.ini"), file);
+        QInitFileSetting s;
+        s.Load();
+        s.Saturation = 4;
+        QVERIFY(s.Save());
+        QInitFileSetting back;
+        back.Load();
+        QCOMPARE(back.Bright, s.Bright);
+        QCOMPARE(back.Contrast, s.Contrast);
+        QCOMPARE(back.Saturation, 4);
+        QCOMPARE(back.PixQuality, s.PixQuality);
+        QInitFileSetting2 panel;
+        panel.Load();
+        panel.SemesterIndex = 2;
+        QVERIFY(panel.Save());
+        QInitFileSetting2 panelBack;
+        panelBack.Load();
+        QCOMPARE(panelBack.GradeIndex, panel.GradeIndex);
+        QCOMPARE(panelBack.SemesterIndex, 2);
+    }
 };
 
 QTEST_MAIN(TestCaptureSettings)

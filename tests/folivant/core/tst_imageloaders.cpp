@@ -5,6 +5,7 @@
 #include "TestUtil.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QScreen>
@@ -153,6 +154,62 @@ private slots:
         page.fill(Qt::darkCyan);
         const QString whole = dir.filePath("whole.tga");
         QVERIFY(WriteFile(whole, Imaging::EncodeTga(page)));
+        QImageReader reader(whole);
+        QCOMPARE(ReadPictureUpright(reader).size(), page.size());
+    }
+
+    // Short files of the fuzz corpus that claim a big picture, which Qt's readers filled from
+    // nothing for seconds: a 259-byte JPEG of 64518 x 1279 pixels, a 484-byte one of 3 GB, a
+    // 199-byte one of 17478 x 9552 whose first segment claims a length of 1, a 102-byte MNG of 6 x
+    // 8388612 named .png, a 79-byte TGA of 65535 x 255 (the reader that picks its format from the
+    // content was left after the header, and another header was checked). Refused at once; whole
+    // pictures of those names read.
+    void shortClaimsAreRefusedQuickly_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("JPEG of 64518 x 1279") << "jpeg-short-big-claim.bin"
+                                              << "scan.jpg";
+        QTest::newRow("JPEG of 3 GB") << "jpeg-huge-claim.bin"
+                                      << "photo.JPG";
+        QTest::newRow("JPEG of 17478 x 9552 behind a segment of length 1")
+            << "jpeg-segment-of-length-1.bin" << "scan.jpg";
+        QTest::newRow("MNG named .png") << "mng-as-png.bin"
+                                        << "page.png";
+        QTest::newRow("TGA of 65535 x 255") << "tga-header-read-by-content.bin" << "scan.tga";
+    }
+    void shortClaimsAreRefusedQuickly()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, name);
+        QFile in(qEnvironmentVariable("ZELVO_SOURCE_DIR") + "/tests/fuzz/corpus/fuzz_imageloaders/"
+            + file);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QVERIFY(WriteFile(path, in.readAll().mid(1)));
+        const LimitedRun run = RunLimited(
+            [&] {
+                QImageReader::setAllocationLimit(1024); // as the programs do
+                QImageReader reader(path);
+                int w = 0, h = 0, depth = 0, size = 0;
+                return ReadPictureUpright(reader).isNull()
+                        && LoadImageAsBmp(path, w, h, depth, size).isEmpty()
+                    ? 0
+                    : 1;
+            },
+            5, 4096);
+        QVERIFY2(run.exited, "killed by the CPU or memory limit");
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.cpuSeconds < 1, qPrintable(QString::number(run.cpuSeconds)));
+        QVERIFY2(run.maxResidentMb < 300, qPrintable(QString::number(run.maxResidentMb)));
+
+        QImage page(300, 200, QImage::Format_RGB32);
+        page.fill(Qt::darkCyan);
+        const QString whole = dir.filePath("whole-" + name);
+        const QString suffix = QFileInfo(name).suffix().toLower();
+        QVERIFY(suffix == "tga" ? WriteFile(whole, Imaging::EncodeTga(page))
+                                : page.save(whole, suffix.toLatin1().constData()));
         QImageReader reader(whole);
         QCOMPARE(ReadPictureUpright(reader).size(), page.size());
     }

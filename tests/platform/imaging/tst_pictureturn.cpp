@@ -1,7 +1,10 @@
 #include "Imaging.h"
+#include "ResourceLimit.h"
+#include "TestUtil.h"
 
 #include <QFile>
 #include <QImageReader>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -102,6 +105,107 @@ private slots:
         const QImage grey = page(2);
         QCOMPARE(grey.size(), QSize(10, 30));
         QCOMPARE(qGray(grey.pixel(5, 5)), 90);
+    }
+
+    // Random bits, white on black where a bit is set, as bilevel pages are read.
+    static QImage bilevel(QSize size, quint32 seed)
+    {
+        QImage image(size, QImage::Format_Mono);
+        image.setColorTable({ qRgb(255, 255, 255), qRgb(0, 0, 0) });
+        QRandomGenerator random(seed);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < image.bytesPerLine(); ++x)
+                image.scanLine(y)[x] = uchar(random.bounded(256));
+        image.setDotsPerMeterX(11811);
+        image.setDotsPerMeterY(11811);
+        return image;
+    }
+
+    static QImage qtTurn(const QImage& image, bool clockwise)
+    {
+        return image.transformed(QTransform().rotate(clockwise ? 90 : -90));
+    }
+
+    // Bilevel pictures are turned eight rows at a time: the result is Qt's turn to the pixel, at
+    // sizes that fill whole bytes and blocks of eight rows and at sizes that do not.
+    void bilevelTurnsAsQtDoes_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<bool>("clockwise");
+        const QSize sizes[] = { { 1, 1 }, { 7, 9 }, { 8, 8 }, { 9, 7 }, { 16, 3 }, { 1, 40 },
+            { 40, 1 }, { 61, 130 }, { 130, 61 }, { 64, 64 } };
+        for (const QSize size : sizes)
+            for (const char* format : { "tiff", "png" })
+                for (const bool clockwise : { true, false })
+                    QTest::addRow("%dx%d %s %s", size.width(), size.height(), format,
+                        clockwise ? "clockwise" : "counter-clockwise")
+                        << size << QByteArray(format) << clockwise;
+    }
+    void bilevelTurnsAsQtDoes()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QByteArray, format);
+        QFETCH(bool, clockwise);
+        const QString path = dir.filePath("bilevel." + format);
+        QVERIFY(bilevel(size, size.width() * 1000 + size.height()).save(path, format.constData()));
+        const QImage original(path);
+        QCOMPARE(original.format(), QImage::Format_Mono);
+        QCOMPARE(Imaging::TurnPictureFile(path, clockwise), Imaging::TurnResult::Turned);
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), format);
+        const QImage turned = reader.read();
+        QCOMPARE(turned.format(), QImage::Format_Mono);
+        QCOMPARE(turned.convertToFormat(QImage::Format_RGB32),
+            qtTurn(original, clockwise).convertToFormat(QImage::Format_RGB32));
+    }
+
+    // A scanned multi-page G4 file: the first page turns as Qt turns it, the others stay G4 pages
+    // of the same pixels.
+    void multiPageG4File()
+    {
+        const QString path = dir.filePath("scan.tif");
+        const QList<QImage> pages = { bilevel({ 2480, 3508 }, 1), bilevel({ 2481, 3507 }, 2),
+            bilevel({ 1275, 1650 }, 3) };
+        for (int i = 0; i < pages.size(); ++i)
+            QVERIFY(Imaging::WriteTiffReplacingPage(path, i, pages[i], path).ok());
+        QCOMPARE(Imaging::TiffPageCount(path), 3);
+        auto page = [&path](int i) {
+            QImageReader reader(path, "tiff");
+            reader.jumpToImage(i);
+            return reader.read();
+        };
+        const QImage first = page(0);
+        QCOMPARE(first.format(), QImage::Format_Mono);
+        QCOMPARE(Imaging::TurnPictureFile(path, false), Imaging::TurnResult::Turned);
+        QCOMPARE(Imaging::TiffPageCount(path), 3);
+        QCOMPARE(page(0).convertToFormat(QImage::Format_RGB32),
+            qtTurn(first, false).convertToFormat(QImage::Format_RGB32));
+        for (int i = 1; i < pages.size(); ++i)
+            QCOMPARE(page(i).convertToFormat(QImage::Format_RGB32),
+                pages[i].convertToFormat(QImage::Format_RGB32));
+    }
+
+    // A 203-byte G4 file of the fuzz corpus whose page claims 11408 x 18691 pixels: the reader
+    // fills the rows the file leaves out, and a pixel-by-pixel turn of them took seconds.
+    void claimedG4PageTurnsQuickly()
+    {
+        QFile in(qEnvironmentVariable("ZELVO_SOURCE_DIR")
+            + "/tests/fuzz/corpus/fuzz_tiffpages/g4-big-turn.bin");
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QString path = dir.filePath("claimed.tif");
+        QVERIFY(WriteFile(path, in.readAll().mid(1)));
+        const LimitedRun run = RunLimited(
+            [&] {
+                QImageReader::setAllocationLimit(1024); // as the programs do
+                return int(Imaging::TurnPictureFile(path, false));
+            },
+            10, 4096);
+        QVERIFY2(run.exited, "killed by the CPU or memory limit");
+        QCOMPARE(run.exitCode, int(Imaging::TurnResult::Turned));
+        QVERIFY2(run.cpuSeconds < 3, qPrintable(QString::number(run.cpuSeconds)));
+        QImageReader turned(path);
+        QCOMPARE(turned.size(), QSize(18691, 11408));
     }
 
     void failuresLeaveTheFile_data()

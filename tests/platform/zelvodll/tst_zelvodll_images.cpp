@@ -51,6 +51,7 @@ private slots:
     void jpegReadsIntoOwnPixels();
     void fileReadAgainFollowsItsBytes();
     void jpegClaimingAHugePictureIsRefused();
+    void jpegShorterThanItsClaimIsRefused();
 
 private:
     int baseline = 0;
@@ -709,6 +710,31 @@ void TestZelvoImages::jpegClaimingAHugePictureIsRefused()
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.cpuSeconds < 1, qPrintable(QString::number(run.cpuSeconds)));
     QVERIFY2(run.maxResidentMb < 400, qPrintable(QString::number(run.maxResidentMb)));
+}
+
+// A 259-byte JPEG of the fuzz corpus whose header claims 64518 x 1279 pixels, within the limit:
+// the decoders filled the missing rows for seconds. Refused at once, with the reason.
+void TestZelvoImages::jpegShorterThanItsClaimIsRefused()
+{
+    const QString source = qEnvironmentVariable("ZELVO_SOURCE_DIR")
+        + "/tests/fuzz/corpus/fuzz_createimage/jpeg-short-big-claim.bin";
+    QFile in(source);
+    QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(source));
+    const QString path = dir.filePath(QStringLiteral("short.jpg"));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(in.readAll().mid(1));
+    out.close();
+    const LimitedRun run = RunLimited(
+        [&] {
+            QImageReader::setAllocationLimit(1024);
+            const ZelvoHandle image = ZelvoGlobal_CreateImageFromFile(U(path), 0);
+            return image ? 1 : 0;
+        },
+        5, 8192);
+    QVERIFY2(run.exited, "killed by the CPU or memory limit");
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.cpuSeconds < 1, qPrintable(QString::number(run.cpuSeconds)));
 }
 
 QTEST_MAIN(TestZelvoImages)

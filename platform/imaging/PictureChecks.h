@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+
+class QImageReader;
+
+// Checks made before a picture file is handed to a decoder.
+namespace Imaging {
+
+// Whether a Qt image reader is to decode its picture: not an MNG (whatever the file's name), and
+// no more picture than the file can hold where the header says how much (TGA, JPEG). Qt's readers
+// allocate and fill a claimed picture from whatever bytes there are: seconds of work for a few
+// hundred bytes. Asks the reader for its format, so the reader picks its handler here.
+bool WorthDecoding(QImageReader& reader);
+
+// Whether a JPEG file of fileSize bytes that starts with head can hold the coded data of the
+// picture its frame header declares. Huffman coding spends at least two bits on each 8x8 block of
+// a sequential picture (its DC code and end of block) and one on each block of a progressive one
+// (its first DC scan), so a real picture, however plain, is never refused. True where head does not
+// reach a frame header, or the coding has no such floor (arithmetic, lossless).
+bool JpegDataFits(const QByteArray& head, qint64 fileSize);
+
+} // namespace Imaging
