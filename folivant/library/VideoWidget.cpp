@@ -219,6 +219,15 @@ void VideoWidget::ReleaseGraph()
 {
     if (graph)
         graph->close();
+    {
+        // No frame comes any more: the one still on its way would only be kept until the next
+        // video, as would the turned pictures' spare buffers.
+        std::lock_guard<std::mutex> lock(handOver);
+        if (pendingLive)
+            QCoreApplication::removePostedEvents(this, CustomEvents::LiveFrameEvent);
+        pendingLive = nullptr;
+    }
+    pool.release();
     paused = false;
     device = CameraInfo();
     state = State::Idle;

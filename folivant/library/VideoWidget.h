@@ -82,6 +82,7 @@ public:
 
     // Buffers the frame work has allocated (turned and coloured pictures come from a pool).
     int FrameBuffersAllocated() const { return pool.allocatedCount(); }
+    int SpareFrameBuffers() const { return pool.spareCount(); } // none once the video is released
     // Frames replaced in the hand-over before the GUI thread took them.
     quint64 FramesSuperseded() const { return superseded; }
     const CameraInfo& Device() const { return device; }
@@ -110,7 +111,7 @@ private:
     CameraInfo device;
     QSize streamSize; // the format applied; empty: the camera's own
     CameraMonitor* monitor = nullptr; // started by the first search
-    std::unique_ptr<CameraStream> graph; // kept across opens, so its frame buffers are reused
+    std::unique_ptr<CameraStream> graph; // kept across opens
     bool firstFrameSeen = false;
     std::atomic<bool> paused { false };
     FramePool pool { 3 };

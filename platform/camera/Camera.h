@@ -92,7 +92,11 @@ public:
     QImage repack(const uchar* data, int width, int height, int stride);
     // A pooled picture of that size whose pixels the caller fills; null when memory runs out.
     QImage take(QSize size);
+    // Frees the spare buffers; frames still held are freed, not kept, when their holders let go.
+    // For a pause in the stream, so an idle pool holds no frame-sized memory.
+    void release();
     int allocatedCount() const { return allocated; } // buffers allocated since construction
+    int spareCount() const; // buffers kept for the next frames
 
     struct Shared;
 
@@ -112,6 +116,7 @@ private:
 // Frames are shared, never rewritten: a frame handed out (latestFrame(), the frame callback) keeps
 // its pixels for as long as anyone holds a copy. Frame buffers are used again once every copy is
 // gone, so a consumer that keeps only the frames it shows lets the stream run without allocating.
+// close() frees them: a closed stream holds no frame.
 class CameraStream : public QObject {
     Q_OBJECT
 public:

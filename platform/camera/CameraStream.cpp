@@ -483,6 +483,7 @@ void CameraStream::close()
 {
     d->teardown();
     d->camera = CameraInfo();
+    d->frames.release(); // the streaming thread is gone
 }
 
 bool CameraStream::isOpen() const { return d->pipeline != nullptr; }

@@ -80,6 +80,21 @@ FramePool::~FramePool()
     shared->spare.clear();
 }
 
+void FramePool::release()
+{
+    std::lock_guard<std::mutex> lock(shared->mutex);
+    for (uchar* buffer : shared->spare)
+        std::free(buffer);
+    shared->spare.clear();
+    shared->bytes = 0; // no buffer handed out matches: each is freed when given back
+}
+
+int FramePool::spareCount() const
+{
+    std::lock_guard<std::mutex> lock(shared->mutex);
+    return int(shared->spare.size());
+}
+
 QImage FramePool::repack(const uchar* data, int width, int height, int stride)
 {
     if (!validRows(data, width, height, stride))

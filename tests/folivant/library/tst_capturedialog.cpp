@@ -781,6 +781,7 @@ private slots:
     {
         Session s;
         for (int opening = 0; opening < 2; ++opening) {
+            const int allocatedBefore = s.live ? s.live->FrameBuffersAllocated() : 0;
             open(s);
             FrameCounter counter;
             s.live->installEventFilter(&counter);
@@ -788,13 +789,39 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(
                 counter.live + (s.live->FramesSuperseded() - superseded) >= 200, 90000);
             s.live->removeEventFilter(&counter);
-            QVERIFY2(s.live->FrameBuffersAllocated() <= 3,
-                qPrintable(QStringLiteral("opening %1: %2 buffers")
-                               .arg(opening + 1)
-                               .arg(s.live->FrameBuffersAllocated())));
+            const int allocated = s.live->FrameBuffersAllocated() - allocatedBefore;
+            QVERIFY2(allocated <= 3,
+                qPrintable(
+                    QStringLiteral("opening %1: %2 buffers").arg(opening + 1).arg(allocated)));
             s.dialog->close();
             QVERIFY(!PreviewRunning);
         }
+    }
+
+    // A closed dialog holds no frame: not the one shown, not one still on its way to the view
+    // when it closed, and no spare buffer of its frame work; it shows video again when reopened.
+    void closedDialogHoldsNoFrame()
+    {
+        Session s;
+        open(s);
+        // The GUI thread held until a frame waits for it, as when the close button is pressed.
+        const quint64 before = s.live->FramesSuperseded();
+        QElapsedTimer held;
+        held.start();
+        while (s.live->FramesSuperseded() < before + 1 && held.elapsed() < 10000)
+            QThread::msleep(20);
+        QVERIFY(s.live->FramesSuperseded() > before);
+        s.dialog->close();
+        QVERIFY(!PreviewRunning);
+        QCoreApplication::processEvents();
+        QTest::qWait(100);
+        QVERIFY(s.live->LatestFrame.isNull());
+        QVERIFY(s.live->DisplayFrame.isNull());
+        QCOMPARE(s.live->SpareFrameBuffers(), 0);
+
+        open(s);
+        QVERIFY(!s.live->DisplayFrame.isNull());
+        s.dialog->close();
     }
 };
 

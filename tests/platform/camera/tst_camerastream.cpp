@@ -399,6 +399,29 @@ private slots:
         QVERIFY(pool.repack(reinterpret_cast<const uchar*>(data.constData()), width, height, 10)
                     .isNull());
     }
+
+    // A released pool keeps nothing: neither its spare buffers nor those of frames still held.
+    void releasedPoolKeepsNoBuffer()
+    {
+        const QSize size(32, 16);
+        FramePool pool(3);
+        QImage first = pool.take(size);
+        QImage second = pool.take(size);
+        first = QImage();
+        QCOMPARE(pool.spareCount(), 1);
+        pool.release();
+        QCOMPARE(pool.spareCount(), 0);
+        second.fill(Qt::red);
+        const QImage stillThere = second; // a frame held across the release keeps its pixels
+        second = QImage();
+        QCOMPARE(stillThere.pixel(3, 3), QColor(Qt::red).rgb());
+        QCOMPARE(pool.spareCount(), 0);
+        QImage third = pool.take(size); // the pool works on as before
+        QCOMPARE(third.size(), size);
+        QCOMPARE(pool.allocatedCount(), 3);
+        third = QImage();
+        QCOMPARE(pool.spareCount(), 1);
+    }
 };
 
 QTEST_MAIN(TestCameraStream)
