@@ -1,5 +1,7 @@
 #include "JpegRows.h"
 
+#include "JpegFileDestination.h"
+
 #include <QFile>
 
 #include <csetjmp>
@@ -80,40 +82,6 @@ namespace {
     }
 
     void termSource(j_decompress_ptr) { }
-
-    // --- Destination: the checked file ------------------------------------------------------
-
-    struct Destination {
-        jpeg_destination_mgr pub;
-        AtomicFile* file;
-        JOCTET buffer[Block];
-    };
-
-    void initDestination(j_compress_ptr cinfo)
-    {
-        auto* dest = reinterpret_cast<Destination*>(cinfo->dest);
-        dest->pub.next_output_byte = dest->buffer;
-        dest->pub.free_in_buffer = Block;
-    }
-
-    boolean emptyBuffer(j_compress_ptr cinfo)
-    {
-        auto* dest = reinterpret_cast<Destination*>(cinfo->dest);
-        // A failed write ends the encoding at once; the file keeps the reason.
-        if (!dest->file->write(reinterpret_cast<const char*>(dest->buffer), qint64(Block)))
-            ERREXIT(cinfo, JERR_FILE_WRITE);
-        dest->pub.next_output_byte = dest->buffer;
-        dest->pub.free_in_buffer = Block;
-        return TRUE;
-    }
-
-    void termDestination(j_compress_ptr cinfo)
-    {
-        auto* dest = reinterpret_cast<Destination*>(cinfo->dest);
-        const qint64 used = qint64(Block - dest->pub.free_in_buffer);
-        if (used > 0 && !dest->file->write(reinterpret_cast<const char*>(dest->buffer), used))
-            ERREXIT(cinfo, JERR_FILE_WRITE);
-    }
 
 } // namespace
 
@@ -220,7 +188,7 @@ QString JpegRowReader::errorString() const { return d->error; }
 struct JpegRowWriter::Private {
     jpeg_compress_struct cinfo {};
     ErrorManager errors {};
-    Destination destination {};
+    JpegFileDestination destination {};
     bool created = false;
     bool started = false;
     bool failed = false;
@@ -247,11 +215,7 @@ struct JpegRowWriter::Private {
             return fail();
         jpeg_create_compress(&cinfo);
         created = true;
-        destination.file = &file;
-        destination.pub.init_destination = initDestination;
-        destination.pub.empty_output_buffer = emptyBuffer;
-        destination.pub.term_destination = termDestination;
-        cinfo.dest = &destination.pub;
+        AttachJpegFile(cinfo, destination, file);
         cinfo.image_width = JDIMENSION(size.width());
         cinfo.image_height = JDIMENSION(size.height());
         cinfo.input_components = 3;

@@ -1,15 +1,16 @@
 #include "JpegWriter.h"
 
+#include "JpegFileDestination.h"
+
 #include <csetjmp>
 #include <cstdio>
+#include <memory>
 
 #include <jpeglib.h>
 // After jpeglib.h, which it needs.
 #include <jerror.h>
 
 namespace {
-
-constexpr size_t OutputBlock = 64 * 1024;
 
 struct ErrorManager {
     jpeg_error_mgr pub;
@@ -25,38 +26,6 @@ void onError(j_common_ptr cinfo)
 }
 
 void onMessage(j_common_ptr, int) { }
-
-struct Destination {
-    jpeg_destination_mgr pub;
-    AtomicFile* file;
-    JOCTET buffer[OutputBlock];
-};
-
-void initDestination(j_compress_ptr cinfo)
-{
-    auto* dest = reinterpret_cast<Destination*>(cinfo->dest);
-    dest->pub.next_output_byte = dest->buffer;
-    dest->pub.free_in_buffer = OutputBlock;
-}
-
-boolean emptyBuffer(j_compress_ptr cinfo)
-{
-    auto* dest = reinterpret_cast<Destination*>(cinfo->dest);
-    // A failed write ends the encoding at once; the file keeps the reason.
-    if (!dest->file->write(reinterpret_cast<const char*>(dest->buffer), qint64(OutputBlock)))
-        ERREXIT(cinfo, JERR_FILE_WRITE);
-    dest->pub.next_output_byte = dest->buffer;
-    dest->pub.free_in_buffer = OutputBlock;
-    return TRUE;
-}
-
-void termDestination(j_compress_ptr cinfo)
-{
-    auto* dest = reinterpret_cast<Destination*>(cinfo->dest);
-    const qint64 used = qint64(OutputBlock - dest->pub.free_in_buffer);
-    if (used > 0 && !dest->file->write(reinterpret_cast<const char*>(dest->buffer), used))
-        ERREXIT(cinfo, JERR_FILE_WRITE);
-}
 
 // The colour space libjpeg-turbo reads the image's rows in, with no conversion of ours.
 bool inputSpace(QImage::Format format, J_COLOR_SPACE* space, int* components)
@@ -93,7 +62,7 @@ bool inputSpace(QImage::Format format, J_COLOR_SPACE* space, int* components)
 
 // Only plain data lives here: the jump back from libjpeg's error handler skips destructors.
 bool encode(const QImage& image, J_COLOR_SPACE space, int components, int quality,
-    Destination* dest, char* message)
+    Imaging::JpegFileDestination* dest, AtomicFile& file, char* message)
 {
     jpeg_compress_struct cinfo;
     ErrorManager errors;
@@ -107,10 +76,7 @@ bool encode(const QImage& image, J_COLOR_SPACE space, int components, int qualit
         return false;
     }
     jpeg_create_compress(&cinfo);
-    dest->pub.init_destination = initDestination;
-    dest->pub.empty_output_buffer = emptyBuffer;
-    dest->pub.term_destination = termDestination;
-    cinfo.dest = &dest->pub;
+    Imaging::AttachJpegFile(cinfo, *dest, file);
 
     cinfo.image_width = JDIMENSION(image.width());
     cinfo.image_height = JDIMENSION(image.height());
@@ -155,10 +121,10 @@ bool WriteJpeg(const QImage& source, int quality, AtomicFile& file, QString* err
             *error = QStringLiteral("The picture cannot be encoded");
         return false;
     }
-    Destination dest {};
-    dest.file = &file;
+    // On the heap: its buffer is larger than a worker thread's stack should carry.
+    const auto dest = std::make_unique<Imaging::JpegFileDestination>();
     char message[JMSG_LENGTH_MAX] = {};
-    if (encode(image, space, components, qBound(1, quality, 100), &dest, message))
+    if (encode(image, space, components, qBound(1, quality, 100), dest.get(), file, message))
         return true;
     const QString reason
         = file.result().ok() ? QString::fromLocal8Bit(message) : file.result().detail;
