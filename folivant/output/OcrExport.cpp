@@ -1,5 +1,7 @@
 #include "OcrExport.h"
 
+#include "ChineseText.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -16,16 +18,6 @@ namespace {
             if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
                 c = QChar(c.unicode() + ('a' - 'A'));
         return lower;
-    }
-
-    bool isChinese(char32_t c)
-    {
-        return (c >= 0x3000 && c <= 0x303F) // CJK symbols and punctuation
-            || (c >= 0x3400 && c <= 0x4DBF) // extension A
-            || (c >= 0x4E00 && c <= 0x9FFF) // unified ideographs
-            || (c >= 0xF900 && c <= 0xFAFF) // compatibility ideographs
-            || (c >= 0xFF00 && c <= 0xFFEF) // full-width forms
-            || (c >= 0x20000 && c <= 0x3FFFF); // supplementary ideographs
     }
 
     // Characters a result file cannot carry: C0 and C1 controls, non-characters, lone surrogates.
@@ -88,11 +80,11 @@ QString JoinChineseBlanks(const QString& line)
     std::u32string out;
     out.reserve(size_t(chars.size()));
     for (qsizetype i = 0; i < chars.size(); ++i) {
-        if (chars[i] == U' ' && !out.empty() && isChinese(out.back())) {
+        if (chars[i] == U' ' && !out.empty() && Ocr::IsChinese(out.back())) {
             qsizetype next = i;
             while (next < chars.size() && chars[next] == U' ')
                 ++next;
-            if (next < chars.size() && isChinese(chars[next])) {
+            if (next < chars.size() && Ocr::IsChinese(chars[next])) {
                 i = next - 1;
                 continue;
             }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChineseText.h"
+
 #include <QLine>
 #include <QList>
 #include <QRect>
@@ -32,8 +34,6 @@ struct PageLine {
 struct PageText {
     QList<PageLine> lines;
 };
-
-bool IsChinese(char32_t c);
 
 // Whether the text between two words needs a blank: not between two Chinese characters.
 bool NeedsBlankBetween(const QString& before, const QString& after);
