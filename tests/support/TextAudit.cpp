@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -21,6 +22,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTextDocument>
+#include <QThread>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
@@ -313,8 +315,39 @@ void TextAudit::checkMenu(QMenu* menu, const QString& name)
     }
 }
 
+namespace {
+
+// Where each widget stands and what it shows: unchanged over a few rounds of events means settled.
+QList<QVariant> layoutState(QWidget* window)
+{
+    QList<QVariant> state { window->geometry() };
+    for (QWidget* w : window->findChildren<QWidget*>())
+        state << w->geometry() << w->font() << w->isVisible();
+    return state;
+}
+
+// A fitted text changes its widget's size hint, and the layouts answer over several rounds of
+// events: on a loaded machine more than a fixed wait gives them.
+void settleLayouts(QWidget* window)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QList<QVariant> last = layoutState(window);
+    for (int quiet = 0; quiet < 3 && clock.elapsed() < 10000;) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+        QList<QVariant> now = layoutState(window);
+        quiet = now == last ? quiet + 1 : 0;
+        last = std::move(now);
+    }
+}
+
+} // namespace
+
 void TextAudit::checkWindow(QWidget* window, const QString& name)
 {
+    settleLayouts(window);
     checkWidget(window, name);
     const QList<QWidget*> all = window->findChildren<QWidget*>();
     for (QWidget* w : all)
