@@ -76,6 +76,12 @@ namespace {
     // Enough for the segments before a JPEG frame header in camera and phone files.
     constexpr qint64 JpegHeadBytes = 256 * 1024;
 
+    int getLe16(const uchar* p) { return p[0] | (p[1] << 8); }
+
+    // The most pixels that bytes of LZW data can give: each code takes at least two bits and
+    // stands for at most 4096 pixels.
+    qint64 mostGifPixels(qint64 bytes) { return bytes * 4 * 4096; }
+
 } // namespace
 
 bool WorthDecoding(QImageReader& reader)
@@ -110,7 +116,35 @@ bool WorthDecoding(QImageReader& reader)
         return TgaHeaderFits(head(device, 18), device->size());
     if (format == "jpeg")
         return JpegDataFits(head(device, JpegHeadBytes), device->size());
+    if (format == "gif")
+        return GifDataFits(head(device, GifHeadBytes), device->size());
     return true;
+}
+
+bool GifDataFits(const QByteArray& head, qint64 fileSize)
+{
+    const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
+    const qsizetype size = head.size();
+    if (size < 13 || !(head.startsWith("GIF87a") || head.startsWith("GIF89a")))
+        return true;
+    const qint64 most = mostGifPixels(fileSize);
+    const qint64 screen = qint64(getLe16(bytes + 6)) * getLe16(bytes + 8);
+    if (screen > most)
+        return false;
+    // The first frame: after the global colour table and any extension blocks.
+    qsizetype at = 13;
+    if (bytes[10] & 0x80)
+        at += 3 * (qsizetype(1) << ((bytes[10] & 7) + 1));
+    while (at < size && bytes[at] == 0x21) {
+        at += 2;
+        while (at < size && bytes[at] != 0)
+            at += bytes[at] + 1;
+        ++at;
+    }
+    if (at + 10 > size || bytes[at] != 0x2c)
+        return true;
+    const qint64 frame = qint64(getLe16(bytes + at + 5)) * getLe16(bytes + at + 7);
+    return frame <= most;
 }
 
 bool JpegDataFits(const QByteArray& head, qint64 fileSize)

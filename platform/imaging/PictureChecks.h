@@ -8,9 +8,9 @@ class QImageReader;
 namespace Imaging {
 
 // Whether a Qt image reader is to decode its picture: not an MNG (whatever the file's name), and
-// no more picture than the file can hold where the header says how much (TGA, JPEG). Qt's readers
-// allocate and fill a claimed picture from whatever bytes there are: seconds of work for a few
-// hundred bytes. Asks the reader for its format, so the reader picks its handler here.
+// no more picture than the file can hold where the header says how much (TGA, JPEG, GIF). Qt's
+// readers allocate and fill a claimed picture from whatever bytes there are: seconds of work for a
+// few hundred bytes. Asks the reader for its format, so the reader picks its handler here.
 bool WorthDecoding(QImageReader& reader);
 
 // Whether a JPEG file of fileSize bytes that starts with head can hold the coded data of the
@@ -19,5 +19,14 @@ bool WorthDecoding(QImageReader& reader);
 // (its first DC scan), so a real picture, however plain, is never refused. True where head does not
 // reach a frame header, or the coding has no such floor (arithmetic, lossless).
 bool JpegDataFits(const QByteArray& head, qint64 fileSize);
+
+// Enough for a GIF's header, colour table and the extensions before its first frame.
+constexpr qint64 GifHeadBytes = 64 * 1024;
+
+// Whether a GIF file of fileSize bytes that starts with head can give the pixels its screen and
+// first frame claim. Qt's reader fills the whole screen whatever the data; LZW spends at least two
+// bits on each code and a code stands for at most 4096 pixels, so a real picture, however plain,
+// is never refused. True where head is no GIF or does not reach the first frame's descriptor.
+bool GifDataFits(const QByteArray& head, qint64 fileSize);
 
 } // namespace Imaging

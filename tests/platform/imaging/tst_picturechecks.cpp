@@ -231,6 +231,53 @@ private slots:
             QCOMPARE(reader.read().size(), size);
     }
 
+    // Qt's GIF reader fills the whole screen the header claims, whatever data follows.
+    void gifDataFits_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("worth");
+        QTest::addColumn<QSize>("size");
+        QFile plainFile(
+            qEnvironmentVariable("ZELVO_SOURCE_DIR") + "/tests/data/plain-4000x3000.gif");
+        QVERIFY(plainFile.open(QIODevice::ReadOnly));
+        const QByteArray plain = plainFile.readAll();
+        QTest::newRow("1 x 1") << QByteArray::fromBase64(
+            "R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==")
+                               << true << QSize(1, 1);
+        QTest::newRow("one colour, 4000 x 3000, 9 KB") << plain << true << QSize(4000, 3000);
+        QTest::newRow("the same cut to 500 bytes") << plain.left(500) << false << QSize();
+        QTest::newRow("fuzz find: a screen of 11308 x 11308 in 33 bytes")
+            << corpus("fuzz_imageloaders/gif-screen-beyond-its-data.bin") << false << QSize();
+        // A screen of 0 x 0 leaves the size to the frame.
+        QByteArray frameOnly = QByteArray::fromBase64(
+            "R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==");
+        frameOnly[6] = frameOnly[7] = frameOnly[8] = frameOnly[9] = 0;
+        QByteArray bigFrame = frameOnly;
+        const int descriptor = bigFrame.indexOf(',');
+        bigFrame[descriptor + 5] = bigFrame[descriptor + 7] = char(0xff);
+        bigFrame[descriptor + 6] = bigFrame[descriptor + 8] = char(0x7f);
+        QTest::newRow("no screen, a frame of 32767 x 32767 claimed")
+            << bigFrame << false << QSize();
+    }
+    void gifDataFits()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, worth);
+        QFETCH(QSize, size);
+        QCOMPARE(Imaging::GifDataFits(bytes, bytes.size()), worth);
+        for (const QString& name : { QStringLiteral("a.gif"), QStringLiteral("a.png") }) {
+            QTemporaryDir dir;
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+            file.close();
+            QImageReader reader(file.fileName());
+            QCOMPARE(Imaging::WorthDecoding(reader), worth);
+            if (worth)
+                QCOMPARE(reader.read().size(), size);
+        }
+    }
+
     // Qt's TGA reader, asked by a reader that picks the format from the content, leaves the device
     // after the 18-byte header: the header is still the one at the start (a 79-byte file of the
     // fuzz corpus claims 65535 x 255 pixels; 18 bytes on, another header claims 4 x 3).
