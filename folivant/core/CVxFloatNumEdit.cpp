@@ -18,6 +18,9 @@ CVxFloatNumEdit::CVxFloatNumEdit(QWidget* parent, qint16 decimals)
     setMouseTracking(true);
     Editor = new CVxNumLineEdit(this);
     Editor->hide();
+    // A number reads left to right in every language: in a right-to-left window "-5" would show
+    // as "5-".
+    Editor->setLayoutDirection(Qt::LeftToRight);
     connect(Editor, &QLineEdit::returnPressed, this, &CVxFloatNumEdit::editNumSlot);
     if (Decimals == 0) {
         IntValidator = new QIntValidator(int(Minimum), int(Maximum), Editor);
@@ -193,5 +196,6 @@ void CVxFloatNumEdit::paintEvent(QPaintEvent*)
     font.setPointSize(FontSize);
     painter.setFont(font);
     painter.setPen(EditEnabled ? TextColor : QColor(150, 150, 150));
+    painter.setLayoutDirection(Qt::LeftToRight);
     painter.drawText(r, Qt::AlignCenter, NumEditMapping::ShownText(Value, Decimals));
 }

@@ -91,6 +91,8 @@ void PreVideoDlg::CreateControls()
     NameRuleList = new QComboBox(this);
     ResolutionLabel = new QLabel(tr("分辨率"), this);
     ResolutionList = new QComboBox(this);
+    // "2592 X 1944" in a right-to-left window would read "X 1944 2592".
+    ResolutionList->setLayoutDirection(Qt::LeftToRight);
     FileTypeLabel = new QLabel(tr("文件类型"), this);
     FileTypeList = new QComboBox(this);
     FileNameLabel = new QLabel(LanguageText(QStringLiteral("STRING_WENJIANMING")), this);

@@ -240,6 +240,27 @@ private slots:
         QCOMPARE(negative.GetDecimals(), qint16(0));
     }
 
+    // A negative value in a right-to-left window still shows its sign before the digits, drawn
+    // and while typed.
+    void negativeValueReadsLeftToRightInArabic()
+    {
+        auto shown = [](Qt::LayoutDirection direction) {
+            QApplication::setLayoutDirection(direction);
+            CVxFloatNumEdit box(nullptr, 0);
+            box.SetRange(-10, 10);
+            box.SetValue(-5);
+            box.resize(60, 24);
+            const QImage drawn = box.grab().toImage();
+            QTest::mouseDClick(&box, Qt::LeftButton, {}, QPoint(30, 12));
+            return std::make_pair(drawn, box.findChild<CVxNumLineEdit*>()->layoutDirection());
+        };
+        const auto [leftToRight, editorLtr] = shown(Qt::LeftToRight);
+        const auto [rightToLeft, editorRtl] = shown(Qt::RightToLeft);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QVERIFY(leftToRight == rightToLeft);
+        QCOMPARE(editorRtl, Qt::LeftToRight);
+    }
+
     void disabledBoxIsGreyAndTakesNoPress()
     {
         CVxFloatNumEdit box(nullptr, 0);
