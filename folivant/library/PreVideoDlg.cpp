@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTimer>
 
 #include <climits>
@@ -34,6 +35,30 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+
+namespace {
+
+// A list of camera sizes: "2592 X 1944" reads left to right also in a right-to-left window,
+// where it would show as "X 1944 2592". A painter takes the application's direction, not the
+// widget's, so the chosen entry is drawn here.
+class SizeList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        painter.setLayoutDirection(Qt::LeftToRight);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
+    }
+};
+
+} // namespace
 
 PreVideoDlg::PreVideoDlg(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
@@ -90,8 +115,7 @@ void PreVideoDlg::CreateControls()
     NameRuleLabel = new QLabel(tr("命名规则"), this);
     NameRuleList = new QComboBox(this);
     ResolutionLabel = new QLabel(tr("分辨率"), this);
-    ResolutionList = new QComboBox(this);
-    // "2592 X 1944" in a right-to-left window would read "X 1944 2592".
+    ResolutionList = new SizeList(this);
     ResolutionList->setLayoutDirection(Qt::LeftToRight);
     FileTypeLabel = new QLabel(tr("文件类型"), this);
     FileTypeList = new QComboBox(this);

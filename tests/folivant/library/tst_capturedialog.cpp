@@ -217,6 +217,12 @@ private slots:
         for (const QString& f : formats)
             QVERIFY2(ResolutionSize(f).width() > 800, qPrintable(f));
         QCOMPARE(s.dialog->ResolutionList->count(), formats.size());
+        // The sizes read left to right also in a right-to-left window.
+        const QImage leftToRight = s.dialog->ResolutionList->grab().toImage();
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        const QImage rightToLeft = s.dialog->ResolutionList->grab().toImage();
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QVERIFY(leftToRight == rightToLeft);
         QCOMPARE(s.dialog->FileTypeList->currentText(), QString("JPG"));
         QCOMPARE(s.main.window.PageWidth, 2592);
 
