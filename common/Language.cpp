@@ -239,16 +239,20 @@ static bool parseDocument(QByteArray data, TiXmlDocument& doc)
     }
 }
 
-// Appends the packages of a parsed document to LangPackageList.
-static void appendPackages(const TiXmlDocument& doc)
+// Appends the packages of a parsed document to LangPackageList: all of them, or with codes the
+// first package of each code listed.
+static void appendPackages(const TiXmlDocument& doc, const QList<QByteArray>* codes = nullptr)
 {
     const TiXmlElement* root = doc.RootElement();
     if (!root || std::strcmp(root->Value(), "Language_package") != 0)
         return;
+    QList<QByteArray> wanted = codes ? *codes : QList<QByteArray>();
     for (const TiXmlElement* pkg = root->FirstChildElement(); pkg;
          pkg = pkg->NextSiblingElement()) {
         LangPackage package;
         readInto(package.id, sizeof package.id, 20, pkg->Attribute("id"));
+        if (codes && wanted.removeAll(QByteArray(package.id)) == 0)
+            continue;
         readInto(package.name, sizeof package.name, 200, pkg->Attribute("name"));
         qsizetype count = 0;
         for (const TiXmlElement* it = pkg->FirstChildElement(); it; it = it->NextSiblingElement())
@@ -454,13 +458,14 @@ void LoadLanguagePackages(const char* path, const QList<QByteArray>& codes)
             return;
         }
     }
-    // Anything the walk does not take for a plain file is judged by the whole parse.
+    // Anything the walk does not take for a plain file is judged by the whole parse, which gives
+    // the same packages.
     TiXmlDocument doc;
     if (!parseDocument(std::move(data), doc)) {
         showReadFailure(path);
         return;
     }
-    appendPackages(doc);
+    appendPackages(doc, &codes);
 }
 
 static const char* const kFallbackCode = "1";

@@ -457,6 +457,11 @@ private slots:
                 + "</Language_package>"
             << 1;
         QTest::newRow("other root") << QByteArray("<Other>" + de + "</Other>") << 0;
+        // The walk leaves a declaration inside a package to the whole parse, which still gives
+        // only the chosen packages.
+        QTest::newRow("fuzz find: a declaration inside a package") << languageFile(de + ru
+            + "<Language id=\"1\"><Item><ID>K</ID><Describe><![!DATA[d]]>"
+              "</Describe></Item></Language>") << 2;
     }
     void onlyTheChosenPackagesAreRead()
     {
