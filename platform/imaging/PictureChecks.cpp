@@ -128,8 +128,8 @@ bool GifDataFits(const QByteArray& head, qint64 fileSize)
     if (size < 13 || !(head.startsWith("GIF87a") || head.startsWith("GIF89a")))
         return true;
     const qint64 most = mostGifPixels(fileSize);
-    const qint64 screen = qint64(getLe16(bytes + 6)) * getLe16(bytes + 8);
-    if (screen > most)
+    const qint64 screenWidth = getLe16(bytes + 6), screenHeight = getLe16(bytes + 8);
+    if (screenWidth * screenHeight > most)
         return false;
     // The first frame: after the global colour table and any extension blocks.
     qsizetype at = 13;
@@ -143,8 +143,12 @@ bool GifDataFits(const QByteArray& head, qint64 fileSize)
     }
     if (at + 10 > size || bytes[at] != 0x2c)
         return true;
-    const qint64 frame = qint64(getLe16(bytes + at + 5)) * getLe16(bytes + at + 7);
-    return frame <= most;
+    const qint64 left = getLe16(bytes + at + 1), top = getLe16(bytes + at + 3);
+    const qint64 width = getLe16(bytes + at + 5), height = getLe16(bytes + at + 7);
+    // A screen side of 0 is taken from the first frame, its offset included.
+    const qint64 filledWidth = screenWidth ? screenWidth : left + width;
+    const qint64 filledHeight = screenHeight ? screenHeight : top + height;
+    return width * height <= most && filledWidth * filledHeight <= most;
 }
 
 bool JpegDataFits(const QByteArray& head, qint64 fileSize)

@@ -24,9 +24,10 @@ bool JpegDataFits(const QByteArray& head, qint64 fileSize);
 constexpr qint64 GifHeadBytes = 64 * 1024;
 
 // Whether a GIF file of fileSize bytes that starts with head can give the pixels its screen and
-// first frame claim. Qt's reader fills the whole screen whatever the data; LZW spends at least two
-// bits on each code and a code stands for at most 4096 pixels, so a real picture, however plain,
-// is never refused. True where head is no GIF or does not reach the first frame's descriptor.
+// first frame claim (a screen side of 0 is the first frame's offset and size). Qt's reader fills
+// the whole screen whatever the data; LZW spends at least two bits on each code and a code stands
+// for at most 4096 pixels, so a real picture, however plain, is never refused. True where head is
+// no GIF or does not reach the first frame's descriptor.
 bool GifDataFits(const QByteArray& head, qint64 fileSize);
 
 } // namespace Imaging

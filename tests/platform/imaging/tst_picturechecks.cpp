@@ -258,6 +258,10 @@ private slots:
         bigFrame[descriptor + 6] = bigFrame[descriptor + 8] = char(0x7f);
         QTest::newRow("no screen, a frame of 32767 x 32767 claimed")
             << bigFrame << false << QSize();
+        // Qt takes a screen side of 0 from the frame, its offset included.
+        QTest::newRow("fuzz find: no screen width, an empty frame 43308 pixels out")
+            << corpus("fuzz_imageloaders/gif-no-screen-frame-far-out.bin") << false << QSize();
+        QTest::newRow("no screen, a 1 x 1 frame") << frameOnly << true << QSize(1, 1);
     }
     void gifDataFits()
     {
