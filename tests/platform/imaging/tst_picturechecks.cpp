@@ -72,6 +72,28 @@ class TestPictureChecks : public QObject {
         return in.open(QIODevice::ReadOnly) ? in.readAll().mid(1) : QByteArray();
     }
 
+    // A 1 x 1 GIF89a.
+    static QByteArray tinyGif()
+    {
+        return QByteArray::fromBase64(
+            "R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==");
+    }
+
+    // The bytes saved under the name, then judged and, when worth it, read as a reader given the
+    // file's name does.
+    static void readAs(const QByteArray& bytes, const char* name, bool worth, QSize size)
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QImageReader reader(file.fileName());
+        QCOMPARE(Imaging::WorthDecoding(reader), worth);
+        if (worth)
+            QCOMPARE(reader.read().size(), size);
+    }
+
 private slots:
     void jpegData_data()
     {
@@ -197,9 +219,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("worth");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("GIF89a") << QByteArray::fromBase64(
-            "R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==")
-                                << true << QSize(1, 1);
+        QTest::newRow("GIF89a") << tinyGif() << true << QSize(1, 1);
         QTest::newRow("GIF87a") << QByteArray::fromBase64(
             "R0lGODdhAQABAIAAAAAAAP///ywAAAAAAQABAAACAkQBADs=")
                                 << true << QSize(1, 1);
@@ -220,15 +240,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, worth);
         QFETCH(QSize, size);
-        QTemporaryDir dir;
-        QFile file(dir.filePath("a.gif"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
-        QImageReader reader(file.fileName());
-        QCOMPARE(Imaging::WorthDecoding(reader), worth);
-        if (worth)
-            QCOMPARE(reader.read().size(), size);
+        readAs(bytes, "a.gif", worth, size);
     }
 
     // Qt's GIF reader fills the whole screen the header claims, whatever data follows.
@@ -241,16 +253,13 @@ private slots:
             qEnvironmentVariable("ZELVO_SOURCE_DIR") + "/tests/data/plain-4000x3000.gif");
         QVERIFY(plainFile.open(QIODevice::ReadOnly));
         const QByteArray plain = plainFile.readAll();
-        QTest::newRow("1 x 1") << QByteArray::fromBase64(
-            "R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==")
-                               << true << QSize(1, 1);
+        QTest::newRow("1 x 1") << tinyGif() << true << QSize(1, 1);
         QTest::newRow("one colour, 4000 x 3000, 9 KB") << plain << true << QSize(4000, 3000);
         QTest::newRow("the same cut to 500 bytes") << plain.left(500) << false << QSize();
         QTest::newRow("fuzz find: a screen of 11308 x 11308 in 33 bytes")
             << corpus("fuzz_imageloaders/gif-screen-beyond-its-data.bin") << false << QSize();
         // A screen of 0 x 0 leaves the size to the frame.
-        QByteArray frameOnly = QByteArray::fromBase64(
-            "R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==");
+        QByteArray frameOnly = tinyGif();
         frameOnly[6] = frameOnly[7] = frameOnly[8] = frameOnly[9] = 0;
         QByteArray bigFrame = frameOnly;
         const int descriptor = bigFrame.indexOf(',');
@@ -269,17 +278,10 @@ private slots:
         QFETCH(bool, worth);
         QFETCH(QSize, size);
         QCOMPARE(Imaging::GifDataFits(bytes, bytes.size()), worth);
-        for (const QString& name : { QStringLiteral("a.gif"), QStringLiteral("a.png") }) {
-            QTemporaryDir dir;
-            QFile file(dir.filePath(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(bytes);
-            file.close();
-            QImageReader reader(file.fileName());
-            QCOMPARE(Imaging::WorthDecoding(reader), worth);
-            if (worth)
-                QCOMPARE(reader.read().size(), size);
-        }
+        readAs(bytes, "a.gif", worth, size);
+        if (QTest::currentTestFailed())
+            return;
+        readAs(bytes, "a.png", worth, size);
     }
 
     // Qt's TGA reader, asked by a reader that picks the format from the content, leaves the device
