@@ -103,7 +103,8 @@ cat > "$scratch/openbox.xml" <<'EOF'
 </openbox_config>
 EOF
 openbox --config-file "$scratch/openbox.xml" >"$scratch/openbox.log" 2>&1 &
-pids+=($!)
+openbox=$!
+pids+=("$openbox")
 
 step=0
 shot() { step=$((step + 1)); import -window root "$shots/$(printf %02d "$step")-$1.png"; }
@@ -153,7 +154,21 @@ find_main() {
   done
   return 1
 }
-until_ok 60 find_main || fail "the main window did not appear"
+# What stood in the way when the window did not come: the program, the window manager, and the
+# program's windows whether mapped or not.
+no_main_window() {
+  {
+    kill -0 "$folivant" 2>/dev/null && echo "Folivant is running" || echo "Folivant has ended"
+    kill -0 "$openbox" 2>/dev/null && echo "openbox is running" || echo "openbox has ended"
+    local w
+    for w in $(xdotool search --class Folivant 2>/dev/null || true); do
+      echo "window $w \"$(xdotool getwindowname "$w" 2>/dev/null)\": $(xwininfo -id "$w" 2>/dev/null | awk '/Map State/ {print $3}')"
+    done
+    tail -n 20 "$scratch/folivant.log"
+  } | sed 's/^/whole-road: /' | tee -a "$steplog"
+  fail "the main window did not appear"
+}
+until_ok 60 find_main || no_main_window
 # The other windows of the program that are shown: its questions and dialogs.
 popups() { xdotool search --onlyvisible --class Folivant 2>/dev/null | grep -vx "$window" || true; }
 has_popup() { [ -n "$(popups)" ]; }
