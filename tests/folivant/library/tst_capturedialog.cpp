@@ -426,8 +426,19 @@ private slots:
         open(s);
         SyntheticCamera::HoldFrames(true);
         // A frame made just before the hold may still be on its way through the pipeline; on a
-        // loaded machine that takes well over a frame's time.
-        QTest::qWait(1000);
+        // loaded machine that takes well over a frame's time. Quiet for a second: none is left.
+        FrameCounter counter;
+        s.live->installEventFilter(&counter);
+        QElapsedTimer quiet, all;
+        quiet.start();
+        all.start();
+        for (int seen = counter.live; quiet.elapsed() < 1000 && all.elapsed() < 20000;) {
+            QTest::qWait(50);
+            if (counter.live != seen) {
+                seen = counter.live;
+                quiet.restart();
+            }
+        }
         s.dialog->CaptureButton->click();
         QVERIFY(!s.dialog->CaptureButton->isEnabled());
         SyntheticCamera::Unplug();
