@@ -6,6 +6,8 @@
 #include <QIODevice>
 #include <QImageReader>
 
+#include <cstdlib>
+
 namespace Imaging {
 
 namespace {
@@ -118,7 +120,41 @@ bool WorthDecoding(QImageReader& reader)
         return JpegDataFits(head(device, JpegHeadBytes), device->size());
     if (format == "gif")
         return GifDataFits(head(device, GifHeadBytes), device->size());
+    if (format == "bmp")
+        return BmpDataFits(head(device, 54), device->size());
     return true;
+}
+
+bool BmpDataFits(const QByteArray& head, qint64 fileSize)
+{
+    const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
+    if (head.size() < 26 || !head.startsWith("BM"))
+        return true;
+    const auto le32 = [&](int at) {
+        return quint32(bytes[at]) | quint32(bytes[at + 1]) << 8 | quint32(bytes[at + 2]) << 16
+            | quint32(bytes[at + 3]) << 24;
+    };
+    const quint32 headerSize = le32(14);
+    qint64 width = 0, height = 0;
+    int bitsPerPixel = 0;
+    quint32 compression = 0;
+    if (headerSize == 12) {
+        width = getLe16(bytes + 18);
+        height = getLe16(bytes + 20);
+        bitsPerPixel = getLe16(bytes + 24);
+    } else if (headerSize >= 40 && head.size() >= 34) {
+        width = qint32(le32(18));
+        height = qint32(le32(22));
+        bitsPerPixel = getLe16(bytes + 28);
+        compression = le32(30);
+    } else {
+        return true;
+    }
+    // Run-length coding may skip whole rows in four bytes: no floor for it.
+    if (compression != 0 && compression != 3)
+        return true;
+    const qint64 rowBytes = (std::abs(width) * bitsPerPixel + 31) / 32 * 4;
+    return fileSize >= rowBytes * std::abs(height) / 2;
 }
 
 bool GifDataFits(const QByteArray& head, qint64 fileSize)

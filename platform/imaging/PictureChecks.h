@@ -8,7 +8,7 @@ class QImageReader;
 namespace Imaging {
 
 // Whether a Qt image reader is to decode its picture: not an MNG (whatever the file's name), and
-// no more picture than the file can hold where the header says how much (TGA, JPEG, GIF). Qt's
+// no more picture than the file can hold where the header says how much (TGA, JPEG, GIF, BMP). Qt's
 // readers allocate and fill a claimed picture from whatever bytes there are: seconds of work for a
 // few hundred bytes. Asks the reader for its format, so the reader picks its handler here.
 bool WorthDecoding(QImageReader& reader);
@@ -29,5 +29,10 @@ constexpr qint64 GifHeadBytes = 64 * 1024;
 // for at most 4096 pixels, so a real picture, however plain, is never refused. True where head is
 // no GIF or does not reach the first frame's descriptor.
 bool GifDataFits(const QByteArray& head, qint64 fileSize);
+
+// Whether a BMP file of fileSize bytes that starts with head holds at least half the rows its
+// header claims, where they are stored plain (Qt's reader shows a file cut shorter than its rows
+// as far as it goes). True where head is no BMP or its rows are run-length coded.
+bool BmpDataFits(const QByteArray& head, qint64 fileSize);
 
 } // namespace Imaging

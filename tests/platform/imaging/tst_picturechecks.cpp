@@ -284,6 +284,34 @@ private slots:
         readAs(bytes, "a.png", worth, size);
     }
 
+    // Qt's BMP reader allocates every row the header claims and reads what the file holds.
+    void bmpDataFits_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("worth");
+        QTest::addColumn<QSize>("size");
+        QImage image(640, 480, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        QByteArray bmp;
+        QBuffer buffer(&bmp);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "bmp");
+        QTest::newRow("640 x 480") << bmp << true << QSize(640, 480);
+        QTest::newRow("cut to 60 %: shown as far as it goes")
+            << bmp.left(bmp.size() * 6 / 10) << true << QSize(640, 480);
+        QTest::newRow("cut to a quarter") << bmp.left(bmp.size() / 4) << false << QSize();
+        QTest::newRow("fuzz find: 6 x 16908288 in 133 bytes")
+            << corpus("fuzz_createimage/bmp-rows-beyond-its-data.bin") << false << QSize();
+    }
+    void bmpDataFits()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, worth);
+        QFETCH(QSize, size);
+        QCOMPARE(Imaging::BmpDataFits(bytes, bytes.size()), worth);
+        readAs(bytes, "a.bmp", worth, size);
+    }
+
     // Qt's TGA reader, asked by a reader that picks the format from the content, leaves the device
     // after the 18-byte header: the header is still the one at the start (a 79-byte file of the
     // fuzz corpus claims 65535 x 255 pixels; 18 bytes on, another header claims 4 x 3).
