@@ -154,7 +154,8 @@ bool BmpDataFits(const QByteArray& head, qint64 fileSize)
     if (compression != 0 && compression != 3)
         return true;
     const qint64 rowBytes = (std::abs(width) * bitsPerPixel + 31) / 32 * 4;
-    return fileSize >= rowBytes * std::abs(height) / 2;
+    // Rows times row bytes may not fit in 64 bits: the rows the file holds are counted instead.
+    return rowBytes == 0 || std::abs(height) <= 2 * fileSize / rowBytes;
 }
 
 bool GifDataFits(const QByteArray& head, qint64 fileSize)

@@ -302,6 +302,9 @@ private slots:
         QTest::newRow("cut to a quarter") << bmp.left(bmp.size() / 4) << false << QSize();
         QTest::newRow("fuzz find: 6 x 16908288 in 133 bytes")
             << corpus("fuzz_createimage/bmp-rows-beyond-its-data.bin") << false << QSize();
+        QTest::newRow("fuzz find: rows times row bytes beyond 64 bits")
+            << corpus("fuzz_createimage/bmp-rows-times-row-bytes-beyond-64-bits.bin") << false
+            << QSize();
     }
     void bmpDataFits()
     {
