@@ -12,6 +12,7 @@ packages=(
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libudev-dev fonts-noto-cjk xdg-utils
+  libfontconfig-dev  # the font configuration is read while the application starts
   poppler-utils
   libjpeg-dev libjpeg-turbo-progs
   cups printer-driver-cups-pdf

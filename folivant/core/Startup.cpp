@@ -24,8 +24,11 @@
 #include <QImageReader>
 #include <QThread>
 
+#include <fontconfig/fontconfig.h>
+
 #include <functional>
 #include <memory>
+#include <thread>
 
 static const QString kLanguageIni = QStringLiteral("Language.ini");
 
@@ -108,13 +111,20 @@ struct JoiningDeleter {
 };
 using JoinedThread = std::unique_ptr<QThread, JoiningDeleter>;
 
-// The font list and the list of picture-format plugins are needed before the first paint and take
-// tens of milliseconds to gather: a helper thread gathers them while the window is being built.
-JoinedThread StartWarmingUp()
+// Every text the window measures waits for the font list, which takes longer to gather than
+// the window takes to build. The system's font configuration, the larger part, needs nothing of
+// Qt and is read from before the application starts; the list is made from it on a helper
+// thread while the window is being built.
+std::thread StartReadingFontConfiguration()
 {
-    JoinedThread thread(QThread::create([] {
+    return std::thread([] { FcInit(); });
+}
+
+JoinedThread StartWarmingUp(std::thread fontConfiguration)
+{
+    JoinedThread thread(QThread::create([configuration = std::move(fontConfiguration)]() mutable {
+        configuration.join();
         QFontDatabase::families();
-        QImageReader::supportedImageFormats();
     }));
     thread->start();
     return thread;
@@ -166,9 +176,10 @@ int RunFolivant(
     for (int i = 0; i < argc; ++i)
         args.append(FromSystemCodepage(QByteArray(argv[i])));
 
+    std::thread fontConfiguration = StartReadingFontConfiguration();
     QApplication app(argc, argv);
     QuitOnTerminationSignals();
-    const JoinedThread warmUp = StartWarmingUp();
+    const JoinedThread warmUp = StartWarmingUp(std::move(fontConfiguration));
     // Long composed pictures and large scans exceed Qt's default 128 MB.
     QImageReader::setAllocationLimit(1024);
     ApplyCommandLine(args);

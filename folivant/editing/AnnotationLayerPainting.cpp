@@ -84,12 +84,12 @@ void AnnotationLayerWidget::paintEvent(QPaintEvent*)
 
 void AnnotationLayerWidget::paintShapes(QPainter& painter, bool showSelection) const
 {
-    const bool typing = !showSelection && isValidIndex(editIndex) && textEditor->isVisible();
+    const bool typed = !showSelection && isValidIndex(editIndex) && typing();
     painter.save();
     for (int i = 0; i < int(shapes.size()); ++i) {
         const AnnotationBase& shape = *shapes[size_t(i)];
         // A saved picture carries the text being typed, which the shape does not hold yet.
-        if (typing && i == editIndex && shape.kind == KindText)
+        if (typed && i == editIndex && shape.kind == KindText)
             static_cast<const YText&>(shape).PaintText(painter, false, textEditor->toPlainText());
         else
             shape.Paint(painter, showSelection);

@@ -42,12 +42,6 @@ AnnotationLayerWidget::AnnotationLayerWidget(QWidget* parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
 
-    textEditor = new VisualTextEdit(this);
-    connect(
-        textEditor, &VisualTextEdit::sigSendString, this, &AnnotationLayerWidget::slotRevString);
-    connect(textEditor, &VisualTextEdit::sigGeometryChanged, this,
-        &AnnotationLayerWidget::slotTextGeoChanged);
-
     regionMenu = new QMenu(MainWindowPtr ? static_cast<QWidget*>(MainWindowPtr) : this);
     regionMenu->setFixedSize(90, 40);
     regionMenu->setTearOffEnabled(false);
@@ -69,6 +63,22 @@ AnnotationLayerWidget::~AnnotationLayerWidget()
     delete regionMenu.data();
 }
 
+// Built when the first text is typed: most pictures never get one, and a text editor costs
+// the window's start a few milliseconds.
+VisualTextEdit* AnnotationLayerWidget::TextEditor()
+{
+    if (!textEditor) {
+        textEditor = new VisualTextEdit(this);
+        connect(textEditor, &VisualTextEdit::sigSendString, this,
+            &AnnotationLayerWidget::slotRevString);
+        connect(textEditor, &VisualTextEdit::sigGeometryChanged, this,
+            &AnnotationLayerWidget::slotTextGeoChanged);
+    }
+    return textEditor;
+}
+
+bool AnnotationLayerWidget::typing() const { return textEditor && textEditor->isVisible(); }
+
 const AnnotationBase* AnnotationLayerWidget::ShapeAt(int index) const
 {
     return isValidIndex(index) ? shapes[size_t(index)].get() : nullptr;
@@ -86,7 +96,8 @@ void AnnotationLayerWidget::SetTool(int newTool)
 void AnnotationLayerWidget::SetColor(const QColor& newColor)
 {
     color = newColor;
-    textEditor->setTextColor(color);
+    if (textEditor)
+        textEditor->setTextColor(color);
 }
 
 void AnnotationLayerWidget::SetPenWidth(int width) { penWidth = width; }
@@ -94,8 +105,10 @@ void AnnotationLayerWidget::SetPenWidth(int width) { penWidth = width; }
 void AnnotationLayerWidget::SetTextFont(const QFont& newFont)
 {
     font = newFont;
-    textEditor->setFont(font);
-    textEditor->setCurrentFont(font);
+    if (textEditor) {
+        textEditor->setFont(font);
+        textEditor->setCurrentFont(font);
+    }
 }
 
 void AnnotationLayerWidget::DeleteSelectedShapes()
@@ -136,7 +149,8 @@ void AnnotationLayerWidget::ClearShapes()
 void AnnotationLayerWidget::closeTextEditor()
 {
     editIndex = -1;
-    textEditor->hide();
+    if (textEditor)
+        textEditor->hide();
 }
 
 // Indices into the list name other shapes once shapes are removed; the next hover finds them anew.
@@ -249,7 +263,7 @@ void AnnotationLayerWidget::leftPress(QMouseEvent* event)
     pressed = true;
 
     if (!hasFocus()) {
-        if (isValidIndex(editIndex) && textEditor->isVisible()) {
+        if (isValidIndex(editIndex) && typing()) {
             const AnnotationBase& edited = *shapes[size_t(editIndex)];
             if (BoxContains(edited.start, edited.end, pressPoint)) {
                 // A click inside the box being typed places the caret there.
@@ -322,14 +336,15 @@ void AnnotationLayerWidget::pickShape(int index)
 
 void AnnotationLayerWidget::startTextBox(const QPoint& topLeft, bool leader)
 {
-    textEditor->clear();
+    VisualTextEdit* editor = TextEditor();
+    editor->clear();
     textBox = QRect(topLeft, QPoint(topLeft.x() + 60, topLeft.y() + font.pointSize() + 5));
-    textEditor->setGeometry(textBox);
-    textEditor->show();
-    textEditor->setFocus(Qt::OtherFocusReason);
-    textEditor->setTextColor(color);
-    textEditor->setFont(font);
-    textEditor->setCurrentFont(font);
+    editor->setGeometry(textBox);
+    editor->show();
+    editor->setFocus(Qt::OtherFocusReason);
+    editor->setTextColor(color);
+    editor->setFont(font);
+    editor->setCurrentFont(font);
     shapes.push_back(std::make_unique<YText>(textBox.topLeft(), textBox.bottomRight(), color,
         penWidth, font, QString(), leader, leader ? pressPoint : QPoint()));
     editIndex = int(shapes.size()) - 1;
@@ -523,7 +538,7 @@ void AnnotationLayerWidget::finishShape(const QPoint& pos)
 
 void AnnotationLayerWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (textEditor->isVisible())
+    if (typing())
         return;
     const QPoint pos = event->position().toPoint();
     for (int i = 0; i < int(shapes.size()); ++i) {
@@ -535,14 +550,15 @@ void AnnotationLayerWidget::mouseDoubleClickEvent(QMouseEvent* event)
         editIndex = i;
         const QString setAside = text.text;
         text.text.clear();
-        textEditor->setGeometry(QRect(text.start, text.end));
-        textEditor->show();
-        textEditor->setFocus(Qt::MouseFocusReason);
-        textEditor->setTextColor(text.colour);
-        textEditor->setFont(text.font);
-        textEditor->setCurrentFont(text.font);
-        textEditor->setPlainText(setAside);
-        textEditor->moveCursor(QTextCursor::End);
+        VisualTextEdit* editor = TextEditor();
+        editor->setGeometry(QRect(text.start, text.end));
+        editor->show();
+        editor->setFocus(Qt::MouseFocusReason);
+        editor->setTextColor(text.colour);
+        editor->setFont(text.font);
+        editor->setCurrentFont(text.font);
+        editor->setPlainText(setAside);
+        editor->moveCursor(QTextCursor::End);
         update();
         return;
     }

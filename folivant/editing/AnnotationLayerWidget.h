@@ -89,7 +89,7 @@ public:
     // Read access for the editor and for tests.
     int ShapeCount() const { return int(shapes.size()); }
     const AnnotationBase* ShapeAt(int index) const;
-    VisualTextEdit* TextEditor() const { return textEditor; }
+    VisualTextEdit* TextEditor();
     QMenu* RegionMenu() const { return regionMenu; }
 
 protected:
@@ -114,6 +114,7 @@ private:
     void clearSelectedFlags();
     void startTextBox(const QPoint& topLeft, bool leader);
     void closeTextEditor();
+    bool typing() const;
     void forgetPointedShapes();
     void armEdge(int found);
     void followEdge(QRect& rect, const QPoint& pos) const;

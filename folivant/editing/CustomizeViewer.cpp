@@ -5,6 +5,7 @@
 #include "ProgramState.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QMouseEvent>
@@ -27,7 +28,11 @@ CustomizeViewer::CustomizeViewer(QWidget* parent)
     scale = 2.0f;
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
-    background = QPixmap(QStringLiteral(":/Folivant/picture/operback.jpg"));
+    // The tile is a PNG whatever its name says. Read by name, its suffix would load the JPEG
+    // plugin and then every other one to find that out, before the first paint.
+    QFile tile(QStringLiteral(":/Folivant/picture/operback.jpg"));
+    if (tile.open(QIODevice::ReadOnly))
+        background = QPixmap::fromImage(QImage::fromData(tile.readAll(), "PNG"));
     if (!background.isNull())
         setBackgroundBrush(QBrush(background));
 }

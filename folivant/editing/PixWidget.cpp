@@ -37,8 +37,6 @@ PixWidget::PixWidget(QWidget* parent, Qt::WindowFlags flags)
     // The picture covers the editor; the background is filled only while there is none.
     setAttribute(Qt::WA_OpaquePaintEvent);
     layer = new AnnotationLayerWidget(this);
-    nameDialog = new FilePropertyDlg(MainWindowPtr);
-    nameDialog->hide();
 }
 
 PixWidget::~PixWidget()
@@ -49,8 +47,13 @@ PixWidget::~PixWidget()
         delete nameDialog.data();
 }
 
-FilePropertyDlg* PixWidget::NameDialog() const
+// Built when a name is first asked for, not with the window.
+FilePropertyDlg* PixWidget::NameDialog()
 {
+    if (!nameDialog) {
+        nameDialog = new FilePropertyDlg(MainWindowPtr);
+        nameDialog->hide();
+    }
     return nameDialog.data();
 }
 

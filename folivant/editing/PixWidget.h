@@ -27,7 +27,7 @@ public:
     // The view that shows this editor: it places the editor and parents its message boxes.
     void SetView(CustomizeViewer* owner) { view = owner; }
     AnnotationLayerWidget* Layer() const { return layer; }
-    FilePropertyDlg* NameDialog() const;
+    FilePropertyDlg* NameDialog();
     const QPixmap& Picture() const { return picture; }
 
     void ReloadPicture(bool keepView);

@@ -90,18 +90,17 @@ void PixWidget::slotCutMenuSave()
                 messageParent(), title, text("STRING_QING_XIAN_XUANZE_WENJIANJIA"));
             return;
         }
-        if (!nameDialog)
-            return;
-        nameDialog->setWindowTitle(text("STRING_SHEZHI_WENJIANMING"));
-        nameDialog->NameLabel->setText(text("STRING_MINGCHENG"));
-        nameDialog->OkButton->setText(text("STRING_QUEDIGN"));
-        nameDialog->NoButton->setText(text("STRING_QUXIAO"));
-        CenterOnScreen(nameDialog);
-        if (Prompts::exec(nameDialog) != 1) {
+        FilePropertyDlg* dialog = NameDialog();
+        dialog->setWindowTitle(text("STRING_SHEZHI_WENJIANMING"));
+        dialog->NameLabel->setText(text("STRING_MINGCHENG"));
+        dialog->OkButton->setText(text("STRING_QUEDIGN"));
+        dialog->NoButton->setText(text("STRING_QUXIAO"));
+        CenterOnScreen(dialog);
+        if (Prompts::exec(dialog) != 1) {
             layer->ClearRegion();
             return;
         }
-        const QString name = nameDialog->GetFileName();
+        const QString name = dialog->GetFileName();
         if (const QString problem = cutNameProblem(name); !problem.isEmpty()) {
             Prompts::warning(messageParent(), title, problem);
             return;

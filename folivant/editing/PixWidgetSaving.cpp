@@ -158,13 +158,12 @@ QString PixWidget::askOtherName()
     const QString extension = dot > 0 ? name.mid(dot) : QString();
     const QString base = dot > 0 ? name.left(dot) : name;
 
-    if (!nameDialog)
+    FilePropertyDlg* dialog = NameDialog();
+    CenterOnScreen(dialog);
+    dialog->NameEdit->setText(base);
+    if (Prompts::exec(dialog) != 1)
         return QString();
-    CenterOnScreen(nameDialog);
-    nameDialog->NameEdit->setText(base);
-    if (Prompts::exec(nameDialog) != 1)
-        return QString();
-    const QString entered = nameDialog->GetFileName();
+    const QString entered = dialog->GetFileName();
     const NameProblem problem = ValidateName(entered);
     if (problem != NameProblem::None) {
         Prompts::information(messageParent(), text("STRING_CUOWU"), NameProblemText(problem));

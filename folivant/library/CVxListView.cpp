@@ -71,11 +71,25 @@ CVxListView::CVxListView(QWidget* parent)
     UnselectedCell = QPixmap(QStringLiteral(":/Folivant/picture/unselectcell_bg.png"));
     setAutoFillBackground(true);
     setPalette(QPalette(QColor(210, 210, 210)));
+}
 
-    PropertyDialog = new FilePropertyDlg(this);
-    PropertyDialog->hide();
-    RenameDialog = new FolderNameDlg(LanguageText(QStringLiteral("STRING_CHONGMINGMING")), this);
-    RenameDialog->hide();
+FilePropertyDlg* CVxListView::PropertyDialog()
+{
+    if (!propertyDialog) {
+        propertyDialog = new FilePropertyDlg(this);
+        propertyDialog->hide();
+    }
+    return propertyDialog;
+}
+
+FolderNameDlg* CVxListView::RenameDialog()
+{
+    if (!renameDialog) {
+        renameDialog
+            = new FolderNameDlg(LanguageText(QStringLiteral("STRING_CHONGMINGMING")), this);
+        renameDialog->hide();
+    }
+    return renameDialog;
 }
 
 CVxListView::~CVxListView()

@@ -137,8 +137,9 @@ public:
     QMenu* ViewModeMenu = nullptr;
     QAction* IconModeAction = nullptr;
     QAction* TextModeAction = nullptr;
-    FilePropertyDlg* PropertyDialog = nullptr;
-    FolderNameDlg* RenameDialog = nullptr;
+    // Built when first asked for, not with the window.
+    FilePropertyDlg* PropertyDialog();
+    FolderNameDlg* RenameDialog();
 
 signals:
     void signalHitItemIndex(const int& index);
@@ -173,6 +174,8 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent* e) override;
 
 private:
+    FilePropertyDlg* propertyDialog = nullptr;
+    FolderNameDlg* renameDialog = nullptr;
     void AnnounceEntry(int i);
     void SelectOnly(int i);
     void SelectRange(int from, int to);

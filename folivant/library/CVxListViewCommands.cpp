@@ -103,14 +103,15 @@ void CVxListView::renameSlot()
     const PixListItem entry = Items[i];
     QString base, extension;
     SplitName(entry.FileName, base, extension);
-    RenameDialog->NameEdit->setText(base);
-    if (Prompts::exec(RenameDialog) != 1)
+    FolderNameDlg* dialog = RenameDialog();
+    dialog->NameEdit->setText(base);
+    if (Prompts::exec(dialog) != 1)
         return;
     // The list may have been listed again while the dialog was open.
     i = IndexOfPath(entry.FullPath);
     if (i < 0)
         return;
-    const QString typed = RenameDialog->NameEdit->text();
+    const QString typed = dialog->NameEdit->text();
     const QString newName = typed + extension;
     const NameProblem problem = ValidateTypedName(typed, newName);
     if (problem != NameProblem::None) {
@@ -287,7 +288,7 @@ void CVxListView::setFilePropertySlot()
         return;
     QString base, extension;
     SplitName(Items[current].FileName, base, extension);
-    FilePropertyDlg* dialog = PropertyDialog;
+    FilePropertyDlg* dialog = PropertyDialog();
     dialog->PropertyGroup->setEnabled(record->QuestionType != 0 && record->QuestionType != 4);
     dialog->QuestionTypeGroup->setEnabled(false);
     dialog->FormatCombo->hide();

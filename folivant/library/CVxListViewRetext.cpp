@@ -14,6 +14,8 @@ void CVxListView::Retext()
     ExportAction->setText(LanguageText(QStringLiteral("STRING_DAOCHU_TUPIAN")));
     OcrAction->setText(LanguageText(QStringLiteral("STRING_OCR_SHIBIE_SUOXUAN_TUPIAN")));
     PdfAction->setText(LanguageText(QStringLiteral("STRING_DAOCHUWEI_PDF_WENJIAN")));
-    RenameDialog->setWindowTitle(LanguageText(QStringLiteral("STRING_CHONGMINGMING")));
-    RenameDialog->NameLabel->setText(LanguageText(QStringLiteral("STRING_MINGCHENG")));
+    if (renameDialog) {
+        renameDialog->setWindowTitle(LanguageText(QStringLiteral("STRING_CHONGMINGMING")));
+        renameDialog->NameLabel->setText(LanguageText(QStringLiteral("STRING_MINGCHENG")));
+    }
 }

@@ -21,6 +21,10 @@ static QString FirstTopFolderName;
 ClassifyWidget::ClassifyWidget(QWidget* parent)
     : QTreeWidget(parent)
 {
+    // The style first: the sheet then polishes the tree once, on top of it.
+    TreeStyle = new FolivantStyle();
+    TreeStyle->setParent(this);
+    setStyle(TreeStyle);
     setStyleSheet(QStringLiteral(
         "QTreeView::item:hover{background-color:rgba(0,255,0,50)}"
         "QTreeView::item:selected{background-color:rgba(255,0,0,100)}"
@@ -41,12 +45,6 @@ ClassifyWidget::ClassifyWidget(QWidget* parent)
     setItemsExpandable(true);
 
     createCommands();
-    FileNameDialog = new FolderNameDlg(tr("File name"), this);
-    FileNameDialog->hide();
-
-    TreeStyle = new FolivantStyle();
-    TreeStyle->setParent(this);
-    setStyle(TreeStyle);
 
     RootItem = makeItem(LanguageText(QStringLiteral("STRING_GOGNZUO_MULU")), QString());
     // The work root's name is a text of the interface: it shows whole at the panel's width.
@@ -58,6 +56,15 @@ ClassifyWidget::~ClassifyWidget()
     // The root item lives outside the tree between rebuilds; it is deleted here with its children.
     if (RootItem && !RootItem->treeWidget())
         delete RootItem;
+}
+
+FolderNameDlg* ClassifyWidget::FileNameDialog()
+{
+    if (!fileNameDialog) {
+        fileNameDialog = new FolderNameDlg(tr("File name"), this);
+        fileNameDialog->hide();
+    }
+    return fileNameDialog;
 }
 
 QTreeWidgetItem* ClassifyWidget::makeItem(const QString& name, const QString& rel) const

@@ -22,8 +22,9 @@ public:
     QTreeWidgetItem* RootItem = nullptr;
     QMenu* ItemMenu = nullptr;
     QMenu* AreaMenu = nullptr;
-    FolderNameDlg* FolderNameDialog = nullptr;
-    FolderNameDlg* FileNameDialog = nullptr;
+    // Built when first asked for, not with the window.
+    FolderNameDlg* FolderNameDialog();
+    FolderNameDlg* FileNameDialog();
 
     // The folder commands. The migrate and open-folder actions are answered by the main window.
     QAction* RenameAction = nullptr;
@@ -86,6 +87,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    FolderNameDlg* folderNameDialog = nullptr;
+    FolderNameDlg* fileNameDialog = nullptr;
     void createCommands();
     void ClearTree();
     bool BuildFolderTree(const QString& path, const QString& rel, QTreeWidgetItem* parent);

@@ -66,8 +66,6 @@ void ClassifyWidget::createCommands()
     connect(OpenWorkRootAction, &QAction::triggered, this, &ClassifyWidget::OpenCurWorkPathSlot);
     connect(RefreshAction, &QAction::triggered, this, &ClassifyWidget::refreshWorkPathSlot);
 
-    FolderNameDialog = new FolderNameDlg(key("STRING_SHEZHI_MULUMING"), this);
-    FolderNameDialog->hide();
     setToolTip(LanguageFullText(QStringLiteral("STRING_DIANJI_YOUJIAN_XINJIAN_MULU")));
     CurItem = nullptr;
 }
@@ -81,12 +79,22 @@ QTreeWidgetItem* ClassifyWidget::commandItem() const
     return CurItem;
 }
 
+FolderNameDlg* ClassifyWidget::FolderNameDialog()
+{
+    if (!folderNameDialog) {
+        folderNameDialog = new FolderNameDlg(key("STRING_SHEZHI_MULUMING"), this);
+        folderNameDialog->hide();
+    }
+    return folderNameDialog;
+}
+
 QString ClassifyWidget::askFolderName(const QString& start)
 {
-    FolderNameDialog->NameEdit->setText(start);
-    if (Prompts::exec(FolderNameDialog) != 1)
+    FolderNameDlg* dialog = FolderNameDialog();
+    dialog->NameEdit->setText(start);
+    if (Prompts::exec(dialog) != 1)
         return QString();
-    const QString name = FolderNameDialog->NameEdit->text();
+    const QString name = dialog->NameEdit->text();
     return name.isNull() ? QStringLiteral("") : name;
 }
 

@@ -153,13 +153,14 @@ void ClassifyWidget::runDrop(const PendingDrop& drop)
             }
             QString entered;
             for (;;) {
-                CenterOnScreen(FileNameDialog);
-                FileNameDialog->NameEdit->clear();
-                if (Prompts::exec(FileNameDialog) != 1) {
+                FolderNameDlg* dialog = FileNameDialog();
+                CenterOnScreen(dialog);
+                dialog->NameEdit->clear();
+                if (Prompts::exec(dialog) != 1) {
                     ended = true;
                     break;
                 }
-                entered = FileNameDialog->NameEdit->text();
+                entered = dialog->NameEdit->text();
                 if (entered.size() > kMaxNewNameChars) {
                     Prompts::warning(this, tr("提示"), tr("名称过长！最多只能输入20个字符！"));
                     continue;

@@ -23,6 +23,8 @@ void ClassifyWidget::Retext()
     };
     for (const auto& [action, key] : actions)
         action->setText(LanguageText(QLatin1String(key)));
-    FolderNameDialog->setWindowTitle(LanguageText(QStringLiteral("STRING_SHEZHI_MULUMING")));
-    FolderNameDialog->NameLabel->setText(LanguageText(QStringLiteral("STRING_MINGCHENG")));
+    if (folderNameDialog) {
+        folderNameDialog->setWindowTitle(LanguageText(QStringLiteral("STRING_SHEZHI_MULUMING")));
+        folderNameDialog->NameLabel->setText(LanguageText(QStringLiteral("STRING_MINGCHENG")));
+    }
 }

@@ -10,6 +10,7 @@
 #include "FolivantRemark.h"
 #include "InfoDlg.h"
 #include "Language.h"
+#include "LazyIcon.h"
 #include "PixListViewer.h"
 #include "PreVideoDlg.h"
 #include "ProgramFolder.h"
@@ -111,7 +112,7 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
     statusBar()->hide();
 
     setWindowTitle(tr("文档管理"));
-    setWindowIcon(QIcon(QStringLiteral(":/Folivant/picture/zelvo.png")));
+    setWindowIcon(LazyIcon(QStringLiteral(":/Folivant/picture/zelvo.png")));
     Opacity = 1.0;
     PenSize = 1;
 

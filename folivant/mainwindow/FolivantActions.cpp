@@ -4,6 +4,7 @@
 
 #include "CustomizeViewer.h"
 #include "Language.h"
+#include "LazyIcon.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -52,7 +53,7 @@ QAction* Folivant::makeAction(QAction** field, const QString& key, const char* i
 {
     QAction* action = icon
         ? new QAction(
-            QIcon(QStringLiteral(":/Folivant/picture/") + QLatin1String(icon)), QString(), this)
+            LazyIcon(QStringLiteral(":/Folivant/picture/") + QLatin1String(icon)), QString(), this)
         : new QAction(this);
     if (field)
         *field = action;

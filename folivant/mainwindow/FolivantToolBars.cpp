@@ -4,6 +4,7 @@
 
 #include "CustomizeViewer.h"
 #include "Language.h"
+#include "LazyIcon.h"
 #include "ProgramState.h"
 
 #include <QAction>
@@ -45,7 +46,7 @@ void Folivant::createToolBars()
     fillBackground(VideoBar);
     // The auxiliary-camera recording command: built, but nothing shows or connects it.
     auto* auxiliaryCamera = new QAction(
-        QIcon(QStringLiteral(":/Folivant/picture/futouvedio.png")), tr("辅头录像"), this);
+        LazyIcon(QStringLiteral(":/Folivant/picture/futouvedio.png")), tr("辅头录像"), this);
     auxiliaryCamera->setStatusTip(tr("打开辅摄像头进行录像"));
     addToolBar(Qt::LeftToolBarArea, VideoBar);
     VideoBar->setIconSize(QSize(35, 40));

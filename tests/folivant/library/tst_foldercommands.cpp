@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(prompts->count(Prompts::Kind::Menu), 2);
         QCOMPARE(prompts->asked[0].title, QString("Rename|Delete|New sub-folder|Open folder"));
         QCOMPARE(prompts->asked[1].title, QString("New folder|Open folder|Refresh"));
-        QCOMPARE(view->FolderNameDialog->windowTitle(), QString("Folder name"));
+        QCOMPARE(view->FolderNameDialog()->windowTitle(), QString("Folder name"));
         QVERIFY(!view->toolTip().isEmpty());
         // The actions no menu holds exist and have their texts.
         QCOMPARE(view->MigrateAction->text(), LanguageText("STRING_QIANYI"));

@@ -119,6 +119,9 @@ private slots:
         const QString oldListProperty = w.FileListPanel->FirstList->SetPropertyAction->text();
         const QString oldImportText = w.FolderPanel->ToolWidget->Tree->ImportFilesAction->text();
         const QString oldPdfTitle = w.PdfWindow->windowTitle();
+        // Built before the switch, so that the switch has them to retext.
+        w.FileListPanel->FirstList->RenameDialog();
+        w.FolderPanel->ToolWidget->Tree->FolderNameDialog();
 
         w.LanguageCombo->setCurrentIndex(code);
 
@@ -156,8 +159,8 @@ private slots:
         };
         for (const auto& [action, key] : treeActions)
             QCOMPARE(action->text(), text(key));
-        QCOMPARE(tool->Tree->FolderNameDialog->windowTitle(), text("STRING_SHEZHI_MULUMING"));
-        QCOMPARE(tool->Tree->FolderNameDialog->NameLabel->text(), text("STRING_MINGCHENG"));
+        QCOMPARE(tool->Tree->FolderNameDialog()->windowTitle(), text("STRING_SHEZHI_MULUMING"));
+        QCOMPARE(tool->Tree->FolderNameDialog()->NameLabel->text(), text("STRING_MINGCHENG"));
         QCOMPARE(w.ParamDialog->windowTitle(), text("STRING_CANSHU_SHEZHI"));
         QCOMPARE(w.WorkPathGroup->title(), text("STRING_CANSHU_SHEZHI"));
         QCOMPARE(w.WorkPathLabel->text(), text("STRING_GOGNZUO_MULU"));
@@ -171,8 +174,8 @@ private slots:
         QCOMPARE(list->ExportAction->text(), text("STRING_DAOCHU_TUPIAN"));
         QCOMPARE(list->OcrAction->text(), text("STRING_OCR_SHIBIE_SUOXUAN_TUPIAN"));
         QCOMPARE(list->PdfAction->text(), text("STRING_DAOCHUWEI_PDF_WENJIAN"));
-        QCOMPARE(list->RenameDialog->windowTitle(), text("STRING_CHONGMINGMING"));
-        QCOMPARE(list->RenameDialog->NameLabel->text(), text("STRING_MINGCHENG"));
+        QCOMPARE(list->RenameDialog()->windowTitle(), text("STRING_CHONGMINGMING"));
+        QCOMPARE(list->RenameDialog()->NameLabel->text(), text("STRING_MINGCHENG"));
         QCOMPARE(w.PdfWindow->MakeButton->text(), text("STRING_SHENGCHENG_PDF"));
         QCOMPARE(w.PdfWindow->ClearButton->text(), text("STRING_QINGKONG"));
         QCOMPARE(w.PdfWindow->WaitDialog->TextLabel->text(),
