@@ -5,7 +5,8 @@
 // "Folivant", running the main program's own start-up. Both run on the offscreen platform, and
 // also on the X display in DISPLAY when one is set (e.g. Xvfb), where a window is painted only
 // once it is mapped.
-// Usage: bench_startup [runs]   (ZELVO_BENCH_FOLIVANT: another build's bench_startup as Folivant)
+// Usage: bench_startup [runs]   (ZELVO_BENCH_FOLIVANT: another build's bench_startup as Folivant;
+// a started program with ZELVO_BENCH_EXIT_WHEN_SHOWN set ends as soon as it has said "shown")
 #include "Startup.h"
 
 #include <QApplication>
@@ -61,6 +62,9 @@ protected:
                     [] {
                         std::printf("shown %s\n", cpuTimes().constData());
                         std::fflush(stdout);
+                        // Profiling many start-ups in a row (perf record over a loop of them).
+                        if (qEnvironmentVariableIsSet("ZELVO_BENCH_EXIT_WHEN_SHOWN"))
+                            std::_Exit(0);
                     },
                     Qt::QueuedConnection);
             }
