@@ -9,6 +9,7 @@
 #include "CVxListView.h"
 #include "CustomizeViewer.h"
 #include "Folivant.h"
+#include "PhotographedPage.h"
 #include "PixListViewer.h"
 #include "PrintLayout.h"
 #include "ProcessMemory.h"
@@ -37,25 +38,6 @@ constexpr double kMemoryGoal = 3.0; // peak growth against the shown pages
 constexpr long kAfterGoalKb = 20 * 1024; // held after closing
 constexpr double kTimeGoal = 2.0;
 
-QImage cameraPage(int i)
-{
-    QImage page(kPicture, QImage::Format_RGB32);
-    QPainter painter(&page);
-    QLinearGradient gradient(0, 0, kPicture.width(), kPicture.height());
-    gradient.setColorAt(0, QColor::fromHsv((i * 37) % 360, 60, 245));
-    gradient.setColorAt(1, QColor::fromHsv((i * 37 + 90) % 360, 90, 200));
-    painter.fillRect(page.rect(), gradient);
-    QFont font;
-    font.setPixelSize(60);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    for (int line = 0; line < 40; ++line)
-        painter.drawText(200, 150 + line * 70,
-            QStringLiteral("Page %1, line %2: the quick brown fox jumps over the lazy dog")
-                .arg(i + 1)
-                .arg(line + 1));
-    return page;
-}
 
 // Shows a preview dialog as exec would and keeps it up until its pages have been painted; the
 // time until then goes to shown.
@@ -133,7 +115,7 @@ int main(int argc, char** argv)
     QStringList paths;
     for (int i = 0; i < count; ++i) {
         const QString path = QStringLiteral("%1/p%2.jpg").arg(pages).arg(i, 3, 10, QChar('0'));
-        if (i < 4 ? !cameraPage(i).save(path, "JPG", 90) : !QFile::copy(paths.at(i % 4), path)) {
+        if (i < 4 ? !PhotographedPage(kPicture, i).save(path, "JPG", 90) : !QFile::copy(paths.at(i % 4), path)) {
             std::fprintf(stderr, "cannot write the pictures\n");
             return 2;
         }

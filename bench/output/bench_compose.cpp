@@ -6,6 +6,7 @@
 // Usage: bench_compose [pictures] [width height]
 #include "ComposeWidget.h"
 #include "FolderNameDlg.h"
+#include "PhotographedPage.h"
 #include "ProcessMemory.h"
 #include "ProgramState.h"
 #include "Prompts.h"
@@ -30,25 +31,6 @@ constexpr QSize kDefaultPicture(4000, 3000);
 QSize pictureSize = kDefaultPicture; // the size given on the command line
 constexpr qint64 kMemoryGoalKb = 400 * 1024;
 
-QImage drawPicture(int i)
-{
-    QImage image(pictureSize, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, pictureSize.width(), pictureSize.height());
-    gradient.setColorAt(0, QColor::fromHsv((i * 37) % 360, 120, 250));
-    gradient.setColorAt(1, QColor::fromHsv((i * 37 + 180) % 360, 200, 120));
-    painter.fillRect(image.rect(), gradient);
-    QFont font;
-    font.setPixelSize(60);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    for (int line = 0; line < 40; ++line)
-        painter.drawText(200, 150 + line * 70,
-            QStringLiteral("Page %1, line %2: the quick brown fox jumps over the lazy dog")
-                .arg(i + 1)
-                .arg(line + 1));
-    return image;
-}
 
 // Names the composite and lets every message pass.
 struct Answers : Prompts::Handler {
@@ -123,7 +105,7 @@ int main(int argc, char** argv)
         const QString path = QStringLiteral("%1/p%2.jpg").arg(sources).arg(i, 3, 10, QChar('0'));
         // Twenty different pages; more are copies of them.
         if (i < 20)
-            drawPicture(i).save(path, "JPG", 90);
+            PhotographedPage(pictureSize, i).save(path, "JPG", 90);
         else
             QFile::copy(paths.at(i % 20), path);
         paths << path;

@@ -8,6 +8,7 @@
 // pictures of that size, against three decoded pages.
 // Usage: bench_pdf [pictures] [runs]
 #include "PdfJob.h"
+#include "PhotographedPage.h"
 #include "ProcessMemory.h"
 
 #include <QCoreApplication>
@@ -33,26 +34,6 @@ constexpr int kPngPages = 20;
 constexpr double kCatGoal = 3.0;
 const char* const RoleVariable = "ZELVO_BENCH_PDF_ROLE";
 
-// A photographed page: a coloured gradient with lines of text, so that it compresses like one.
-QImage drawPicture(int i)
-{
-    QImage image(kPicture, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, kPicture.width(), kPicture.height());
-    gradient.setColorAt(0, QColor::fromHsv((i * 37) % 360, 120, 250));
-    gradient.setColorAt(1, QColor::fromHsv((i * 37 + 180) % 360, 200, 120));
-    painter.fillRect(image.rect(), gradient);
-    QFont font;
-    font.setPixelSize(40);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    for (int line = 0; line < 38; ++line)
-        painter.drawText(120, 100 + line * 48,
-            QStringLiteral("Page %1, line %2: the quick brown fox jumps over the lazy dog")
-                .arg(i + 1)
-                .arg(line + 1));
-    return image;
-}
 
 QStringList makePictures(const QString& folder, const char* format, int count)
 {
@@ -63,7 +44,7 @@ QStringList makePictures(const QString& folder, const char* format, int count)
                                  .arg(folder)
                                  .arg(i, 3, 10, QChar('0'))
                                  .arg(QString::fromLatin1(format).toLower());
-        if (!drawPicture(i).save(path, format, 90))
+        if (!PhotographedPage(kPicture, i).save(path, format, 90))
             return {};
         paths << path;
     }
