@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
+#include <QScreen>
 
 #include <cstdio>
 
@@ -54,6 +55,10 @@ int main(int argc, char** argv)
     ShownReporter reporter;
     app.installEventFilter(&reporter);
     QMainWindow window;
+    // Maximised as the main program maximises its window: without a window manager (Xvfb) a
+    // maximise request alone leaves the window at its default size, a fraction of the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     return app.exec();
 }
