@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -22,6 +23,28 @@ double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.at(values.size() / 2);
+}
+
+struct Medians {
+    double command = 0;
+    double bare = 0;
+};
+
+// Alternates the turn command on ours with the bare load, turn and save of bare, runs times each.
+Medians race(int runs, const QString& ours, const std::function<void()>& loadTurnSave)
+{
+    QList<double> command, bareTimes;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer t;
+        t.start();
+        loadTurnSave();
+        bareTimes << t.nsecsElapsed() / 1e6;
+        t.restart();
+        if (Imaging::TurnPictureFile(ours, true) != Imaging::TurnResult::Turned)
+            std::fputs("turn failed\n", stderr);
+        command << t.nsecsElapsed() / 1e6;
+    }
+    return { median(command), median(bareTimes) };
 }
 
 } // namespace
@@ -46,23 +69,15 @@ int main(int argc, char** argv)
     image.save(ours, "JPEG", 95);
     image.save(bare, "JPEG", 95);
 
-    QList<double> a, b;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer t;
-        t.start();
+    const Medians jpeg = race(runs, ours, [&bare] {
         QImage loaded(bare);
         loaded = loaded.transformed(QTransform().rotate(90), Qt::FastTransformation);
         loaded.save(bare, "JPEG", 95);
-        b << t.nsecsElapsed() / 1e6;
-        t.restart();
-        if (Imaging::TurnPictureFile(ours, true) != Imaging::TurnResult::Turned)
-            std::fputs("turn failed\n", stderr);
-        a << t.nsecsElapsed() / 1e6;
-    }
-    const double ratio = median(a) / median(b);
+    });
+    const double ratio = jpeg.command / jpeg.bare;
     std::printf("4000 x 3000 JPEG, %d runs\n", runs);
-    std::printf("turn command       %7.0f ms (median)\n", median(a));
-    std::printf("load, turn, save   %7.0f ms (median)\n", median(b));
+    std::printf("turn command       %7.0f ms (median)\n", jpeg.command);
+    std::printf("load, turn, save   %7.0f ms (median)\n", jpeg.bare);
 
     QImage page
         = image.scaled(4960, 7016).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
@@ -70,22 +85,14 @@ int main(int argc, char** argv)
     const QString scanBare = dir.filePath("bare.tif");
     Imaging::WriteTiffReplacingPage(scan, 0, page, scan);
     Imaging::WriteTiffReplacingPage(scanBare, 0, page, scanBare);
-    QList<double> c, d;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer t;
-        t.start();
+    const Medians tiff = race(runs, scan, [&scanBare] {
         QImage loaded(scanBare);
         loaded = loaded.transformed(QTransform().rotate(90), Qt::FastTransformation);
         Imaging::WriteTiffReplacingPage(scanBare, 0, loaded, scanBare);
-        d << t.nsecsElapsed() / 1e6;
-        t.restart();
-        if (Imaging::TurnPictureFile(scan, true) != Imaging::TurnResult::Turned)
-            std::fputs("turn failed\n", stderr);
-        c << t.nsecsElapsed() / 1e6;
-    }
+    });
     std::printf("4960 x 7016 G4 TIFF page\n");
-    std::printf("turn command       %7.0f ms (median)\n", median(c));
-    std::printf("load, turn, save   %7.0f ms (median)\n", median(d));
+    std::printf("turn command       %7.0f ms (median)\n", tiff.command);
+    std::printf("load, turn, save   %7.0f ms (median)\n", tiff.bare);
     std::printf("ratio %.2f, goal under 1.2: %s\n", ratio, ratio < 1.2 ? "met" : "NOT met");
     return ratio < 1.2 ? 0 : 1;
 }

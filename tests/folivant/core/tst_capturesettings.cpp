@@ -7,27 +7,31 @@
 class TestCaptureSettings : public QObject {
     Q_OBJECT
 private slots:
-    void missingFileKeepsDefaults()
+    // What a load gives: the defaults without a file; a key the file lacks or cannot be read as a
+    // number reads as 0, except the quality, which stays usable.
+    void loadReadsTheFileOrDefaults_data()
     {
-        ScopedProgramFolder program;
-        QInitFileSetting s;
-        s.Load();
-        QCOMPARE(s.Contrast, 10);
-        QCOMPARE(s.PixQuality, 100);
-        QCOMPARE(s.ThresholdValue, 128);
-        QCOMPARE(s.Bright, 0);
+        QTest::addColumn<QByteArray>("file"); // empty: no file
+        QTest::addColumn<int>("bright");
+        QTest::addColumn<int>("contrast");
+        QTest::addColumn<int>("threshold");
+        QTest::addColumn<int>("quality");
+        QTest::newRow("no file") << QByteArray() << 0 << 10 << 128 << 100;
+        QTest::newRow("keys missing or not numbers")
+            << QByteArray("[Capture]\nbright=5\nthresholdvalue=garbage\n") << 5 << 0 << 0 << 100;
     }
-
-    void missingKeysReadAsZeroButQualityStaysUsable()
+    void loadReadsTheFileOrDefaults()
     {
+        QFETCH(QByteArray, file);
         ScopedProgramFolder program;
-        WriteFile(program.file("Folivant.ini"), "[Capture]\nbright=5\nthresholdvalue=garbage\n");
+        if (!file.isEmpty())
+            WriteFile(program.file("Folivant.ini"), file);
         QInitFileSetting s;
         s.Load();
-        QCOMPARE(s.Bright, 5);
-        QCOMPARE(s.Contrast, 0);
-        QCOMPARE(s.ThresholdValue, 0);
-        QCOMPARE(s.PixQuality, 100);
+        QTEST(s.Bright, "bright");
+        QTEST(s.Contrast, "contrast");
+        QTEST(s.ThresholdValue, "threshold");
+        QTEST(s.PixQuality, "quality");
     }
 
     void saveWritesEveryKeyAndOnlyItsOwnFile()

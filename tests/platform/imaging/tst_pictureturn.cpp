@@ -10,6 +10,14 @@
 
 // Quarter turns of picture files: the format, alpha and TIFF pages are kept; failures leave the
 // file as it was.
+// Page i of a TIFF file, as Qt's reader gives it.
+static QImage tiffPage(const QString& path, int i)
+{
+    QImageReader reader(path, "tiff");
+    reader.jumpToImage(i);
+    return reader.read();
+}
+
 class TestPictureTurn : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
@@ -93,11 +101,7 @@ private slots:
         QVERIFY(Imaging::WriteMultiPageTiff(path, { redLeft(false), second, third }));
         QCOMPARE(Imaging::TurnPictureFile(path, true), Imaging::TurnResult::Turned);
         QCOMPARE(Imaging::TiffPageCount(path), 3);
-        auto page = [&path](int i) {
-            QImageReader reader(path, "tiff");
-            reader.jumpToImage(i);
-            return reader.read();
-        };
+        auto page = [&path](int i) { return tiffPage(path, i); };
         const QImage first = page(0);
         QCOMPARE(first.size(), QSize(20, 40));
         QCOMPARE(first.pixel(10, 5), qRgb(255, 0, 0));
@@ -170,11 +174,7 @@ private slots:
         for (int i = 0; i < pages.size(); ++i)
             QVERIFY(Imaging::WriteTiffReplacingPage(path, i, pages[i], path).ok());
         QCOMPARE(Imaging::TiffPageCount(path), 3);
-        auto page = [&path](int i) {
-            QImageReader reader(path, "tiff");
-            reader.jumpToImage(i);
-            return reader.read();
-        };
+        auto page = [&path](int i) { return tiffPage(path, i); };
         const QImage first = page(0);
         QCOMPARE(first.format(), QImage::Format_Mono);
         QCOMPARE(Imaging::TurnPictureFile(path, false), Imaging::TurnResult::Turned);

@@ -50,8 +50,8 @@ private slots:
     void rectangleGetters();
     void jpegReadsIntoOwnPixels();
     void fileReadAgainFollowsItsBytes();
-    void jpegClaimingAHugePictureIsRefused();
-    void jpegShorterThanItsClaimIsRefused();
+    void corpusJpegIsRefusedQuickly_data();
+    void corpusJpegIsRefusedQuickly();
 
 private:
     int baseline = 0;
@@ -686,15 +686,28 @@ void TestZelvoImages::rectangleGetters()
     QCOMPARE(ZelvoRect_Release(r), 1);
 }
 
-// A 484-byte JPEG whose header claims 3 GB of pixels, kept in the fuzz corpus: refused before any
-// of it is allocated, under the programs' 1 GiB limit.
-void TestZelvoImages::jpegClaimingAHugePictureIsRefused()
+// JPEGs of the fuzz corpus that claim more than they hold: a 484-byte one of 3 GB, refused before
+// any of it is allocated under the programs' 1 GiB limit, and a 259-byte one of 64518 x 1279,
+// within the limit, whose missing rows the decoders filled for seconds. Both refused at once.
+void TestZelvoImages::corpusJpegIsRefusedQuickly_data()
 {
-    const QString source = qEnvironmentVariable("ZELVO_SOURCE_DIR")
-        + "/tests/fuzz/corpus/fuzz_createimage/jpeg-huge-claim.bin";
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("3 GB claimed") << "jpeg-huge-claim.bin"
+                                  << "huge.jpg";
+    QTest::newRow("64518 x 1279 claimed in 259 bytes") << "jpeg-short-big-claim.bin"
+                                                       << "short.jpg";
+}
+
+void TestZelvoImages::corpusJpegIsRefusedQuickly()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, name);
+    const QString source
+        = qEnvironmentVariable("ZELVO_SOURCE_DIR") + "/tests/fuzz/corpus/fuzz_createimage/" + file;
     QFile in(source);
     QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(source));
-    const QString path = dir.filePath(QStringLiteral("huge.jpg"));
+    const QString path = dir.filePath(name);
     QFile out(path);
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write(in.readAll().mid(1)); // the target's first byte picks the extension
@@ -710,31 +723,6 @@ void TestZelvoImages::jpegClaimingAHugePictureIsRefused()
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.cpuSeconds < 1, qPrintable(QString::number(run.cpuSeconds)));
     QVERIFY2(run.maxResidentMb < 400, qPrintable(QString::number(run.maxResidentMb)));
-}
-
-// A 259-byte JPEG of the fuzz corpus whose header claims 64518 x 1279 pixels, within the limit:
-// the decoders filled the missing rows for seconds. Refused at once, with the reason.
-void TestZelvoImages::jpegShorterThanItsClaimIsRefused()
-{
-    const QString source = qEnvironmentVariable("ZELVO_SOURCE_DIR")
-        + "/tests/fuzz/corpus/fuzz_createimage/jpeg-short-big-claim.bin";
-    QFile in(source);
-    QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(source));
-    const QString path = dir.filePath(QStringLiteral("short.jpg"));
-    QFile out(path);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(in.readAll().mid(1));
-    out.close();
-    const LimitedRun run = RunLimited(
-        [&] {
-            QImageReader::setAllocationLimit(1024);
-            const ZelvoHandle image = ZelvoGlobal_CreateImageFromFile(U(path), 0);
-            return image ? 1 : 0;
-        },
-        5, 8192);
-    QVERIFY2(run.exited, "killed by the CPU or memory limit");
-    QCOMPARE(run.exitCode, 0);
-    QVERIFY2(run.cpuSeconds < 1, qPrintable(QString::number(run.cpuSeconds)));
 }
 
 QTEST_MAIN(TestZelvoImages)
