@@ -1,7 +1,7 @@
 #include "CenterOnScreen.h"
+#include "CorpusRefusal.h"
 #include "ImageLoaders.h"
 #include "RasterCodecs.h"
-#include "ResourceLimit.h"
 #include "TestUtil.h"
 
 #include <QBuffer>
@@ -13,39 +13,6 @@
 #include <QWidget>
 #include <QtEndian>
 #include <QtTest>
-
-#include <functional>
-
-namespace {
-
-// Writes a file of the fuzz corpus under the name its first byte picked, without that byte, and
-// reads it with read in a child held to 5 CPU seconds and 4 GB: it must be refused at once and
-// small.
-void checkRefusedQuickly(const QTemporaryDir& dir, const QString& file, const QString& name,
-    const std::function<bool(const QString&)>& refuses)
-{
-    QFile in(qEnvironmentVariable("ZELVO_SOURCE_DIR") + "/tests/fuzz/corpus/fuzz_imageloaders/"
-        + file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        QTest::qFail(qPrintable("no corpus file " + file), __FILE__, __LINE__);
-        return;
-    }
-    const QString path = dir.filePath(name);
-    if (!WriteFile(path, in.readAll().mid(1))) {
-        QTest::qFail("cannot write the file", __FILE__, __LINE__);
-        return;
-    }
-    const LimitedRun run = RunLimited([&] { return refuses(path) ? 0 : 1; }, 5, 4096);
-    QTest::qVerify(run.exited, "run.exited", "killed by the CPU or memory limit", __FILE__,
-        __LINE__)
-        && QTest::qCompare(run.exitCode, 0, "run.exitCode", "0", __FILE__, __LINE__)
-        && QTest::qVerify(run.cpuSeconds < 1, "run.cpuSeconds < 1",
-            qPrintable(QString::number(run.cpuSeconds)), __FILE__, __LINE__)
-        && QTest::qVerify(run.maxResidentMb < 300, "run.maxResidentMb < 300",
-            qPrintable(QString::number(run.maxResidentMb)), __FILE__, __LINE__);
-}
-
-} // namespace
 
 class TestImageLoaders : public QObject {
     Q_OBJECT
@@ -167,10 +134,13 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, name);
         QTemporaryDir dir;
-        checkRefusedQuickly(dir, file, name, [](const QString& path) {
-            QImageReader reader(path);
-            return ReadPictureUpright(reader).isNull();
-        });
+        CheckCorpusFileRefusedQuickly(
+            "fuzz_imageloaders", file, dir.filePath(name),
+            [](const QString& path) {
+                QImageReader reader(path);
+                return ReadPictureUpright(reader).isNull();
+            },
+            4096, 300);
         if (QTest::currentTestFailed())
             return;
 
@@ -207,13 +177,16 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, name);
         QTemporaryDir dir;
-        checkRefusedQuickly(dir, file, name, [](const QString& path) {
-            QImageReader::setAllocationLimit(1024); // as the programs do
-            QImageReader reader(path);
-            int w = 0, h = 0, depth = 0, size = 0;
-            return ReadPictureUpright(reader).isNull()
-                && LoadImageAsBmp(path, w, h, depth, size).isEmpty();
-        });
+        CheckCorpusFileRefusedQuickly(
+            "fuzz_imageloaders", file, dir.filePath(name),
+            [](const QString& path) {
+                QImageReader::setAllocationLimit(1024); // as the programs do
+                QImageReader reader(path);
+                int w = 0, h = 0, depth = 0, size = 0;
+                return ReadPictureUpright(reader).isNull()
+                    && LoadImageAsBmp(path, w, h, depth, size).isEmpty();
+            },
+            4096, 300);
         if (QTest::currentTestFailed())
             return;
 

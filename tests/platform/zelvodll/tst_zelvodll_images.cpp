@@ -1,7 +1,7 @@
 // Image, image list and rectangle operations of the device library, on generated pictures whose
 // pixel results are known.
 
-#include "ResourceLimit.h"
+#include "CorpusRefusal.h"
 #include "ZelvoDll.h"
 #include "ZelvoDllTesting.h"
 #include "ZelvoTestHelpers.h"
@@ -703,26 +703,14 @@ void TestZelvoImages::corpusJpegIsRefusedQuickly()
 {
     QFETCH(QString, file);
     QFETCH(QString, name);
-    const QString source
-        = qEnvironmentVariable("ZELVO_SOURCE_DIR") + "/tests/fuzz/corpus/fuzz_createimage/" + file;
-    QFile in(source);
-    QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(source));
-    const QString path = dir.filePath(name);
-    QFile out(path);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(in.readAll().mid(1)); // the target's first byte picks the extension
-    out.close();
-    const LimitedRun run = RunLimited(
-        [&] {
+    // Room for what the header claims: the limit must come from the reader.
+    CheckCorpusFileRefusedQuickly(
+        "fuzz_createimage", file, dir.filePath(name),
+        [](const QString& path) {
             QImageReader::setAllocationLimit(1024);
-            const ZelvoHandle image = ZelvoGlobal_CreateImageFromFile(U(path), 0);
-            return image ? 1 : 0;
+            return !ZelvoGlobal_CreateImageFromFile(U(path), 0);
         },
-        5, 8192); // room for what the header claims: the limit must come from the reader
-    QVERIFY2(run.exited, "killed by the CPU or memory limit");
-    QCOMPARE(run.exitCode, 0);
-    QVERIFY2(run.cpuSeconds < 1, qPrintable(QString::number(run.cpuSeconds)));
-    QVERIFY2(run.maxResidentMb < 400, qPrintable(QString::number(run.maxResidentMb)));
+        8192, 400);
 }
 
 QTEST_MAIN(TestZelvoImages)
