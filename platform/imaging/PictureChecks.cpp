@@ -78,7 +78,14 @@ namespace {
     // Enough for the segments before a JPEG frame header in camera and phone files.
     constexpr qint64 JpegHeadBytes = 256 * 1024;
 
+    // A BMP's file header and the fields of its info header up to the compression.
+    constexpr qint64 BmpHeadBytes = 54;
+
     int getLe16(const uchar* p) { return p[0] | (p[1] << 8); }
+    quint32 getLe32(const uchar* p)
+    {
+        return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+    }
 
     // The most pixels that bytes of LZW data can give: each code takes at least two bits and
     // stands for at most 4096 pixels.
@@ -121,7 +128,7 @@ bool WorthDecoding(QImageReader& reader)
     if (format == "gif")
         return GifDataFits(head(device, GifHeadBytes), device->size());
     if (format == "bmp")
-        return BmpDataFits(head(device, 54), device->size());
+        return BmpDataFits(head(device, BmpHeadBytes), device->size());
     return true;
 }
 
@@ -130,11 +137,7 @@ bool BmpDataFits(const QByteArray& head, qint64 fileSize)
     const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
     if (head.size() < 26 || !head.startsWith("BM"))
         return true;
-    const auto le32 = [&](int at) {
-        return quint32(bytes[at]) | quint32(bytes[at + 1]) << 8 | quint32(bytes[at + 2]) << 16
-            | quint32(bytes[at + 3]) << 24;
-    };
-    const quint32 headerSize = le32(14);
+    const quint32 headerSize = getLe32(bytes + 14);
     qint64 width = 0, height = 0;
     int bitsPerPixel = 0;
     quint32 compression = 0;
@@ -143,10 +146,10 @@ bool BmpDataFits(const QByteArray& head, qint64 fileSize)
         height = getLe16(bytes + 20);
         bitsPerPixel = getLe16(bytes + 24);
     } else if (headerSize >= 40 && head.size() >= 34) {
-        width = qint32(le32(18));
-        height = qint32(le32(22));
+        width = qint32(getLe32(bytes + 18));
+        height = qint32(getLe32(bytes + 22));
         bitsPerPixel = getLe16(bytes + 28);
-        compression = le32(30);
+        compression = getLe32(bytes + 30);
     } else {
         return true;
     }

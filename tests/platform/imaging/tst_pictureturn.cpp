@@ -8,8 +8,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// Quarter turns of picture files: the format, alpha and TIFF pages are kept; failures leave the
-// file as it was.
 // Page i of a TIFF file, as Qt's reader gives it.
 static QImage tiffPage(const QString& path, int i)
 {
@@ -18,6 +16,8 @@ static QImage tiffPage(const QString& path, int i)
     return reader.read();
 }
 
+// Quarter turns of picture files: the format, alpha and TIFF pages are kept; failures leave the
+// file as it was.
 class TestPictureTurn : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
