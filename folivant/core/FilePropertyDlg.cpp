@@ -1,5 +1,6 @@
 #include "FilePropertyDlg.h"
 
+#include "FolderNameDlg.h"
 #include "Language.h"
 #include "NameValidator.h"
 #include "Prompts.h"
@@ -88,6 +89,7 @@ void FilePropertyDlg::showEvent(QShowEvent* event)
 {
     QuestionTypeGroup->setChecked(false);
     QDialog::showEvent(event);
+    FocusNameWhenShown(NameEdit);
 }
 
 void FilePropertyDlg::OKSlot()

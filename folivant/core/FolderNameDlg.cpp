@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 FolderNameDlg::FolderNameDlg(const QString& title, QWidget* parent)
     : QDialog(parent)
@@ -40,3 +41,17 @@ void FolderNameDlg::OKSlot()
 }
 
 void FolderNameDlg::CancelSlot() { done(0); }
+
+void FolderNameDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FocusNameWhenShown(NameEdit);
+}
+
+void FocusNameWhenShown(QLineEdit* name)
+{
+    QTimer::singleShot(0, name, [name] {
+        name->setFocus(Qt::OtherFocusReason);
+        name->selectAll();
+    });
+}

@@ -23,4 +23,13 @@ public:
 public slots:
     void OKSlot();
     void CancelSlot();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
+
+// The name dialogs are kept and shown again: each would give the focus back to the button that
+// closed it last, and the name typed next would go nowhere. Called as the dialog shows, this gives
+// the name field the focus once the showing has settled, its text selected to be typed over or
+// edited.
+void FocusNameWhenShown(QLineEdit* name);

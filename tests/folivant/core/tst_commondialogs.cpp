@@ -1,10 +1,12 @@
 #include "AskInfoDlg.h"
 #include "AskInfoDlg2.h"
+#include "FilePropertyDlg.h"
 #include "FolderNameDlg.h"
 #include "InfoDlg.h"
 #include "Language.h"
 #include "ScriptedPrompts.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -14,6 +16,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 // Runs the dialog's own event loop and acts inside it, as the user would.
 static int runWith(QDialog& dialog, const std::function<void()>& act)
@@ -26,6 +29,50 @@ class TestCommonDialogs : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY(LoadLanguage("1")); }
+
+    // The name dialogs are kept: shown again after OK was clicked, each takes the next name typed,
+    // over the one it shows, and not its button.
+    void nameDialogShownAgainTakesTheNameTyped_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder name") << "folder";
+        QTest::newRow("file name") << "file";
+    }
+    void nameDialogShownAgainTakesTheNameTyped()
+    {
+        QFETCH(QString, kind);
+        std::unique_ptr<QDialog> dialog;
+        QLineEdit* name = nullptr;
+        QPushButton* ok = nullptr;
+        if (kind == "folder") {
+            auto* folder = new FolderNameDlg(QStringLiteral("Name"));
+            dialog.reset(folder);
+            name = folder->NameEdit;
+            ok = folder->OKButton;
+        } else {
+            auto* file = new FilePropertyDlg;
+            dialog.reset(file);
+            name = file->NameEdit;
+            ok = file->OkButton;
+        }
+        name->setText(QStringLiteral("seite"));
+        for (int shown = 0; shown < 2; ++shown) {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+            dialog->activateWindow();
+            QTRY_COMPARE(QApplication::focusWidget(), name);
+            QTRY_COMPARE(name->selectedText(), name->text());
+            QTest::mouseClick(ok, Qt::LeftButton);
+            QVERIFY(!dialog->isVisible());
+        }
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        dialog->activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), name);
+        QTRY_VERIFY(name->hasSelectedText());
+        QTest::keyClicks(name, QStringLiteral("zelle"));
+        QCOMPARE(name->text(), QStringLiteral("zelle"));
+    }
 
     void askInfoDlg_data()
     {
