@@ -1,6 +1,7 @@
 #include "LazyIcon.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QIconEngine>
 #include <QPainter>
 
@@ -51,7 +52,8 @@ private:
     QIcon& icon()
     {
         if (!loaded) {
-            read = QIcon(file);
+            read = file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? QIcon(ReadPng(file))
+                                                                             : QIcon(file);
             loaded = true;
         }
         return read;
@@ -65,3 +67,13 @@ private:
 } // namespace
 
 QIcon LazyIcon(const QString& file) { return QIcon(new LazyIconEngine(file)); }
+
+QPixmap ReadPng(const QString& file)
+{
+    QFile device(file);
+    if (!device.open(QIODevice::ReadOnly))
+        return QPixmap();
+    QImageReader reader(&device, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}

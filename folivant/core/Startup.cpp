@@ -130,6 +130,16 @@ JoinedThread StartWarmingUp(std::thread fontConfiguration)
     return thread;
 }
 
+// Reading the first picture by name loads every image plugin (each is asked whether it reads
+// the format), about as long as the window takes to build: done here on a thread of its own
+// while the window is being built, the first picture the window reads finds them loaded.
+JoinedThread StartLoadingImagePlugins()
+{
+    JoinedThread thread(QThread::create([] { QImageReader::supportedImageFormats(); }));
+    thread->start();
+    return thread;
+}
+
 } // namespace
 
 bool ReportMissingWritableFolder(QWidget* parent)
@@ -180,6 +190,7 @@ int RunFolivant(
     QApplication app(argc, argv);
     QuitOnTerminationSignals();
     const JoinedThread warmUp = StartWarmingUp(std::move(fontConfiguration));
+    const JoinedThread imagePlugins = StartLoadingImagePlugins();
     // Long composed pictures and large scans exceed Qt's default 128 MB.
     QImageReader::setAllocationLimit(1024);
     ApplyCommandLine(args);

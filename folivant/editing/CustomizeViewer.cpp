@@ -1,11 +1,11 @@
 #include "CustomizeViewer.h"
 
 #include "AnnotationLayerWidget.h"
+#include "LazyIcon.h"
 #include "PixWidget.h"
 #include "ProgramState.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QMouseEvent>
@@ -28,11 +28,8 @@ CustomizeViewer::CustomizeViewer(QWidget* parent)
     scale = 2.0f;
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
-    // The tile is a PNG whatever its name says. Read by name, its suffix would load the JPEG
-    // plugin and then every other one to find that out, before the first paint.
-    QFile tile(QStringLiteral(":/Folivant/picture/operback.jpg"));
-    if (tile.open(QIODevice::ReadOnly))
-        background = QPixmap::fromImage(QImage::fromData(tile.readAll(), "PNG"));
+    // The tile is a PNG whatever its name says.
+    background = ReadPng(QStringLiteral(":/Folivant/picture/operback.jpg"));
     if (!background.isNull())
         setBackgroundBrush(QBrush(background));
 }

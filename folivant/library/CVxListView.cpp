@@ -5,6 +5,7 @@
 #include "FolderNameDlg.h"
 #include "Folivant.h"
 #include "Language.h"
+#include "LazyIcon.h"
 #include "PicDataItem.h"
 #include "PictureListing.h"
 #include "ProgramState.h"
@@ -67,8 +68,8 @@ CVxListView::CVxListView(QWidget* parent)
     SetViewMode(ListViewMode::Text);
     setFocusPolicy(Qt::ClickFocus);
 
-    SelectedCell = QPixmap(QStringLiteral(":/Folivant/picture/selectcell_bg.png"));
-    UnselectedCell = QPixmap(QStringLiteral(":/Folivant/picture/unselectcell_bg.png"));
+    SelectedCell = ReadPng(QStringLiteral(":/Folivant/picture/selectcell_bg.png"));
+    UnselectedCell = ReadPng(QStringLiteral(":/Folivant/picture/unselectcell_bg.png"));
     setAutoFillBackground(true);
     setPalette(QPalette(QColor(210, 210, 210)));
 }

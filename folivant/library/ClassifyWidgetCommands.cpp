@@ -9,6 +9,7 @@
 #include "FolderNameDlg.h"
 #include "Folivant.h"
 #include "Language.h"
+#include "LazyIcon.h"
 #include "NameValidator.h"
 #include "PicDataItem.h"
 #include "PixListViewer.h"
@@ -38,7 +39,7 @@ QString plain(const QString& path) { return QDir::cleanPath(path); }
 
 void ClassifyWidget::createCommands()
 {
-    FolderIcon = QIcon(QStringLiteral(":/Folivant/picture/folder.png"));
+    FolderIcon = QIcon(ReadPng(QStringLiteral(":/Folivant/picture/folder.png")));
     ItemMenu = new QMenu(this);
     AreaMenu = new QMenu(this);
     const auto make

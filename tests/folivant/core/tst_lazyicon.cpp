@@ -1,5 +1,6 @@
 #include "LazyIcon.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -8,6 +9,28 @@
 class TestLazyIcon : public QObject {
     Q_OBJECT
 private slots:
+    // First, while no picture has been read by name: the program's own pictures, drawn before the
+    // first paint, must not load every image plugin to be read, and read as Qt reads them.
+    void ownPicturesReadWithoutImagePlugins()
+    {
+        const QStringList files = { QStringLiteral(":/Folivant/picture/operback.jpg"),
+            QStringLiteral(":/Folivant/picture/folder.png") };
+        QList<QImage> read;
+        for (const QString& file : files)
+            read << ReadPng(file).toImage();
+        QImage drawn(24, 24, QImage::Format_ARGB32_Premultiplied);
+        QPainter(&drawn).drawPixmap(
+            0, 0, LazyIcon(QStringLiteral(":/Folivant/picture/cut.png")).pixmap(24, 24));
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY2(!maps.readAll().contains("/imageformats/"), "an image plugin was loaded");
+        for (int i = 0; i < files.size(); ++i) {
+            QVERIFY(!read.at(i).isNull());
+            QCOMPARE(read.at(i).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                QImage(files.at(i)).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        }
+    }
+
     // Drawn, measured and listed as the icon read at once from the same file.
     void sameAsTheIconReadAtOnce_data()
     {
