@@ -30,8 +30,12 @@ CustomizeViewer::CustomizeViewer(QWidget* parent)
     viewport()->setMouseTracking(true);
     // The tile is a PNG whatever its name says.
     background = ReadPng(QStringLiteral(":/Folivant/picture/operback.jpg"));
-    if (!background.isNull())
+    if (!background.isNull()) {
         setBackgroundBrush(QBrush(background));
+        // The tile covers all the view shows: the plain fill beneath it, a whole screen of
+        // pixels on every paint, is left out.
+        viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 }
 
 CustomizeViewer::~CustomizeViewer() = default;

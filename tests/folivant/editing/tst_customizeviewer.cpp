@@ -194,6 +194,31 @@ private slots:
         QVERIFY(MoveModeOn); // the tool never changes the mode
     }
 
+    // The view paints no plain fill under its tile: the tile must cover every pixel the picture
+    // leaves free, zoomed out and turned.
+    void tileCoversTheFreeArea()
+    {
+        view->ZoomOut();
+        view->ZoomOut();
+        view->RotateRight();
+        const QImage shown = view->viewport()->grab().toImage();
+        const QRect free(0, 0, 12, 12);
+        const QColor light(0xd0, 0xd3, 0xcd), dark(0xc6, 0xc9, 0xc3);
+        for (const QPoint corner : { QPoint(0, 0), QPoint(shown.width() - free.width(), 0),
+                 QPoint(0, shown.height() - free.height()),
+                 QPoint(shown.width() - free.width(), shown.height() - free.height()) }) {
+            QVERIFY(!view->PictureItem()->sceneBoundingRect().intersects(
+                view->mapToScene(free.translated(corner)).boundingRect()));
+            for (int y = 0; y < free.height(); ++y)
+                for (int x = 0; x < free.width(); ++x) {
+                    const QColor c = shown.pixelColor(corner + QPoint(x, y));
+                    QVERIFY2(c.alpha() == 255 && c.red() >= dark.red() && c.red() <= light.red()
+                            && c.green() >= dark.green() && c.green() <= light.green(),
+                        qPrintable(c.name(QColor::HexArgb)));
+                }
+        }
+    }
+
     void emptyPathHidesTheItem()
     {
         QVERIFY(view->PictureItem()->isVisible());
