@@ -46,10 +46,12 @@ bool holds(const QLayout* layout, const QWidget* widget)
 }
 
 // A widget a layout places whose height may grow: more lines make the layout give it more room.
+// A layout does not ask a widget whose height policy ignores its size for its size.
 bool canGrowTaller(const QWidget* widget)
 {
     const QWidget* parent = widget->parentWidget();
     return parent && widget->maximumHeight() > widget->height() + 40
+        && widget->sizePolicy().verticalPolicy() != QSizePolicy::Ignored
         && holds(parent->layout(), widget);
 }
 

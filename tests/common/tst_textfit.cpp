@@ -3,8 +3,11 @@
 #include "TextFit.h"
 
 #include <QFontInfo>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 namespace {
@@ -71,6 +74,35 @@ private slots:
             QCOMPARE(label->wordWrap(), wrapped);
         if (wrapped)
             QVERIFY(QFontInfo(w->font()).pointSizeF() > 7.5);
+    }
+
+    // A button that a layout gives a height whatever its text needs (its height policy ignores
+    // its size) gets no more lines than that height holds, also after the height shrank.
+    void linesFitAHeightTheLayoutSets()
+    {
+        QWidget window;
+        window.resize(300, 200);
+        auto* group = new QGroupBox(&window);
+        group->setGeometry(10, 10, 150, 100);
+        auto* grid = new QGridLayout(group);
+        grid->setContentsMargins(4, 0, 4, 1);
+        grid->setSpacing(0);
+        auto* left = new QRadioButton(QStringLiteral("Mastered"), group);
+        auto* right = new QRadioButton(QStringLiteral("Not mastered"), group);
+        for (QRadioButton* b : { left, right }) {
+            b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+            grid->addWidget(b, 0, b == left ? 0 : 1);
+        }
+        window.show();
+        KeepTextWhole(right);
+        for (const int height : { 100, 20 }) {
+            group->resize(150, height);
+            QCoreApplication::processEvents();
+            const int lines = right->text().count(QLatin1Char('\n')) + 1;
+            QVERIFY2(QFontMetrics(right->font()).height() * lines <= right->height() + 2,
+                qPrintable(QStringLiteral("%1 in %2 px").arg(right->text()).arg(right->height())));
+            QVERIFY(QFontInfo(right->font()).pixelSize() >= smallestReadablePixels(right));
+        }
     }
 };
 

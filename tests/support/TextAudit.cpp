@@ -451,6 +451,9 @@ void TextAudit::checkFont(QWidget* w, const QFont& font, const QString& text, co
                 fail(what, QStringLiteral("elided without its whole text as tool tip"));
         } else {
             how.append(QStringLiteral("on more lines"));
+            const int lines = text.count(QLatin1Char('\n')) + 1;
+            if (QFontMetrics(font).height() * lines > w->height() + 2)
+                fail(what, QStringLiteral("%1 lines, more than its height holds").arg(lines));
         }
     } else if (auto* label = qobject_cast<QLabel*>(w); label && label->wordWrap()) {
         const int lines = label->height() / qMax(1, QFontMetrics(font).lineSpacing());

@@ -725,7 +725,7 @@
     </message>
     <message>
         <source>未攻克</source>
-        <translation>Not mastered</translation>
+        <translation>To learn</translation>
     </message>
     <message>
         <source>特别关注</source>

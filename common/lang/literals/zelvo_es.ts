@@ -725,11 +725,11 @@
     </message>
     <message>
         <source>未攻克</source>
-        <translation>No dominada</translation>
+        <translation>A repasar</translation>
     </message>
     <message>
         <source>特别关注</source>
-        <translation>Atención especial</translation>
+        <translation>Vigilar</translation>
     </message>
 </context>
 <context>

@@ -725,7 +725,7 @@
     </message>
     <message>
         <source>未攻克</source>
-        <translation>Non maîtrisée</translation>
+        <translation>À revoir</translation>
     </message>
     <message>
         <source>特别关注</source>

@@ -725,7 +725,7 @@
     </message>
     <message>
         <source>未攻克</source>
-        <translation>Nie umiem</translation>
+        <translation>Do nauki</translation>
     </message>
     <message>
         <source>特别关注</source>

@@ -725,11 +725,11 @@
     </message>
     <message>
         <source>未攻克</source>
-        <translation>Não dominada</translation>
+        <translation>A rever</translation>
     </message>
     <message>
         <source>特别关注</source>
-        <translation>Atenção especial</translation>
+        <translation>A seguir</translation>
     </message>
 </context>
 <context>

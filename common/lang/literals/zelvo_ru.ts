@@ -729,7 +729,7 @@
     </message>
     <message>
         <source>特别关注</source>
-        <translation>Особое внимание</translation>
+        <translation>Важное</translation>
     </message>
 </context>
 <context>
