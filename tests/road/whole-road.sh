@@ -105,6 +105,12 @@ EOF
 openbox --config-file "$scratch/openbox.xml" >"$scratch/openbox.log" 2>&1 &
 openbox=$!
 pids+=("$openbox")
+# A desktop's window manager runs before its programs start. A window mapped while openbox is
+# still starting can be left unmapped for good, so the program starts once openbox has taken the
+# screen (it names its check window on the root).
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+for _ in $(seq 1 100); do wm_ready && break; sleep 0.1; done
+wm_ready || { echo "whole-road: openbox did not take the screen"; exit 2; }
 
 step=0
 shot() { step=$((step + 1)); import -window root "$shots/$(printf %02d "$step")-$1.png"; }
