@@ -1,8 +1,8 @@
 #include "LazyIcon.h"
 
 #include <QFile>
-#include <QImageReader>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 
 namespace {

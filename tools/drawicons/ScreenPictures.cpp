@@ -324,12 +324,14 @@ std::vector<std::pair<QString, QImage>> startScreenPictures()
 std::vector<std::pair<QString, QImage>> partPictures()
 {
     return {
+        // The list writes its file names on these tiles in near-white (240, 240, 240): they are
+        // dark enough for it to read (contrast over 4.5 to 1).
         { "selectcell_bg.png",
-            cell(111, 86, QColor(0x9c, 0xc0, 0xe8), QColor(0x4f, 0x84, 0xc4),
+            cell(111, 86, QColor(0x3a, 0x6e, 0xb0), QColor(0x22, 0x4a, 0x86),
                 QColor(0xe4, 0xef, 0xfb)) },
         { "unselectcell_bg.png",
-            cell(117, 86, QColor(0xd6, 0xef, 0xc2), QColor(0xa6, 0xd6, 0x82),
-                QColor(0x8c, 0xc0, 0x66)) },
+            cell(117, 86, QColor(0x44, 0x75, 0x2a), QColor(0x2f, 0x58, 0x1b),
+                QColor(0x2a, 0x4d, 0x18)) },
         { "TicksYellow.png", handle(Pal::Butter1, Pal::Butter2, Pal::Butter3) },
         { "TicksOrange.png", handle(Pal::Orange1, Pal::Orange2, Pal::Orange3) },
         { "TicksGreen.png", handle(Pal::Cham1, Pal::Cham2, Pal::Cham3) },

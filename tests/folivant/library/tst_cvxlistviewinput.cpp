@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
+
 // The list as a widget: layout, painting, scrolling, mouse, rubber band, keys, context menu.
 
 namespace {
@@ -70,6 +72,7 @@ private slots:
     void keysScrollToTheSelection();
     void wheelScrolls();
     void paintsOnlyTheRowsInView();
+    void namesReadOnTheirCells();
     void contextMenu();
 
 private:
@@ -391,6 +394,43 @@ void TestCVxListViewInput::contextMenu()
     QVERIFY(!list.ExportPagesAction->isEnabled()); // no b.tif
     QVERIFY(!list.SetPropertyAction->isEnabled()); // two selected
     QCOMPARE(Selection(list), (QList<int> { 0, 1 }));
+}
+
+// Relative luminance of a colour, as the contrast of text against its background is measured.
+static double Luminance(const QColor& c)
+{
+    auto lin
+        = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+// The file names are written in near-white: the cells under them, selected or not, are dark
+// enough for them to read (contrast at least 4.5 to 1 at every pixel of the name's place).
+void TestCVxListViewInput::namesReadOnTheirCells()
+{
+    CVxListView list;
+    list.resize(300, 100);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.AppendEntry(PixListItem()); // no name: only the cell is painted
+    list.AppendEntry(PixListItem());
+    Select(list, { 1 });
+    const QImage shown = list.grab().toImage();
+    const double text = Luminance(QColor(240, 240, 240));
+    for (int i = 0; i < 2; ++i) {
+        const QRect place = list.ItemRect(i).adjusted(2, 2, -2, -2);
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x) {
+                const double contrast = (text + 0.05) / (Luminance(shown.pixelColor(x, y)) + 0.05);
+                QVERIFY2(contrast >= 4.5,
+                    qPrintable(QStringLiteral("entry %1 at %2,%3: %4 to 1 on %5")
+                                   .arg(i)
+                                   .arg(x)
+                                   .arg(y)
+                                   .arg(contrast, 0, 'f', 2)
+                                   .arg(shown.pixelColor(x, y).name())));
+            }
+    }
 }
 
 QTEST_MAIN(TestCVxListViewInput)
