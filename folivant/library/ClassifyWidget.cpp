@@ -33,6 +33,10 @@ ClassifyWidget::ClassifyWidget(QWidget* parent)
         "QTreeView::branch:!has-children:!has-siblings:adjoins-item {border-image: url(:/Folivant/picture/end.png) 0;}"
         "QTreeView::branch:has-children:!has-siblings:closed,QTreeView::branch:closed:has-children:has-siblings {border-image: none;image: url(:/Folivant/picture/closed.png);}"
         "QTreeView::branch:open:has-children:!has-siblings,QTreeView::branch:open:has-children:has-siblings  {border-image: none;image: url(:/Folivant/picture/open.png);}"));
+    // On the selected row's light red, white names hardly read: they keep the text colour.
+    QPalette names = palette();
+    names.setColor(QPalette::HighlightedText, names.color(QPalette::Text));
+    setPalette(names);
     setAutoScroll(true);
     setIconSize(QSize(20, 20));
     setSelectionBehavior(QAbstractItemView::SelectRows);

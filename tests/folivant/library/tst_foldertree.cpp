@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cmath>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,6 +68,36 @@ private slots:
         QCOMPARE(childNames(tree.RootItem), QStringList({ "C", "a", "b" }));
         QCOMPARE(spy.count(), 3);
         QVERIFY(tree.FindItem("b/b1"));
+    }
+
+    // The selected folder's name reads on the selection's light red (contrast at least 4.5 to 1
+    // between its darkest or lightest pixel and the row).
+    void selectedNameReads()
+    {
+        ClassifyWidget tree;
+        tree.resize(200, 120);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        tree.GetBasicFolderSlot(root.path());
+        QVERIFY(tree.RootItem->isSelected());
+        const QImage shown = tree.viewport()->grab().toImage();
+        const QRect row = tree.visualItemRect(tree.RootItem);
+        auto luminance = [](const QColor& c) {
+            auto lin = [](double v) {
+                return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+        };
+        const double background = luminance(
+            shown.pixelColor(qMin(row.right(), shown.width() - 1) - 2, row.center().y()));
+        double best = 1;
+        // The name, right of the folder icon.
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.left() + tree.iconSize().width() + 8; x < row.right() - 4; ++x) {
+                const double l = luminance(shown.pixelColor(x, y));
+                best = qMax(best, (qMax(l, background) + 0.05) / (qMin(l, background) + 0.05));
+            }
+        QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
     }
 
     void missingOrEmptyWorkRootShowsTheRootAlone_data()
