@@ -130,9 +130,9 @@ JoinedThread StartWarmingUp(std::thread fontConfiguration)
     return thread;
 }
 
-// Reading the first picture by name loads every image plugin (each is asked whether it reads
-// the format), about as long as the window takes to build: done here on a thread of its own
-// while the window is being built, the first picture the window reads finds them loaded.
+// Qt reads some of its own pictures by name (the tool bars' extension button, the group box's
+// frame), and the first picture read by name loads every image plugin to ask whether it reads the
+// format. Loaded here on a thread of its own while the window is built, they are there by then.
 JoinedThread StartLoadingImagePlugins()
 {
     JoinedThread thread(QThread::create([] { QImageReader::supportedImageFormats(); }));

@@ -1,4 +1,5 @@
 #include "CVxListView.h"
+#include "Contrast.h"
 #include "ListTestUtil.h"
 #include "ProgramState.h"
 
@@ -9,8 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-#include <cmath>
 
 // The list as a widget: layout, painting, scrolling, mouse, rubber band, keys, context menu.
 
@@ -396,14 +395,6 @@ void TestCVxListViewInput::contextMenu()
     QCOMPARE(Selection(list), (QList<int> { 0, 1 }));
 }
 
-// Relative luminance of a colour, as the contrast of text against its background is measured.
-static double Luminance(const QColor& c)
-{
-    auto lin
-        = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
-}
-
 // The file names are written in near-white: the cells under them, selected or not, are dark
 // enough for them to read (contrast at least 4.5 to 1 at every pixel of the name's place).
 void TestCVxListViewInput::namesReadOnTheirCells()
@@ -416,12 +407,12 @@ void TestCVxListViewInput::namesReadOnTheirCells()
     list.AppendEntry(PixListItem());
     Select(list, { 1 });
     const QImage shown = list.grab().toImage();
-    const double text = Luminance(QColor(240, 240, 240));
     for (int i = 0; i < 2; ++i) {
         const QRect place = list.ItemRect(i).adjusted(2, 2, -2, -2);
         for (int y = place.top(); y <= place.bottom(); ++y)
             for (int x = place.left(); x <= place.right(); ++x) {
-                const double contrast = (text + 0.05) / (Luminance(shown.pixelColor(x, y)) + 0.05);
+                const double contrast
+                    = ContrastRatio(QColor(240, 240, 240), shown.pixelColor(x, y));
                 QVERIFY2(contrast >= 4.5,
                     qPrintable(QStringLiteral("entry %1 at %2,%3: %4 to 1 on %5")
                                    .arg(i)

@@ -1,6 +1,7 @@
-#include "ClassifyView.h"
 #include "ClassifyToolWidget.h"
+#include "ClassifyView.h"
 #include "ClassifyWidget.h"
+#include "Contrast.h"
 #include "Folivant.h"
 #include "Language.h"
 #include "MainWindowScope.h"
@@ -15,7 +16,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <cmath>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,21 +82,13 @@ private slots:
         QVERIFY(tree.RootItem->isSelected());
         const QImage shown = tree.viewport()->grab().toImage();
         const QRect row = tree.visualItemRect(tree.RootItem);
-        auto luminance = [](const QColor& c) {
-            auto lin = [](double v) {
-                return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-            };
-            return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
-        };
-        const double background = luminance(
-            shown.pixelColor(qMin(row.right(), shown.width() - 1) - 2, row.center().y()));
+        const QColor background
+            = shown.pixelColor(qMin(row.right(), shown.width() - 1) - 2, row.center().y());
         double best = 1;
         // The name, right of the folder icon.
         for (int y = row.top(); y <= row.bottom(); ++y)
-            for (int x = row.left() + tree.iconSize().width() + 8; x < row.right() - 4; ++x) {
-                const double l = luminance(shown.pixelColor(x, y));
-                best = qMax(best, (qMax(l, background) + 0.05) / (qMin(l, background) + 0.05));
-            }
+            for (int x = row.left() + tree.iconSize().width() + 8; x < row.right() - 4; ++x)
+                best = qMax(best, ContrastRatio(shown.pixelColor(x, y), background));
         QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
     }
 
