@@ -106,6 +106,7 @@ public:
     void SetCellWidth(const short& w);
     void SetCellHeight(const short& h);
     QScrollBar* ScrollBar() const { return VScrollBar; }
+    static constexpr int kScrollBarWidth = 17;
 
     // Drag out: the URLs of the selected entries, in list order, as local-file URLs. Building
     // it remembers those paths as the list's last drag, which DeleteMovedFilesEvent consults.
@@ -180,6 +181,12 @@ private:
     void SelectOnly(int i);
     void SelectRange(int from, int to);
     int VisibleHeight() const;
+    // Right to left: the grid's rectangles and points as shown, and what shows of a caption.
+    bool Mirrored() const;
+    QRect VisualRect(const QRect& r) const;
+    QPoint LogicalPoint(const QPoint& widgetPoint) const;
+    QRect NameRoom(const QRect& caption) const;
+    bool NameShownWhole(int i) const;
     void UpdateScrollBar(int visibleHeight);
     void AutoScroll(const QPoint& widgetPoint);
     void PrepareContextMenu();

@@ -1,6 +1,7 @@
 #include "CVxListView.h"
 
 #include "CustomEvents.h"
+#include "NameText.h"
 #include "PicDataItem.h"
 #include "ProgramState.h"
 #include "Prompts.h"
@@ -52,7 +53,8 @@ int CVxListView::ContentHeight() const { return ContentHeightFor(Rows, Metrics);
 
 int CVxListView::HitTest(const QPoint& widgetPoint) const
 {
-    return HitTestGrid(widgetPoint + QPoint(0, Offset), Items.size(), Columns, Metrics);
+    return HitTestGrid(
+        LogicalPoint(widgetPoint) + QPoint(0, Offset), Items.size(), Columns, Metrics);
 }
 
 void CVxListView::SetCellWidth(const short& w)
@@ -93,7 +95,8 @@ void CVxListView::UpdateScrollBar(int visibleHeight)
 {
     const int content = ContentHeight();
     if (content > visibleHeight) {
-        VScrollBar->setGeometry(width() - 17, 0, 17, height());
+        VScrollBar->setGeometry(
+            Mirrored() ? 0 : width() - kScrollBarWidth, 0, kScrollBarWidth, height());
         VScrollBar->setPageStep(visibleHeight);
         VScrollBar->setRange(0, content - visibleHeight);
         VScrollBar->show();
@@ -164,7 +167,7 @@ void CVxListView::paintEvent(QPaintEvent*)
     if (Pressed && Moved && !PressOnEntry && !RubberBand.isNull()) {
         painter.setPen(Qt::DashLine);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(RubberBand);
+        painter.drawRect(VisualRect(RubberBand));
     }
 }
 
@@ -173,28 +176,67 @@ void CVxListView::PaintEntry(QPainter* painter, const QRect& item, const PixList
     if (Columns == 0)
         return;
     painter->save();
-    const QRect cell(item.x() - Metrics.Margin, item.y() - Metrics.Margin, Metrics.CellWidth,
-        Metrics.CellHeight);
+    const QRect cell = VisualRect(QRect(item.x() - Metrics.Margin, item.y() - Metrics.Margin,
+        Metrics.CellWidth, Metrics.CellHeight));
     if (entry.Selected && Mode == ListViewMode::Text)
-        painter->drawPixmap(item, SelectedCell, QRect(10, 10, 10, 10));
+        painter->drawPixmap(VisualRect(item), SelectedCell, QRect(10, 10, 10, 10));
     else
         painter->drawPixmap(cell, entry.Selected ? SelectedCell : UnselectedCell);
     painter->setPen(QColor(240, 240, 240));
     if (!entry.IconImage.isNull())
-        painter->drawImage(QRect(item.right() - 18, item.top() + 8, 16, 16), entry.IconImage);
+        painter->drawImage(
+            VisualRect(QRect(item.right() - 18, item.top() + 8, 16, 16)), entry.IconImage);
     painter->setFont(CaptionFont);
-    const QFontMetrics fm(CaptionFont);
     const int align
-        = (Mode == ListViewMode::Icon ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter)
-        | Qt::TextSingleLine;
-    const QRect caption = Metrics.CaptionRect.translated(item.topLeft());
-    const QRect second = Metrics.SecondCaptionRect.translated(item.topLeft());
-    painter->drawText(
-        caption, align, fm.elidedText(entry.FileName, Qt::ElideRight, caption.width()));
+        = Mode == ListViewMode::Icon ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+    NameText::Draw(
+        painter, NameRoom(Metrics.CaptionRect.translated(item.topLeft())), align, entry.FileName);
     if (!entry.SecondCaption.isEmpty())
-        painter->drawText(
-            second, align, fm.elidedText(entry.SecondCaption, Qt::ElideRight, second.width()));
+        NameText::Draw(painter, NameRoom(Metrics.SecondCaptionRect.translated(item.topLeft())),
+            align, entry.SecondCaption);
     painter->restore();
+}
+
+// --- Right to left ------------------------------------------------------------------------------
+
+bool CVxListView::Mirrored() const { return layoutDirection() == Qt::RightToLeft; }
+
+// The grid is laid out from the left; a right-to-left window shows it from the right.
+QRect CVxListView::VisualRect(const QRect& r) const
+{
+    if (!Mirrored())
+        return r;
+    return QRect(width() - r.x() - r.width(), r.y(), r.width(), r.height());
+}
+
+QPoint CVxListView::LogicalPoint(const QPoint& p) const
+{
+    return Mirrored() ? QPoint(width() - 1 - p.x(), p.y()) : p;
+}
+
+// What shows of a caption: inside the list and beside its scroll bar, a little in from an edge
+// that cuts it. A list narrower than its items still shows every name, elided where it must be.
+QRect CVxListView::NameRoom(const QRect& caption) const
+{
+    constexpr int gap = 2;
+    QRect strip(0, caption.y(), width(), caption.height());
+    if (!VScrollBar->isHidden())
+        strip = Mirrored() ? strip.adjusted(kScrollBarWidth, 0, 0, 0)
+                           : strip.adjusted(0, 0, -kScrollBarWidth, 0);
+    const QRect visual = VisualRect(caption);
+    QRect room = visual & strip;
+    if (room.left() > visual.left())
+        room.setLeft(room.left() + gap);
+    if (room.right() < visual.right())
+        room.setRight(room.right() - gap);
+    return room;
+}
+
+bool CVxListView::NameShownWhole(int i) const
+{
+    const QRect item = ItemRect(i);
+    return NameText::Whole(CaptionFont, Items[i].FileName,
+        NameRoom(Metrics.CaptionRect.translated(item.topLeft())).width());
 }
 
 // --- Mouse ------------------------------------------------------------------------------------
@@ -235,7 +277,7 @@ void CVxListView::mousePressEvent(QMouseEvent* e)
     } else if (valid && !Items[hit].Selected) {
         SelectOnly(hit);
     }
-    PressPoint = pos + QPoint(0, Offset);
+    PressPoint = LogicalPoint(pos) + QPoint(0, Offset);
 
     // Painted now: the menu and the dialogs its commands open run their own loops.
     update();
@@ -265,7 +307,7 @@ void CVxListView::mouseMoveEvent(QMouseEvent* e)
     Moved = true;
     const QPoint pos = e->position().toPoint();
     AutoScroll(pos);
-    const QPoint point = pos + QPoint(0, Offset);
+    const QPoint point = LogicalPoint(pos) + QPoint(0, Offset);
     if (e->buttons() & Qt::LeftButton) {
         if (PressOnEntry) {
             StartDrag();
@@ -325,7 +367,11 @@ void CVxListView::keyPressEvent(QKeyEvent* e)
     const int n = Items.size();
     const int c = ColumnCount();
     const bool shift = e->modifiers() & Qt::ShiftModifier;
-    switch (e->key()) {
+    // The entry after the first lies to its left in a right-to-left window.
+    int key = e->key();
+    if (Mirrored() && (key == Qt::Key_Left || key == Qt::Key_Right))
+        key = key == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left;
+    switch (key) {
     case Qt::Key_Shift:
         ShiftKeyDown = true;
         break;
@@ -410,6 +456,15 @@ void CVxListView::dragLeaveEvent(QDragLeaveEvent* e) { e->accept(); }
 
 bool CVxListView::event(QEvent* e)
 {
+    if (e->type() == QEvent::ToolTip) {
+        // A name elided to its place shows whole as the tool tip of its entry.
+        const int i = HitTest(static_cast<QHelpEvent*>(e)->pos());
+        const bool elided = i >= 0 && !NameShownWhole(i);
+        return NameText::ShowToolTip(e, this, elided ? Items[i].FileName : QString(),
+            elided ? VisualRect(ItemRect(i)).translated(0, -Offset) : QRect());
+    }
+    if (e->type() == QEvent::LayoutDirectionChange)
+        update();
     if (e->type() == CustomEvents::DeleteMovedFilesEvent) {
         // A bare 1009 carries no paths and so deletes nothing.
         const auto* moved = dynamic_cast<DeleteMovedFilesEvent*>(e);

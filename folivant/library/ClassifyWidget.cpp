@@ -1,5 +1,6 @@
 #include "ClassifyWidget.h"
 
+#include "FolderNameDelegate.h"
 #include "FolderNameDlg.h"
 #include "FolivantStyle.h"
 #include "Language.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QToolTip>
 
 // The name of the first folder below the work root found by the latest rebuild that found one.
 static QString FirstTopFolderName;
@@ -47,6 +49,7 @@ ClassifyWidget::ClassifyWidget(QWidget* parent)
     setDragEnabled(false);
     setExpandsOnDoubleClick(true);
     setItemsExpandable(true);
+    setItemDelegate(new FolderNameDelegate(this));
 
     createCommands();
 
@@ -165,13 +168,15 @@ void ClassifyWidget::announce()
     emit CurFolderChangedSignal(CurFolderPath);
 }
 
-// The branch arrow sits in the indentation just left of the item's own rectangle.
+// The branch arrow sits in the indentation just before the item's own rectangle: left of it, or
+// right of it in a right-to-left window.
 bool ClassifyWidget::isOnBranchArrow(QTreeWidgetItem* item, const QPoint& pos) const
 {
     if (!item || item->childCount() == 0)
         return false;
     const QRect r = visualItemRect(item);
-    return QRect(r.left() - indentation(), r.top(), indentation(), r.height()).contains(pos);
+    const int x = isRightToLeft() ? r.right() + 1 : r.left() - indentation();
+    return QRect(x, r.top(), indentation(), r.height()).contains(pos);
 }
 
 void ClassifyWidget::mousePressEvent(QMouseEvent* event)
@@ -210,6 +215,21 @@ void ClassifyWidget::mouseDoubleClickEvent(QMouseEvent*)
 {
     if (CurItem && CurItem->childCount() > 0)
         CurItem->setExpanded(!CurItem->isExpanded());
+}
+
+bool ClassifyWidget::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        // Narrower than the folder needs: its name is shown elided.
+        if (index.isValid() && sizeHintForIndex(index).width() > visualRect(index).width()) {
+            QToolTip::showText(
+                help->globalPos(), index.data().toString(), viewport(), visualRect(index));
+            return true;
+        }
+    }
+    return QTreeWidget::viewportEvent(event);
 }
 
 void ClassifyWidget::mouseReleaseEvent(QMouseEvent*) { }

@@ -85,6 +85,8 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // A folder whose name is elided shows it whole as its tool tip.
+    bool viewportEvent(QEvent* event) override;
 
 private:
     FolderNameDlg* folderNameDialog = nullptr;

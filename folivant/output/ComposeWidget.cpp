@@ -6,6 +6,7 @@
 #include "FolderNameDlg.h"
 #include "InfoDlg.h"
 #include "Language.h"
+#include "NameText.h"
 #include "ProgramState.h"
 #include "Prompts.h"
 #include "TSQThread.h"
@@ -27,6 +28,9 @@ namespace {
 
 // A drop onto a list holding more entries than this is refused.
 constexpr int kMaxEntries = 100;
+
+// Where an entry's name is written: its text rectangle a little in from the divider beside it.
+QRect NameRoom(const CoposeItem* item) { return item->TextRect.adjusted(4, 0, -4, 0); }
 
 } // namespace
 
@@ -296,6 +300,14 @@ bool ComposeWidget::event(QEvent* e)
         finishSave(e->type() == CustomEvents::ComposeDoneEvent);
         return true;
     }
+    if (e->type() == QEvent::ToolTip) {
+        // An elided name shows whole as its entry's tool tip.
+        const int i = ItemAt(static_cast<QHelpEvent*>(e)->pos());
+        const CoposeItem* item = i >= 0 ? Items.at(i) : nullptr;
+        const bool elided = item && !NameText::LinesWhole(font(), item->Name, NameRoom(item));
+        return NameText::ShowToolTip(
+            e, this, elided ? item->Name : QString(), elided ? item->EntryRect : QRect());
+    }
     return QWidget::event(e);
 }
 
@@ -343,7 +355,7 @@ void ComposeWidget::paintEvent(QPaintEvent* e)
         if (!item->Picture.isNull())
             painter.drawImage(item->PictureRect, item->Picture);
         painter.setPen(QColor(10, 10, 255));
-        painter.drawText(item->TextRect, Qt::AlignCenter | Qt::TextWordWrap, item->Name);
+        NameText::DrawLines(&painter, NameRoom(item), item->Name);
         painter.setPen(QPen(QColor(255, 0, 0), 1));
         painter.drawLine(item->TextRect.bottomLeft(), item->TextRect.bottomRight());
         if (item->Selected)

@@ -1,6 +1,7 @@
 #include "MakePDFWidget.h"
 
 #include "BmpPushButton.h"
+#include "NameText.h"
 #include "Prompts.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 constexpr int MaxDroppedOnto = 100;
@@ -43,6 +46,18 @@ void LayoutPdfPageItem(PdfPageItem& item, int index, int width)
     item.DeleteButton = QRect(int(buttonLeft), top + 3, 12, 12);
     item.RotateRightButton = QRect(int(buttonLeft - 18), top + 3, 14, 12);
     item.RotateLeftButton = QRect(int(buttonLeft - 36), top + 3, 14, 12);
+}
+
+QRect PdfNameRoom(const PdfPageItem& item)
+{
+    constexpr int margin = 2;
+    const QRect& picture = item.Picture;
+    // Twice the centre, so that an odd width keeps the name exactly under the picture.
+    const int centre2 = 2 * picture.x() + picture.width();
+    const int half2 = std::min(centre2 - 2 * (item.Row.x() + margin),
+        2 * (item.Row.x() + item.Row.width() - margin) - centre2);
+    const int width = std::max(picture.width(), half2);
+    return QRect((centre2 - width) / 2, picture.y() + picture.height() + 3, width, 15);
 }
 
 MakePDFWidget::MakePDFWidget(QWidget* parent)
@@ -190,12 +205,22 @@ void MakePDFWidget::paintEvent(QPaintEvent*)
         if (!item->Image.isNull())
             painter.drawImage(item->Picture, item->Image);
         painter.setPen(Qt::white);
-        const QRect caption(item->Picture.x(), item->Picture.y() + item->Picture.height() + 3,
-            item->Picture.width(), 15);
-        painter.drawText(caption, Qt::AlignHCenter | Qt::AlignBottom, item->Name);
+        NameText::Draw(
+            &painter, PdfNameRoom(*item), Qt::AlignHCenter | Qt::AlignBottom, item->Name);
     }
     if (dropIndex >= 0 && dropIndex < items.size())
         painter.fillRect(items[dropIndex]->Row, QColor(255, 255, 0, 55));
+}
+
+bool MakePDFWidget::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const int i = ItemIndexAt(static_cast<QHelpEvent*>(event)->pos());
+    const bool elided
+        = i >= 0 && !NameText::Whole(font(), items[i]->Name, PdfNameRoom(*items[i]).width());
+    return NameText::ShowToolTip(
+        event, this, elided ? items[i]->Name : QString(), elided ? items[i]->Row : QRect());
 }
 
 void MakePDFWidget::dragEnterEvent(QDragEnterEvent* event) { event->acceptProposedAction(); }

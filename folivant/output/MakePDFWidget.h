@@ -30,6 +30,9 @@ struct PdfPageItem {
 
 // The rectangles of the entry at index in a list of the given width.
 void LayoutPdfPageItem(PdfPageItem& item, int index, int width);
+// Where the entry's name is written: centred under its picture, at least as wide as the picture
+// and as wide as the row lets a centred name be.
+QRect PdfNameRoom(const PdfPageItem& item);
 
 // The PDF window's page list: a painted column of thumbnails. Picture files dropped from outside
 // are added at the entry under the drop; entries are reordered by dragging them within the list
@@ -62,6 +65,8 @@ public:
     BmpPushButton* RotateRightButton = nullptr;
 
 protected:
+    // An elided name shows whole as its entry's tool tip.
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

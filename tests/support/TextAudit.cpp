@@ -1,5 +1,6 @@
 #include "TextAudit.h"
 
+#include "DrawnTexts.h"
 #include "TextFit.h"
 
 #include <QAbstractButton>
@@ -107,6 +108,15 @@ bool tooSmall(const QWidget* w, const QFont& font)
 {
     const int smallest = qFloor(TextAudit::kReadablePointSize * w->logicalDpiY() / 72.0);
     return QFontInfo(font).pixelSize() < smallest;
+}
+
+// An entry of a tree shows its whole text as a tool tip: its own, or the one the tree gives it
+// when the pointer rests on it.
+bool treeTipShowsWhole(QTreeWidget* tree, QTreeWidgetItem* item)
+{
+    if (!item->toolTip(0).isEmpty())
+        return true;
+    return ToolTipAt(tree->viewport(), tree->visualItemRect(item).center()) == item->text(0);
 }
 
 bool elidedWithTip(const QString& text, const QString& toolTip)
@@ -368,6 +378,13 @@ void TextAudit::checkWindow(QWidget* window, const QString& name)
         checkText(a->statusTip(), where + " status tip");
     }
 
+    for (QWidget* w : all) {
+        if (!w->isVisibleTo(window) || w->isWindow() || geometryIgnored(w))
+            continue;
+        checkPaintedNamesShown(w, name);
+        checkNotCutAtBothEnds(w, name);
+    }
+
     // Leaves that draw text must not run into their neighbours.
     QHash<QWidget*, QList<std::pair<QWidget*, Ink>>> byParent;
     for (QWidget* w : all) {
@@ -410,6 +427,63 @@ void TextAudit::checkWindow(QWidget* window, const QString& name)
                                 leaves[j].second.text.left(40)));
             }
         }
+    }
+}
+
+namespace {
+
+// What of a widget shows: its rectangle as far as its ancestors let it through, less what its
+// visible children cover.
+QRegion shownArea(const QWidget* w)
+{
+    QRect area = w->rect();
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        area &= QRect(w->mapFrom(p, QPoint(0, 0)), p->size());
+        if (p->isWindow())
+            break;
+    }
+    QRegion shown(area);
+    for (const QObject* o : w->children())
+        if (o->isWidgetType() && static_cast<const QWidget*>(o)->isVisibleTo(w))
+            shown -= static_cast<const QWidget*>(o)->geometry();
+    return shown;
+}
+
+QString span(const QRect& r) { return QStringLiteral("x %1 to %2").arg(r.left()).arg(r.right()); }
+
+} // namespace
+
+void TextAudit::checkPaintedNamesShown(QWidget* w, const QString& name)
+{
+    // The program's own lists derive from QWidget and paint their entries' names themselves.
+    const QMetaObject* meta = w->metaObject();
+    if (meta->superClass() != &QWidget::staticMetaObject || meta->className()[0] == 'Q')
+        return;
+    const QRegion shown = shownArea(w);
+    const QRect area = shown.boundingRect();
+    for (const DrawnText& text : DrawnTexts(w)) {
+        if (text.text.trimmed().isEmpty())
+            continue;
+        // Rows scrolled out of view above or below are not shown by design; what lies in the
+        // rows in view must lie within what shows of them.
+        const QRect band = text.box.adjusted(1, 0, -1, 0)
+            & QRect(text.box.left() + 1, area.top(), text.box.width() - 2, area.height());
+        if (band.isEmpty() || (QRegion(band) - shown).isEmpty())
+            continue;
+        fail(name + " " + w->metaObject()->className() + " \"" + text.text + "\"",
+            QStringLiteral("name drawn at %1, what shows of the list is %2")
+                .arg(span(text.box), span(area)));
+    }
+}
+
+void TextAudit::checkNotCutAtBothEnds(QWidget* w, const QString& name)
+{
+    for (const DrawnText& text : DrawnTexts(w)) {
+        const QRect& box = text.box;
+        if (box.left() < text.clip.left() - 1 && box.right() > text.clip.right() + 1)
+            fail(name + " " + w->metaObject()->className() + " \"" + text.text + "\"",
+                QStringLiteral("cut at both ends: drawn at %1, shown at %2")
+                    .arg(span(box), span(text.clip)));
     }
 }
 
@@ -565,7 +639,7 @@ void TextAudit::checkWidget(QWidget* w, const QString& name)
                 room -= tree->iconSize().width() + 4;
             const QFont font = item->data(0, Qt::FontRole).isValid() ? item->font(0) : tree->font();
             const int need = QFontMetrics(font).horizontalAdvance(text);
-            if (need > room && item->toolTip(0).isEmpty() && !geometryIgnored(w))
+            if (need > room && !treeTipShowsWhole(tree, item) && !geometryIgnored(w))
                 fail(where + "\"" + text + "\"",
                     QStringLiteral("entry needs %1 px, has %2 px").arg(need).arg(room));
             else if (need > room)

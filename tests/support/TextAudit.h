@@ -54,6 +54,10 @@ private:
     void fail(const QString& where, const QString& what);
     bool elidedAllowed(QWidget* w, const QString& text);
     void checkFont(QWidget* w, const QFont& font, const QString& text, const QString& where);
+    // A list the program paints itself draws every name in view inside what shows of it.
+    void checkPaintedNamesShown(QWidget* w, const QString& name);
+    // No text is drawn cut at both ends (centred in a place narrower than itself).
+    void checkNotCutAtBothEnds(QWidget* w, const QString& name);
 
     QString code;
     bool chineseAllowed = false;

@@ -1,5 +1,6 @@
 #include "CVxListView.h"
 #include "Contrast.h"
+#include "DrawnTexts.h"
 #include "ListTestUtil.h"
 #include "ProgramState.h"
 
@@ -67,11 +68,14 @@ private slots:
     void rubberBand();
     void arrowKeys_data();
     void arrowKeys();
+    void arrowKeysFollowAMirroredGrid();
     void shiftKeyFlag();
     void keysScrollToTheSelection();
     void wheelScrolls();
     void paintsOnlyTheRowsInView();
     void namesReadOnTheirCells();
+    void namesShowAtEveryWidth_data();
+    void namesShowAtEveryWidth();
     void contextMenu();
 
 private:
@@ -277,6 +281,24 @@ void TestCVxListViewInput::arrowKeys()
     QCOMPARE(list.GetCurItemPath(), current);
 }
 
+// Right to left, the entry after the selected one lies to its left: Left moves on, Right back.
+void TestCVxListViewInput::arrowKeysFollowAMirroredGrid()
+{
+    CVxListView list;
+    list.setLayoutDirection(Qt::RightToLeft);
+    makeList(list, 8, 400, 600);
+    list.SetViewMode(ListViewMode::Icon);
+    QCOMPARE(list.ColumnCount(), 3);
+    const QPoint second(400 - list.ItemRect(1).center().x(), list.ItemRect(1).center().y());
+    Click(&list, second);
+    QCOMPARE(Selection(list), QList<int> { 1 });
+    QTest::keyClick(&list, Qt::Key_Left);
+    QCOMPARE(Selection(list), QList<int> { 2 });
+    QTest::keyClick(&list, Qt::Key_Right);
+    QTest::keyClick(&list, Qt::Key_Right);
+    QCOMPARE(Selection(list), QList<int> { 0 });
+}
+
 void TestCVxListViewInput::shiftKeyFlag()
 {
     CVxListView list;
@@ -422,6 +444,84 @@ void TestCVxListViewInput::namesReadOnTheirCells()
                                    .arg(shown.pixelColor(x, y).name())));
             }
     }
+}
+
+void TestCVxListViewInput::namesShowAtEveryWidth_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<ListViewMode>("mode");
+    QTest::addColumn<int>("width");
+    for (const Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft })
+        for (const ListViewMode mode : { ListViewMode::Text, ListViewMode::Icon })
+            for (const int width : { 60, 150, 260, 400 })
+                QTest::addRow("%s, %s, %d", direction == Qt::LeftToRight ? "ltr" : "rtl",
+                    mode == ListViewMode::Text ? "text" : "icon", width)
+                    << direction << mode << width;
+}
+
+// Every entry in view shows its name inside the list and off its scroll bar, whole or losing its
+// end to an ellipsis; an elided name shows whole as the entry's tool tip, and a click on a name
+// picks its entry.
+void TestCVxListViewInput::namesShowAtEveryWidth()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(ListViewMode, mode);
+    QFETCH(int, width);
+    const QStringList names = { "Seite1_korrigiert.jpg", QString::fromUtf8("期中考试第一页.jpg"),
+        QString::fromUtf8("صفحة_الاختبار.jpg"),
+        "Protokoll_der_Elternversammlung_vom_12_Maerz_Seite_00001.jpg", "a.jpg" };
+    CVxListView list;
+    list.setLayoutDirection(direction);
+    list.SetViewMode(mode);
+    list.resize(width, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    for (int i = 0; i < 3 * names.size(); ++i) {
+        PixListItem entry;
+        entry.FileName = names[i % names.size()];
+        entry.FullPath = dir->filePath(entry.FileName);
+        list.AppendEntry(entry);
+    }
+    list.repaint();
+    QRegion shown(list.rect());
+    if (list.ScrollBar()->isVisible())
+        shown -= list.ScrollBar()->geometry();
+
+    const QList<DrawnText> drawn = DrawnTexts(&list);
+    QSignalSpy announced(&list, &CVxListView::signalHitItemIndex);
+    int inView = 0;
+    for (int i = 0; i < list.Count(); ++i) {
+        // The grid fills from the right in a right-to-left window.
+        QRect item = list.ItemRect(i).translated(0, -list.ScrollOffset());
+        if (direction == Qt::RightToLeft)
+            item.moveLeft(width - item.x() - item.width());
+        if (item.top() < 0 || item.bottom() >= list.height())
+            continue;
+        ++inView;
+        const QString& name = list.Items[i].FileName;
+        const DrawnText* text = nullptr;
+        for (const DrawnText& t : drawn)
+            if (item.contains(t.box.center()))
+                text = &t;
+        QVERIFY2(text, qPrintable(QString("entry %1 shows no name").arg(i)));
+        const QString where = QString("entry %1 \"%2\" at %3..%4")
+                                  .arg(i)
+                                  .arg(text->text)
+                                  .arg(text->box.left())
+                                  .arg(text->box.right());
+        QVERIFY2((QRegion(text->box.adjusted(1, 0, -1, 0)) - shown).isEmpty(), qPrintable(where));
+        const bool elided = text->text.endsWith(QChar(0x2026));
+        if (!name.isRightToLeft())
+            QVERIFY2(ShowsNameFromItsStart(text->text, name), qPrintable(where));
+
+        QCOMPARE(ToolTipAt(&list, text->box.center()), elided ? name : QString());
+
+        announced.clear();
+        Click(&list, text->box.center());
+        QCOMPARE(announced.count(), 1);
+        QCOMPARE(announced.at(0).at(0).toInt(), i);
+    }
+    QVERIFY(inView > 0);
 }
 
 QTEST_MAIN(TestCVxListViewInput)

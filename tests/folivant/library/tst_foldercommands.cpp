@@ -7,6 +7,7 @@
 #include "PicDataItem.h"
 #include "ProcessLauncher.h"
 #include "ProgramState.h"
+#include "QtTranslation.h"
 #include "ScriptedPrompts.h"
 #include "TestUtil.h"
 #include "Unprivileged.h"
@@ -122,15 +123,43 @@ private slots:
         QCOMPARE(spy.count(), 1);
     }
 
-    // The arrow opens and closes its folder and leaves the current folder alone.
+    // The arrow opens and closes its folder and leaves the current folder alone, in Arabic too,
+    // where it is drawn right of the folder.
+    void branchArrowTogglesItsItem_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "1";
+        QTest::newRow("Arabic") << "2";
+    }
     void branchArrowTogglesItsItem()
     {
+        QFETCH(QString, language);
+        // Back to English with the literals as written, for the cases that follow.
+        const auto english = qScopeGuard([] {
+            ScopedProgramFolder withoutTranslations;
+            ApplyQtTranslation("1");
+            LoadLanguage("1");
+        });
+        QVERIFY(LoadLanguage(language));
+        ApplyQtTranslation(language);
+        const Qt::LayoutDirection direction = language == "2" ? Qt::RightToLeft : Qt::LeftToRight;
+        QTRY_COMPARE(view->layoutDirection(), direction);
+
         QTreeWidgetItem* a = item("A");
         view->collapseAll();
         view->RootItem->setExpanded(true);
         QSignalSpy spy(view.get(), &ClassifyWidget::CurFolderChangedSignal);
         const QRect r = view->visualItemRect(a);
-        const QPoint arrow(r.left() - view->indentation() / 2, r.center().y());
+        // The arrow is what is drawn in the folder's row beside its icon and name.
+        const QImage shown = view->viewport()->grab().toImage();
+        QRect drawn;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (!r.contains(x, y) && qGray(shown.pixel(x, y)) < 200)
+                    drawn |= QRect(x, y, 1, 1);
+        QVERIFY(!drawn.isEmpty());
+        QVERIFY(direction == Qt::RightToLeft ? drawn.left() > r.right() : drawn.right() < r.left());
+        const QPoint arrow = drawn.center();
         Click(view->viewport(), arrow);
         QVERIFY(a->isExpanded());
         Click(view->viewport(), arrow);

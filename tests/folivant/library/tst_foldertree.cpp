@@ -2,6 +2,7 @@
 #include "ClassifyView.h"
 #include "ClassifyWidget.h"
 #include "Contrast.h"
+#include "DrawnTexts.h"
 #include "Folivant.h"
 #include "Language.h"
 #include "MainWindowScope.h"
@@ -90,6 +91,45 @@ private slots:
             for (int x = row.left() + tree.iconSize().width() + 8; x < row.right() - 4; ++x)
                 best = qMax(best, ContrastRatio(shown.pixelColor(x, y), background));
         QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
+    }
+
+    // A folder name wider than its row is drawn elided at its end, in either direction, and shows
+    // whole as the folder's tool tip; a name that fits leaves the tree's own tool tip.
+    void elidedNamesShowWholeAsToolTips_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+    void elidedNamesShowWholeAsToolTips()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QTemporaryDir work;
+        const QString longName = "Korrigierte_Seiten_mit_Anmerkungen";
+        QVERIFY(QDir().mkpath(work.filePath("Klasse_7b/" + longName)));
+        QVERIFY(QDir().mkpath(work.filePath("a")));
+        ClassifyWidget tree;
+        tree.setLayoutDirection(direction);
+        tree.resize(200, 200);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        tree.GetBasicFolderSlot(work.path());
+        tree.expandAll();
+        QTreeWidgetItem* deep = tree.FindItem("Klasse_7b/" + longName);
+        QTreeWidgetItem* shortName = tree.FindItem("a");
+        QVERIFY(deep && shortName);
+
+        bool drawnElided = false;
+        for (const DrawnText& text : DrawnTexts(tree.viewport()))
+            if (text.text.startsWith("Korrigierte") && text.text.endsWith(QChar(0x2026)))
+                drawnElided = tree.viewport()->rect().contains(text.box);
+        QVERIFY(drawnElided);
+
+        auto tipOver = [&](QTreeWidgetItem* item) {
+            return ToolTipAt(tree.viewport(), tree.visualItemRect(item).center());
+        };
+        QCOMPARE(tipOver(deep), longName);
+        QCOMPARE(tipOver(shortName), tree.toolTip());
     }
 
     void missingOrEmptyWorkRootShowsTheRootAlone_data()

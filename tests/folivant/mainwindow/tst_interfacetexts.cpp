@@ -8,6 +8,7 @@
 #include "ClassifyView.h"
 #include "ClassifyWidget.h"
 #include "ComposeView.h"
+#include "ComposeWidget.h"
 #include "CustomizeViewer.h"
 #include "Folivant.h"
 #include "FreeComposeView.h"
@@ -15,6 +16,7 @@
 #include "Language.h"
 #include "LiteralTranslator.h"
 #include "MakePDFView.h"
+#include "MakePDFWidget.h"
 #include "OcrExport.h"
 #include "PixListToolWidget.h"
 #include "PixListViewer.h"
@@ -116,6 +118,15 @@ private:
 // The windows the program shows maximised have the size of a common screen.
 constexpr QSize kScreen(1920, 1080);
 
+// Names as users give their pictures: Latin with a digit, Chinese, Arabic, 60 characters.
+const QStringList& PictureNames()
+{
+    static const QStringList names = { QStringLiteral("Seite1_korrigiert.jpg"),
+        QString::fromUtf8("期中考试第一页.jpg"), QString::fromUtf8("صفحة_الاختبار.jpg"),
+        QStringLiteral("Protokoll_der_Elternversammlung_vom_12_Maerz_Seite_00001.jpg") };
+    return names;
+}
+
 } // namespace
 
 class TestInterfaceTexts : public QObject {
@@ -158,6 +169,14 @@ class TestInterfaceTexts : public QObject {
         for (QWidget* window : windows) {
             if (!window)
                 continue;
+            // The lists of the PDF and compose windows with the pictures the main list shows.
+            for (const QString& name : PictureNames()) {
+                const QString path = CurFolderPath + "/" + name;
+                if (window == w.PdfWindow)
+                    w.PdfWindow->PageList->AddItem(path);
+                else if (window == w.ComposeWindow)
+                    w.ComposeWindow->List->AppendFile(path);
+            }
             const bool large = window == w.PreviewDialog || window == w.ComposeWindow
                 || window == w.FreeComposeWindow || window == w.PdfWindow;
             if (large)
@@ -238,6 +257,10 @@ private slots:
         qputenv("ZELVO_SYNTHETIC_CAMERA", "1");
         SyntheticCamera::Plug();
         StartPath = workRoot.path();
+        QImage page(240, 340, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        for (const QString& name : PictureNames())
+            QVERIFY(page.save(workRoot.filePath(name)));
     }
     // Back to Qt's English and the literals as written, for the tests that follow.
     void cleanup()

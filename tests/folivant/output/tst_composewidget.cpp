@@ -2,6 +2,7 @@
 #include "ComposeTestKit.h"
 #include "ComposeWidget.h"
 #include "CoposeItem.h"
+#include "DrawnTexts.h"
 #include "Language.h"
 
 #include <QImageReader>
@@ -242,6 +243,36 @@ private slots:
         f.list->deleteItemSlot();
         QCOMPARE(f.names(), (QStringList { "p0.png", "p3.png" }));
         QCOMPARE(f.list->Current(), 1);
+    }
+
+    // A name shows on as many lines as its row holds, broken anywhere where it has no blank, and
+    // loses its end only where the lines run out; then it shows whole as the entry's tool tip.
+    void namesShowWholeOrLoseTheirEnd()
+    {
+        const QStringList names = { "Seite1_korrigiert.png",
+            "Protokoll_der_Elternversammlung_vom_12_Maerz_Seite_00001.png", "a.png" };
+        Fixture f;
+        f.list->setGeometry(0, 0, 400, 300); // a column of 46 pixels for the names
+        QStringList paths;
+        for (const QString& name : names)
+            paths << MakePicture(dir.filePath(name), QSize(100, 120), Qt::gray);
+        DropFiles(f.list, f.below(), paths);
+        QCOMPARE(f.list->Count(), names.size());
+        const QList<DrawnText> drawn = DrawnTexts(f.list);
+        for (int i = 0; i < names.size(); ++i) {
+            const QRect place = f.list->Item(i)->TextRect;
+            QString shown;
+            for (const DrawnText& text : drawn) {
+                if (!place.contains(text.box.center()))
+                    continue;
+                QVERIFY2(place.adjusted(-1, -1, 1, 1).contains(text.box), qPrintable(text.text));
+                shown += text.text;
+            }
+            QVERIFY2(ShowsNameFromItsStart(shown, names[i]), qPrintable(shown));
+            const bool elided = shown != names[i];
+            QCOMPARE(elided, i == 1);
+            QCOMPARE(ToolTipAt(f.list, f.centre(i)), elided ? names[i] : QString());
+        }
     }
 
     void painting()

@@ -1,6 +1,7 @@
 // The PDF window and its page list: layout, drops and reordering, and a run of the worker under
 // the wait window with its outcome, cancel and close.
 #include "BmpPushButton.h"
+#include "DrawnTexts.h"
 #include "InfoDlg.h"
 #include "Language.h"
 #include "MakePDFView.h"
@@ -147,6 +148,33 @@ private slots:
         QCOMPARE(view->WaitDialog->windowTitle(), LanguageFullText("STRING_TISHI"));
         QCOMPARE(view->windowTitle(), QStringLiteral("PDF"));
         QVERIFY(LoadLanguage("1"));
+    }
+
+    // A name is never cut: it gets the row's width under its picture, loses its end where even
+    // that is too narrow, and then shows whole as the entry's tool tip.
+    void namesShowWholeOrLoseTheirEnd()
+    {
+        const QStringList names = { "Seite1_korrigiert.png",
+            "Protokoll_der_Elternversammlung_vom_12_Maerz_Seite_00001.png", "a.png" };
+        for (const QString& name : names)
+            QVERIFY(QFile::copy(pictures.at(0), dir.filePath(name)));
+        std::unique_ptr<MakePDFView> view(window(names));
+        MakePDFWidget* list = view->PageList;
+        const QList<DrawnText> drawn = DrawnTexts(list);
+        QCOMPARE(drawn.size(), names.size());
+        for (int i = 0; i < names.size(); ++i) {
+            const DrawnText& text = drawn.at(i);
+            const QString where = text.text + " at " + QString::number(text.box.left()) + ".."
+                + QString::number(text.box.right());
+            QVERIFY2(list->Items().at(i)->Row.contains(text.box), qPrintable(where));
+            QVERIFY2(text.clip.adjusted(-1, 0, 1, 0).contains(text.box.left(), text.box.center().y())
+                    && text.clip.adjusted(-1, 0, 1, 0).contains(text.box.right(), text.box.center().y()),
+                qPrintable(where));
+            QVERIFY2(ShowsNameFromItsStart(text.text, names[i]), qPrintable(where));
+            const bool elided = text.text != names[i];
+            QCOMPARE(elided, i == 1);
+            QCOMPARE(ToolTipAt(list, rowCentre(i)), elided ? names[i] : QString());
+        }
     }
 
     // Each dropped file goes to the entry under the drop, found anew for every file.
