@@ -4,18 +4,12 @@
 // an address-space limit), and tells how it ended and what it cost: a reader that spins or
 // allocates what a hostile header claims is then a failed check, not a hung or swapping test.
 
+#include "Sanitizer.h"
+
 #include <functional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ZELVO_TEST_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZELVO_TEST_ASAN 1
-#endif
-#endif
 
 struct LimitedRun {
     bool exited = false; // ended by itself (not killed by a limit or a signal)

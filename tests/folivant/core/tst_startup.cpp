@@ -18,7 +18,32 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <cstdio>
+
 static const QString kFailed = QStringLiteral("选择语言初始化失败！");
+
+// Set in the environment of a child of this test: the child runs the program's whole start with
+// the prompts answered and writes out what was asked, a line each.
+static const char* const kWholeStartRole = "ZELVO_TEST_WHOLE_START";
+
+static int wholeStart(int argc, char** argv)
+{
+    ScriptedPrompts prompts;
+    QStringList asked; // kind|parent|title|text, the line breaks of the text as \n
+    // The child ends at the first message, or a while after the start's own steps in case one
+    // comes later.
+    prompts.onMessage = [&asked](const ScriptedPrompts::Entry& e) {
+        const QString parent = qobject_cast<Folivant*>(e.parent.data()) ? "window" : "other";
+        asked << QString::number(int(e.kind)) + '|' + parent + '|' + e.title + '|'
+                + QString(e.text).replace('\n', "\\n");
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    };
+    const int exitCode = RunFolivant(argc, argv, false,
+        [](Folivant&) { QTimer::singleShot(5000, qApp, &QCoreApplication::quit); });
+    for (const QString& line : std::as_const(asked))
+        std::printf("%s\n", line.toUtf8().constData());
+    return exitCode;
+}
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -171,7 +196,8 @@ private slots:
         QVERIFY(prompts.asked.first().text.endsWith(folder.file("plain/data")));
     }
 
-    // A wrong line of the camera table is named once at start; a right table says nothing.
+    // A wrong line of the camera table is named once by the program's start, to its window; a
+    // right table says nothing.
     void wrongCameraTableLineIsReported()
     {
         ScopedProgramFolder folder({ "lang.xml", "cameras.ini" });
@@ -180,15 +206,34 @@ private slots:
         QVERIFY(!ReportCameraTableMistakes(nullptr));
         QVERIFY(prompts.asked.isEmpty());
 
+        QVERIFY(WriteFile(folder.file("Language.ini"), "[Country]\nID=1\n"));
         QVERIFY(WriteFile(folder.file("cameras.ini"), "[Cameras]\n1d6b, fa01, 500\n1d6b fa01\n"));
-        QVERIFY(ReportCameraTableMistakes(nullptr));
-        QCOMPARE(prompts.asked.size(), 1);
-        QCOMPARE(prompts.asked.first().kind, Prompts::Kind::Warning);
-        QCOMPARE(prompts.asked.first().title, QStringLiteral("Notice"));
-        QVERIFY2(prompts.asked.first().text.endsWith(
-                     "\n\nLine 3: not a camera line (vendor id, product id, class 500/300/200, "
-                     "preset group)\n    1d6b fa01"),
-            qPrintable(prompts.asked.first().text));
+        // The start's single instance and window bus are the user's: the child has its own.
+        QTemporaryDir runtime;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kWholeStartRole, "1");
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        env.insert("ZELVO_BUS_FOLDER", runtime.filePath("bus"));
+        env.insert("ZELVO_REGISTRY_FILE", runtime.filePath("registry.ini"));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        const QStringList asked
+            = QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(asked.size(), 1);
+        const QStringList message = asked.first().split('|');
+        QCOMPARE(message.size(), 4);
+        QCOMPARE(message.at(0), QString::number(int(Prompts::Kind::Warning)));
+        QCOMPARE(message.at(1), QStringLiteral("window"));
+        QCOMPARE(message.at(2), LanguageText("STRING_TISHI"));
+        QVERIFY2(message.at(3).contains(folder.file("cameras.ini"))
+                && message.at(3).endsWith(
+                    "\\n\\nLine 3: not a camera line (vendor id, product id, class "
+                    "500/300/200, preset group)\\n    1d6b fa01"),
+            qPrintable(message.at(3)));
     }
 
     void defaultStartPathIsTheWorkFolder()
@@ -340,5 +385,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStartup)
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsEmpty(kWholeStartRole))
+        return wholeStart(argc, argv);
+    QApplication app(argc, argv);
+    TestStartup test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_startup.moc"

@@ -32,14 +32,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ZELVO_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZELVO_ASAN 1
-#endif
-#endif
-
 namespace {
 
 struct PdfImage {
@@ -514,7 +506,7 @@ private slots:
     }
 
     // The preview draws copies at its own resolution, and its pages go when it closes: six camera
-    // pages (48 MB each when decoded) stay far below holding them, and nothing is kept after.
+    // pages (48 MB each when decoded) stay far below holding them, and none is kept after.
     void previewHoldsScreenSizedPagesOnly()
     {
         QTemporaryDir folder;
@@ -533,37 +525,51 @@ private slots:
         }
         ScriptedPrompts prompts;
         Folivant w;
-        select(w, folder.path(), names);
-        w.CentralView->SetCurItemData2(folder.filePath("p0.jpg"));
-        QCoreApplication::processEvents();
-        const long before = ProcessMemory::ResidentKb();
-        QVERIFY(ProcessMemory::ResetPeak());
         long peak = -1;
         int pages = 0;
         qint64 pageBytes = 0;
-        prompts.answerDialog([&](QDialog* d) {
-            auto* preview = d->findChild<QPrintPreviewWidget*>();
-            preview->updatePreview();
-            pages = preview->pageCount();
-            peak = ProcessMemory::PeakKb();
-            const QPrinter* printer = static_cast<QPrintPreviewDialog*>(d)->printer();
-            const QRect full = printer->pageLayout().fullRectPixels(printer->resolution());
-            pageBytes = qint64(full.width()) * full.height() * 4;
-            return 0;
-        });
-        w.PrintPreviewAction->trigger();
-        QCoreApplication::processEvents();
-        const long after = ProcessMemory::ResidentKb();
+        auto preview = [&](const QStringList& selected) {
+            select(w, folder.path(), selected);
+            w.CentralView->SetCurItemData2(folder.filePath("p0.jpg"));
+            QCoreApplication::processEvents();
+            prompts.answerDialog([&](QDialog* d) {
+                auto* preview = d->findChild<QPrintPreviewWidget*>();
+                preview->updatePreview();
+                pages = preview->pageCount();
+                peak = ProcessMemory::PeakKb();
+                const QPrinter* printer = static_cast<QPrintPreviewDialog*>(d)->printer();
+                const QRect full = printer->pageLayout().fullRectPixels(printer->resolution());
+                pageBytes = qint64(full.width()) * full.height() * 4;
+                return 0;
+            });
+            w.PrintPreviewAction->trigger();
+            QCoreApplication::processEvents();
+        };
+        // A first preview of one page: what the preview's own windows leave behind is not pages.
+        preview({ "p0.jpg" });
+        QCOMPARE(pages, 1);
+        const long before = ProcessMemory::ResidentKb();
+        const qint64 allocatedBefore = ProcessMemory::AllocatedBytes();
+        QVERIFY(ProcessMemory::ResetPeak());
+        preview(names);
         QCOMPARE(pages, 6);
-#ifndef ZELVO_ASAN
+        // Less than one page, where the six pages would stay with a printer that outlives them.
+        const qint64 kept = ProcessMemory::AllocatedBytes() - allocatedBefore;
+        QVERIFY2(kept < pageBytes,
+            qPrintable(QStringLiteral("%1 MB kept after closing, a page is %2 MB")
+                           .arg(kept / 1048576.0, 0, 'f', 1)
+                           .arg(pageBytes / 1048576.0, 0, 'f', 1)));
+#ifndef ZELVO_TEST_ASAN
         // Three times the goal of three times the pages shown; holding the pictures is far more.
         QVERIFY2((peak - before) * 1024 < 9 * 6 * pageBytes,
             qPrintable(QStringLiteral("grew by %1 MB").arg((peak - before) / 1024)));
         // Three times the 20 MB the goal allows to stay after closing.
+        const long after = ProcessMemory::ResidentKb();
         QVERIFY2(after - before < 60 * 1024,
             qPrintable(QStringLiteral("kept %1 MB").arg((after - before) / 1024)));
 #else
-        Q_UNUSED(after)
+        Q_UNUSED(before)
+        Q_UNUSED(peak)
 #endif
     }
 

@@ -1,5 +1,7 @@
 // Every window and dialog of the main program in each of the fourteen languages: no Chinese outside
-// the Chinese packages (names written to disk excepted) and every text whole.
+// the Chinese packages (names written to disk excepted) and every text whole; so too the messages
+// the program shows once its work is done.
+#include "../output/ComposeTestKit.h"
 #include "AnnotationLayerWidget.h"
 #include "BmpPushButton.h"
 #include "CVxListView.h"
@@ -12,6 +14,7 @@
 #include "CustomizeViewer.h"
 #include "Folivant.h"
 #include "FreeComposeView.h"
+#include "FreeComposeWidget.h"
 #include "InfoDlg.h"
 #include "Language.h"
 #include "LiteralTranslator.h"
@@ -373,6 +376,111 @@ private slots:
             }
         }
         QCOMPARE(literals[0].shown(), QString("图片组合"));
+    }
+
+    // The messages shown once a piece of work ends, done or failed, are in the language too: a
+    // literal that lost its translation shows there as written, in Chinese or as it was given.
+    void messagesAfterWork()
+    {
+        const QString shipped = qEnvironmentVariable("FOLIVANT_PROGRAM_FOLDER");
+        ScopedProgramFolder folder;
+        shipTexts(folder, shipped);
+        // Each language's message titles and texts, the work folder named alike in all.
+        QHash<QString, QStringList> shown;
+        for (const QString code : { "1", "3", "4" }) {
+            useLanguage(code);
+            TextAudit audit(code, folder.path());
+            ScriptedPrompts prompts;
+            QTemporaryDir work;
+            using ComposeTestKit::MakePicture;
+            const QString red = MakePicture(work.filePath("red.png"), { 400, 300 }, Qt::red);
+            const QString blue = MakePicture(work.filePath("blue.png"), { 300, 400 }, Qt::blue);
+            QVERIFY(WriteFile(work.filePath("plain"), "x"));
+            const QString out = work.filePath("out");
+            QVERIFY(QDir().mkpath(out));
+            {
+                Folivant w;
+                ComposeWidget* list = w.ComposeWindow->List;
+                FreeComposeWidget* canvas = w.FreeComposeWindow->Canvas;
+                auto compose = [&](const QString& into) {
+                    CurFolderPath = into;
+                    w.ComposeWindow->show();
+                    ComposeTestKit::DropFiles(list, QPoint(5, list->height() - 5), { red, blue });
+                    ComposeTestKit::AnswerName(prompts, "composed");
+                    w.ComposeWindow->SaveButton->click();
+                    QTRY_VERIFY_WITH_TIMEOUT(!list->IsSaving(), 60000);
+                    list->clearItemsSlot();
+                    w.ComposeWindow->hide();
+                };
+                const struct {
+                    const char* work;
+                    std::function<void()> run;
+                } works[] = {
+                    { "compose", [&] { compose(out); } },
+                    // A folder below a plain file can never be written.
+                    { "compose that fails", [&] { compose(work.filePath("plain/out")); } },
+                    { "free compose",
+                        [&] {
+                            CurFolderPath = out;
+                            w.PicCompose2Action->trigger();
+                            ComposeTestKit::DropFiles(canvas, QPoint(0, 0), { red });
+                            ComposeTestKit::AnswerName(prompts, "free");
+                            w.FreeComposeWindow->ComposeButton->click();
+                            QTRY_VERIFY_WITH_TIMEOUT(!canvas->IsSaving(), 60000);
+                            w.FreeComposeWindow->hide();
+                        } },
+                    { "PDF",
+                        [&] {
+                            w.PdfWindow->show();
+                            w.PdfWindow->PageList->AddItem(red);
+                            prompts.answerFile(work.filePath("pages.pdf"));
+                            w.PdfWindow->MakeButton->click();
+                            QTRY_VERIFY_WITH_TIMEOUT(!prompts.asked.isEmpty()
+                                    && prompts.asked.last().kind == Prompts::Kind::Information,
+                                60000);
+                            w.PdfWindow->hide();
+                        } },
+                    { "save",
+                        [&] {
+                            CurFolderPath = work.path();
+                            w.FileListPanel->FirstList->SetFileFolder(work.path());
+                            w.CentralView->SetCurItemData2(red);
+                            w.GrayAction->trigger();
+                            w.SaveAction->trigger();
+                        } },
+                };
+                for (const auto& job : works) {
+                    prompts.clear();
+                    job.run();
+                    if (QTest::currentTestFailed())
+                        return;
+                    const QString place = code + " " + job.work;
+                    QVERIFY2(!prompts.asked.isEmpty()
+                            && (prompts.asked.last().kind == Prompts::Kind::Information
+                                || prompts.asked.last().kind == Prompts::Kind::Warning),
+                        qPrintable(place + " ends without a message"));
+                    for (const ScriptedPrompts::Entry& asked : std::as_const(prompts.asked)) {
+                        audit.checkText(asked.title, place + " title");
+                        audit.checkText(asked.text, place + " text");
+                        if (asked.kind <= Prompts::Kind::Question)
+                            shown[code] << asked.title
+                                        << QString(asked.text).replace(work.path(), "WORK");
+                    }
+                }
+            }
+            MainWindowPtr = nullptr;
+            for (const QString& problem : std::as_const(audit.problems))
+                qWarning().noquote() << problem;
+            QVERIFY2(audit.problems.isEmpty(),
+                qPrintable(QString::number(audit.problems.size()) + " texts not in the language"));
+        }
+        // The same message in English and in another language is a literal left untranslated.
+        for (const QString code : { "3", "4" }) {
+            QCOMPARE(shown[code].size(), shown["1"].size());
+            for (int i = 0; i < shown[code].size(); ++i)
+                QVERIFY2(shown[code].at(i) != shown["1"].at(i),
+                    qPrintable(code + ": \"" + shown[code].at(i) + "\" as in English"));
+        }
     }
 };
 

@@ -21,14 +21,6 @@
 
 using namespace ComposeTestKit;
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ZELVO_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZELVO_ASAN 1
-#endif
-#endif
-
 namespace {
 
 const char* const RoleVariable = "ZELVO_TEST_COMPOSE_ROLE";
@@ -104,7 +96,7 @@ private slots:
         const long grownKb = ProcessMemory::PeakKb() - before;
         QVERIFY2(run.outcome.ok(), qPrintable(run.outcome.path));
         QVERIFY(run.outcome.longPictureWritten);
-#ifndef ZELVO_ASAN
+#ifndef ZELVO_TEST_ASAN
         // Half the long picture: three times what the run needs, a fraction of holding it.
         QVERIFY2(grownKb * 1024 < longBytes / 2,
             qPrintable(QStringLiteral("grew by %1 MB").arg(grownKb / 1024)));
@@ -129,7 +121,7 @@ private slots:
     // message, not as an unreadable file. Run in a process of its own under a memory limit.
     void failedAllocationSaysSo()
     {
-#ifdef ZELVO_ASAN
+#ifdef ZELVO_TEST_ASAN
         QSKIP("the address sanitizer aborts on a failed allocation instead of returning none");
 #endif
         const QString huge = MakeHugeHeader(dir.filePath("huge.ppm"), QSize(8000, 8000));

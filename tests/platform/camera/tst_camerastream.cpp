@@ -1,5 +1,6 @@
 #include "Camera.h"
 #include "CameraPrivate.h"
+#include "ProcessMemory.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -398,6 +399,31 @@ private slots:
         QVERIFY(pool.repack(nullptr, width, height, stride).isNull());
         QVERIFY(pool.repack(reinterpret_cast<const uchar*>(data.constData()), width, height, 10)
                     .isNull());
+    }
+
+    // A closed stream keeps no frame buffers for the next open: what it allocated for a session of
+    // large frames is freed when it closes.
+    void closedStreamKeepsNoFrameBuffers()
+    {
+        CameraStream stream;
+        auto session = [&stream](QSize size) {
+            QVERIFY(stream.open(syntheticCamera(), size));
+            QTRY_VERIFY_WITH_TIMEOUT(stream.frameCount() >= 8, 30000);
+            stream.close();
+        };
+        // A first session of small frames leaves what the stream's machinery keeps once loaded.
+        session(QSize(640, 480));
+        const qint64 before = ProcessMemory::AllocatedBytes();
+        const QSize large(2592, 1944);
+        session(large);
+        if (QTest::currentTestFailed())
+            return;
+        const qint64 kept = ProcessMemory::AllocatedBytes() - before;
+        const qint64 frameBytes = qint64(large.width()) * large.height() * 4;
+        QVERIFY2(kept < frameBytes / 2,
+            qPrintable(QStringLiteral("%1 MB kept, a frame is %2 MB")
+                           .arg(kept / 1048576.0, 0, 'f', 1)
+                           .arg(frameBytes / 1048576.0, 0, 'f', 1)));
     }
 
     // A released pool keeps nothing: neither its spare buffers nor those of frames still held.
