@@ -7,8 +7,11 @@
 #include "ClassifyToolWidget.h"
 #include "ClassifyView.h"
 #include "ClassifyWidget.h"
+#include "ComposePreImgW.h"
 #include "ComposeView.h"
+#include "ComposeWidget.h"
 #include "CustomizeViewer.h"
+#include "FolderNameDlg.h"
 #include "Folivant.h"
 #include "FreeComposeView.h"
 #include "InfoDlg.h"
@@ -334,8 +337,13 @@ private slots:
             { [&] { return w.PreviewDialog->windowTitle(); }, "PreVideoDlg", "视频预览" },
             { [&] { return whole(w.PreviewDialog->CaptureButton); }, "PreVideoDlg", "拍照" },
             { [&] { return w.ComposeWindow->windowTitle(); }, "ComposeView", "组合图片" },
+            { [&] { return w.ComposeWindow->List->NameDialog()->windowTitle(); }, "ComposeWidget",
+                "File name" },
+            { [&] { return w.ComposeWindow->PreviewPane->NameDialog()->windowTitle(); },
+                "ComposePreImgW", "File name" },
         };
         QCOMPARE(literals[0].shown(), QString("图片组合"));
+        QCOMPARE(literals[8].shown(), QString("File name"));
         for (const int code : { 3, 7, 2, 0 }) {
             w.LanguageCombo->setCurrentIndex(code);
             QCOMPARE(LanguageCode, QString::number(code));
