@@ -11,6 +11,7 @@ class QWidget;
 // Checks what a window shows in one interface language: no text in Chinese outside the Chinese
 // packages (names the programs write to disk excepted), and every label, button, check box and
 // title whole: not wider than its widget, not running into a neighbour, not cut by its parent.
+// The rows a layout stacks keep apart: none is given less height than it needs.
 // No text is drawn in a font too small to read. An elided text passes only where the test allows
 // it for that widget and the widget carries the whole text as its tool tip.
 class TextAudit {
@@ -51,6 +52,7 @@ private:
     bool showsChinese(const QString& text) const;
     bool geometryIgnored(const QWidget* w) const;
     void checkWidget(QWidget* w, const QString& name);
+    void checkLayoutRows(QWidget* window, const QString& name);
     void fail(const QString& where, const QString& what);
     bool elidedAllowed(QWidget* w, const QString& text);
     void checkFont(QWidget* w, const QFont& font, const QString& text, const QString& where);

@@ -273,9 +273,16 @@ private slots:
             Keep(&screen, "start screen");
             BmpPushButton* buttons[6] = { screen.ScanButton, screen.CutButton, screen.BackButton,
                 screen.EditButton, screen.OutButton, screen.BrowseButton };
+            // Without a camera the buttons of the first five workflows are disabled: those that
+            // start no capture program are entered as a click with a camera enters them.
+            const char* entries[6] = { nullptr, "cutFilesSlot", "backToOriginalSlot",
+                "editFilesSlot", "composeAndPdfSlot", "browsePixSlot" };
             for (int i = 0; i < 6; ++i) {
                 prompts.place = QStringLiteral("workflow %1").arg(i);
-                QTest::mouseClick(buttons[i], Qt::LeftButton, {}, QPoint(5, 5));
+                if (buttons[i]->IsButtonEnabled() || !entries[i])
+                    QTest::mouseClick(buttons[i], Qt::LeftButton, {}, QPoint(5, 5));
+                else
+                    QVERIFY(QMetaObject::invokeMethod(&screen, entries[i]));
                 showAt(screen.MainWindow, kScreen);
                 audit.checkWindow(screen.MainWindow, prompts.place);
                 Keep(screen.MainWindow, prompts.place);
