@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
@@ -302,6 +303,24 @@ void TextAudit::checkTitle(const QString& title, int windowWidth, const QString&
     if (need > windowWidth)
         fail(where,
             QStringLiteral("title \"%1\" needs %2 px, the window is %3 px")
+                .arg(title)
+                .arg(need)
+                .arg(windowWidth));
+}
+
+void TextAudit::checkTitleHint(const QString& title, int windowWidth, const QString& where)
+{
+    // A remark in brackets, ASCII or full-width, after the window's name.
+    static const QRegularExpression hint(QStringLiteral("[(\\[（【].*\\w.*[)\\]）】]"));
+    if (!title.contains(hint))
+        return;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const int need = QFontMetrics(font).horizontalAdvance(title) + kTitleBarRoom;
+    if (need > windowWidth)
+        fail(where,
+            QStringLiteral("title \"%1\" carries a hint and is elided: it needs %2 px, the window "
+                           "is %3 px")
                 .arg(title)
                 .arg(need)
                 .arg(windowWidth));
@@ -590,8 +609,10 @@ void TextAudit::checkWidget(QWidget* w, const QString& name)
         + (w->objectName().isEmpty() ? QString() : w->objectName() + " ");
     checkText(w->toolTip(), where + "tool tip");
     checkText(w->statusTip(), where + "status tip");
-    if (w->isWindow())
+    if (w->isWindow()) {
         checkText(w->windowTitle(), where + "title");
+        checkTitleHint(w->windowTitle(), w->frameGeometry().width(), where);
+    }
     auto tooLarge = [&](const QString& text, const QString& what) {
         if (!elidedWithTip(text, w->toolTip()) && !geometryIgnored(w))
             fail(where + "\"" + text + "\"", what);

@@ -28,6 +28,9 @@ public:
     void checkText(const QString& text, const QString& where);
     // The window title of a message box of this size, drawn by the window manager.
     void checkTitle(const QString& title, int windowWidth, const QString& where);
+    // A title that carries a hint beyond the window's name (a remark in brackets, such as how to
+    // get another file type) must show whole in a window of this width: an elided hint is lost.
+    void checkTitleHint(const QString& title, int windowWidth, const QString& where);
 
     // A widget (and what it holds) whose place is too small for its contents in every language,
     // Chinese too: its texts are checked for the language only.

@@ -64,6 +64,16 @@ void Keep(QWidget* window, const QString& name)
     window->grab().save(folder + "/" + file.left(80) + ".png");
 }
 
+// The width Qt's own file dialog opens with: its title bar.
+int FileDialogWidth(const QString& caption)
+{
+    QFileDialog dialog(nullptr, caption);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.show();
+    QCoreApplication::processEvents();
+    return dialog.frameGeometry().width();
+}
+
 // Answers every prompt as ScriptedPrompts does, after checking what it shows.
 class AuditedPrompts : public ScriptedPrompts {
 public:
@@ -103,8 +113,14 @@ public:
         const QString& dir, const QString& filter) override
     {
         audit.checkText(caption, place + " file dialog caption");
+        audit.checkTitleHint(caption, FileDialogWidth(caption), place + " file dialog");
         audit.checkText(filter, place + " file dialog types");
         return ScriptedPrompts::fileNames(kind, parent, caption, dir, filter);
+    }
+    void fileDialogHint(const QString& hint) override
+    {
+        audit.checkText(hint, place + " file dialog hint");
+        ScriptedPrompts::fileDialogHint(hint);
     }
     QAction* menu(QMenu* menu, const QPoint& pos) override
     {
@@ -233,6 +249,8 @@ class TestInterfaceTexts : public QObject {
         w.CentralView->DoThreshold(true);
         w.CentralView->DoThreshold(false);
         audit.checkText(OcrExport::SaveFilter(), "recognition's save dialog types");
+        // The recognition's save dialog (answered with no name).
+        w.OcrPictureFile(QString());
     }
 
 private slots:
