@@ -1,5 +1,7 @@
 #include "Prompts.h"
 
+#include "TextFit.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -9,9 +11,6 @@
 #include <QMenu>
 
 namespace Prompts {
-
-// What a title bar takes beside the title: the window's icon and three buttons.
-static constexpr int kTitleBarRoom = 120;
 
 static Handler* currentHandler = nullptr;
 static int modalDepth = 0;
@@ -50,9 +49,7 @@ std::unique_ptr<QMessageBox> MessageBox(Kind kind, QWidget* parent, const QStrin
     box->setDefaultButton(defaultButton);
     // The title bar holds the title beside the window's icon and buttons: a short message
     // ("Saved.") under a long title gets a box as wide as the title needs.
-    QFont titleFont = QApplication::font();
-    titleFont.setBold(true);
-    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title) + kTitleBarRoom;
+    const int titleWidth = TitleBarWidth(title);
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
         grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
             grid->rowCount(), 0, 1, grid->columnCount());

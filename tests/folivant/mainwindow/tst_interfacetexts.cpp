@@ -101,10 +101,14 @@ public:
         // Qt's own dialogs are Qt's texts in the language (checked for Chinese only).
         const bool qts = qobject_cast<QColorDialog*>(dialog) || qobject_cast<QFontDialog*>(dialog);
         dialog->show();
-        if (qts)
+        if (qts) {
             audit.checkText(dialog->windowTitle(), place + " Qt dialog");
-        else
+        } else {
+            // The program's own dialogs: their titles whole too, which the window manager cuts.
             audit.checkWindow(dialog, place + " dialog \"" + dialog->windowTitle() + "\"");
+            audit.checkTitle(
+                dialog->windowTitle(), dialog->frameGeometry().width(), place + " dialog");
+        }
         Keep(dialog, "dialog " + dialog->windowTitle());
         dialog->hide();
         return ScriptedPrompts::exec(dialog);
@@ -189,6 +193,8 @@ class TestInterfaceTexts : public QObject {
             if (window == w.RemarkPanel)
                 audit.allowElided(w.RemarkPanel->HeightLabel);
             audit.checkWindow(window, window->metaObject()->className());
+            audit.checkTitle(window->windowTitle(), window->frameGeometry().width(),
+                window->metaObject()->className());
             Keep(window, window->metaObject()->className());
             window->hide();
         }
@@ -225,9 +231,10 @@ class TestInterfaceTexts : public QObject {
                 continue;
             dialog->show();
             QCoreApplication::processEvents();
-            audit.checkWindow(dialog,
-                QStringLiteral("dialog %1 \"%2\"")
-                    .arg(dialog->metaObject()->className(), dialog->windowTitle()));
+            const QString name = QStringLiteral("dialog %1 \"%2\"")
+                                     .arg(dialog->metaObject()->className(), dialog->windowTitle());
+            audit.checkWindow(dialog, name);
+            audit.checkTitle(dialog->windowTitle(), dialog->frameGeometry().width(), name);
             Keep(dialog, dialog->metaObject()->className() + dialog->windowTitle());
             dialog->hide();
         }
