@@ -40,6 +40,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -62,6 +63,50 @@ void Keep(QWidget* window, const QString& name)
     QString file = LanguageCode + "-" + name;
     file.replace(QRegularExpression("[^A-Za-z0-9_-]+"), "_");
     window->grab().save(folder + "/" + file.left(80) + ".png");
+}
+
+// Where a label draws its text, in its parent's coordinates.
+QRect TextRect(const QLabel* label)
+{
+    const int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()))
+        | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    return label->fontMetrics()
+        .boundingRect(label->contentsRect(), flags, label->text())
+        .translated(label->pos());
+}
+
+// The capture dialog's labels that touch the field or the label beside them: a right-to-left
+// text ends at its label's edge, which the column puts against the field.
+QStringList TouchingLabels(const PreVideoDlg* d)
+{
+    const std::pair<QLabel*, QWidget*> neighbours[] = { { d->ColorModeLabel, d->ColorModeList },
+        { d->ResolutionLabel, d->ResolutionList }, { d->FileTypeLabel, d->FileTypeList },
+        { d->NameRuleLabel, d->NameRuleList }, { d->FileNameLabel, d->PrefixLabel },
+        { d->FileNameLabel, d->PrefixEdit }, { d->PrefixLabel, d->PrefixEdit },
+        { d->SuffixLengthLabel, d->PrefixEdit }, { d->SuffixLengthLabel, d->SuffixLengthEdit },
+        { d->StepLabel, d->SuffixLengthEdit }, { d->StepLabel, d->StepEdit } };
+    QStringList touching;
+    for (const auto& [label, other] : neighbours) {
+        if (!label->isVisible() || !other->isVisible() || label->text().isEmpty())
+            continue;
+        const QRect text = TextRect(label);
+        auto* otherLabel = qobject_cast<QLabel*>(other);
+        const QRect near = otherLabel ? TextRect(otherLabel) : other->geometry();
+        if (text.bottom() < near.top() || near.bottom() < text.top())
+            continue;
+        const int gap = text.left() > near.right() ? text.left() - near.right() - 1
+                                                   : near.left() - text.right() - 1;
+        // Two texts a word space apart read as one phrase.
+        const int least
+            = otherLabel ? 2 * label->fontMetrics().horizontalAdvance(QLatin1Char(' ')) : 2;
+        if (gap < least)
+            touching.append(
+                QStringLiteral("\"%1\" touches \"%2\" (%3 px apart)")
+                    .arg(label->text(),
+                        otherLabel ? otherLabel->text() : other->metaObject()->className())
+                    .arg(gap));
+    }
+    return touching;
 }
 
 // The width Qt's own file dialog opens with: its title bar.
@@ -215,6 +260,8 @@ class TestInterfaceTexts : public QObject {
                                              .arg(size.height())
                                              .arg(rule);
                     audit.checkWindow(capture, name);
+                    for (const QString& touching : TouchingLabels(capture))
+                        audit.problems.append(name + ": " + touching);
                     Keep(capture, name);
                 }
             }
