@@ -25,6 +25,7 @@
 #include "QtTranslation.h"
 #include "SystemLanguage.h"
 #include "TerminationSignals.h"
+#include "TextFit.h"
 #include "WindowBus.h"
 
 #include <QApplication>
@@ -86,6 +87,7 @@ public:
         , mainWindow(mainWindow)
     {
         setWindowTitle(QStringLiteral("zelvoSample"));
+        setMinimumWidth(TitleBarWidth(windowTitle()));
         auto* layout = new QVBoxLayout(this);
         folderLabel = new QLabel(folder, this);
         auto* button = new QPushButton(captureText(), this);
