@@ -1,16 +1,16 @@
 #include "Prompts.h"
 
+#include "TextFit.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMenu>
 
 namespace Prompts {
-
-// What a title bar takes beside the title: the window's icon and three buttons.
-static constexpr int kTitleBarRoom = 120;
 
 static Handler* currentHandler = nullptr;
 static int modalDepth = 0;
@@ -49,9 +49,7 @@ std::unique_ptr<QMessageBox> MessageBox(Kind kind, QWidget* parent, const QStrin
     box->setDefaultButton(defaultButton);
     // The title bar holds the title beside the window's icon and buttons: a short message
     // ("Saved.") under a long title gets a box as wide as the title needs.
-    QFont titleFont = QApplication::font();
-    titleFont.setBold(true);
-    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title) + kTitleBarRoom;
+    const int titleWidth = TitleBarWidth(title);
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
         grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
             grid->rowCount(), 0, 1, grid->columnCount());
@@ -121,15 +119,34 @@ QStringList getOpenFileNames(QWidget* parent, const QString& caption, const QStr
 }
 
 QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
-    const QString& filter, QString* selectedFilter)
+    const QString& filter, QString* selectedFilter, const QString& hint)
 {
     ModalScope scope;
     if (currentHandler) {
         if (selectedFilter)
             *selectedFilter = filter.section(QStringLiteral(";;"), 0, 0);
+        currentHandler->fileDialogHint(hint);
         return first(currentHandler->fileNames(Kind::SaveFile, parent, caption, dir, filter));
     }
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter);
+    if (hint.isEmpty())
+        return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter);
+    // Qt's own dialog, which takes a line of ours under its fields (a platform dialog does not).
+    QFileDialog dialog(parent, caption, dir, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (selectedFilter && !selectedFilter->isEmpty())
+        dialog.selectNameFilter(*selectedFilter);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+        auto* line = new QLabel(hint, &dialog);
+        line->setWordWrap(true);
+        grid->addWidget(line, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    if (selectedFilter)
+        *selectedFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().constFirst();
 }
 
 QString getExistingDirectory(

@@ -43,6 +43,8 @@ struct Handler {
         = 0;
     // The options of the file dialog that fileNames is about to answer.
     virtual void fileDialogOptions(QFileDialog::Options) { }
+    // The hint line of the save dialog that fileNames is about to answer (empty: none).
+    virtual void fileDialogHint(const QString&) { }
     // A context menu: the action chosen (Prompts triggers it), or null when it was dismissed.
     virtual QAction* menu(QMenu*, const QPoint&) { return nullptr; }
 };
@@ -93,9 +95,11 @@ QStringList getOpenFileNames(QWidget* parent, const QString& caption = QString()
     const QString& dir = QString(), const QString& filter = QString(),
     QFileDialog::Options options = {});
 // selectedFilter (when given) receives the filter the user chose; under a handler, the first.
+// A hint is a line the dialog shows under its fields, whole in any language, for what the user
+// needs to know beyond the title.
 QString getSaveFileName(QWidget* parent, const QString& caption = QString(),
     const QString& dir = QString(), const QString& filter = QString(),
-    QString* selectedFilter = nullptr);
+    QString* selectedFilter = nullptr, const QString& hint = QString());
 QString getExistingDirectory(QWidget* parent, const QString& caption = QString(),
     const QString& dir = QString(), QFileDialog::Options options = QFileDialog::ShowDirsOnly);
 

@@ -1,6 +1,7 @@
 #include "TextFit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -407,6 +408,30 @@ void KeepTopLevelTextsWhole(QTreeWidget* tree)
         && !tree->findChild<QObject*>(
             QLatin1String(TreeTextFitter::kName), Qt::FindDirectChildrenOnly))
         new TreeTextFitter(tree);
+}
+
+int TitleBarWidth(const QString& title)
+{
+    // Title bars draw their text in bold; beside it lie the window's icon and up to three buttons.
+    constexpr int kTitleBarRoom = 120;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarRoom;
+}
+
+void KeepTitleWhole(QWidget* window)
+{
+    if (!window)
+        return;
+    const int need = TitleBarWidth(window->windowTitle());
+    const int width = window->width();
+    if (need <= width)
+        return;
+    const int shift = (need - width) / 2;
+    for (QWidget* child : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!child->isWindow())
+            child->move(child->x() + shift, child->y());
+    window->setFixedSize(need, window->height());
 }
 
 void KeepTextWhole(QWidget* widget, int room)

@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QTreeWidget;
 class QWidget;
 
@@ -13,6 +14,14 @@ void KeepTextWhole(QWidget* widget, int room = -1);
 
 // The same for the top-level entries of a tree (a smaller font where the column is narrow).
 void KeepTopLevelTextsWhole(QTreeWidget* tree);
+
+// The width a window needs for the window manager to show its title whole beside the window's
+// icon and buttons.
+int TitleBarWidth(const QString& title);
+
+// Widens a window of fixed size to the width its title needs, its contents moved along to stay
+// centred; a window as wide as that keeps its size. Call once the title and contents are set.
+void KeepTitleWhole(QWidget* window);
 
 // The dynamic property that holds the whole text of a widget whose text is shown elided.
 inline constexpr char kWholeTextProperty[] = "zelvoWholeText";

@@ -117,6 +117,11 @@ ZelvoPrint::ZelvoPrint(QWidget* parent)
     ui.pB_Cut->hide();
     ui.label_cut->setText(QString());
     ui.label_kongbai->hide();
+    // A caption under a picture button is as wide as the form's minimum, which the label takes:
+    // the form's smaller maximum has the layout reserve less room than that, and a right-to-left
+    // layout then puts the caption beside its button and over the next caption.
+    for (QLabel* caption : { ui.label_Config, ui.label_cut, ui.label_Scan, ui.label_Print })
+        caption->setMaximumWidth(caption->minimumWidth());
 
     // Without a calibration the A4 scan size's presets apply, whatever scan size is stored.
     if (m_ischangeDPI == 0)

@@ -26,11 +26,24 @@ qint64 LeadingDecimal(const QString& text)
     return negative ? -n : n;
 }
 
+namespace {
+
+// The program and the two starters of its windows, which are the same program: a launcher or a
+// user that names a work root means it for each of them.
+bool TakesArguments(const QString& programPath)
+{
+    const QString name = QFileInfo(programPath).fileName();
+    return name == QLatin1String("Folivant") || name == QLatin1String("FolivantStartScreen")
+        || name == QLatin1String("captureStarter");
+}
+
+} // namespace
+
 CommandLineValues ParseCommandLine(const QStringList& args, const QString& defaultStartPath)
 {
     CommandLineValues values;
     // A program started under another name finds no arguments, as on the platform it came from.
-    if (args.size() > 1 && QFileInfo(args.first()).fileName() == QLatin1String("Folivant")) {
+    if (args.size() > 1 && TakesArguments(args.first())) {
         const QString text = args.mid(1).join(QLatin1Char(' '));
         const qsizetype bar = text.indexOf(QLatin1String("||"));
         if (bar > 0) {

@@ -10,7 +10,8 @@ struct CommandLineValues {
 };
 
 // args: the program's own path followed by its arguments. The argument text is every argument
-// after the program's own joined with single blanks; only a program named "Folivant" has any.
+// after the program's own joined with single blanks; only a program named "Folivant" (or one of
+// its starters "FolivantStartScreen" and "captureStarter") has any.
 // Without a path StartPath becomes defaultStartPath.
 CommandLineValues ParseCommandLine(const QStringList& args, const QString& defaultStartPath);
 

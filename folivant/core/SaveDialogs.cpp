@@ -31,13 +31,13 @@ bool ConfirmReplace(QWidget* parent, const QString& caption, const QString& path
 }
 
 QString AskSavePath(QWidget* parent, const QString& caption, const QString& dir,
-    const QString& filter, const Completion& complete)
+    const QString& filter, const Completion& complete, const QString& hint)
 {
     QString start = dir;
     for (;;) {
         QString selectedFilter;
         const QString chosen
-            = Prompts::getSaveFileName(parent, caption, start, filter, &selectedFilter);
+            = Prompts::getSaveFileName(parent, caption, start, filter, &selectedFilter, hint);
         if (chosen.isEmpty())
             return QString();
         const QString path = complete ? complete(chosen, selectedFilter) : chosen;

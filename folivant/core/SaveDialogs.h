@@ -21,9 +21,9 @@ using Completion = std::function<QString(const QString& chosen, const QString& s
 // A save dialog whose answer may still get an extension. The dialog itself asks about replacing
 // the name as typed; a name that is only completed afterwards is asked about here, with the
 // dialog's own question, before anything is written. "No" goes back to the dialog. Returns the
-// completed path, or an empty one when the user cancelled.
+// completed path, or an empty one when the user cancelled. A hint is shown in the dialog.
 QString AskSavePath(QWidget* parent, const QString& caption, const QString& dir,
-    const QString& filter, const Completion& complete);
+    const QString& filter, const Completion& complete, const QString& hint = QString());
 
 // The save dialog's question about replacing an existing file, in the dialog's words.
 bool ConfirmReplace(QWidget* parent, const QString& caption, const QString& path);

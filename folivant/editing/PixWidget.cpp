@@ -371,6 +371,7 @@ void PixWidget::ShowThresholdDialog()
     // The label reaches past the frame's right edge; "255" keeps to the part inside the frame line.
     KeepTextWhole(thresholdLabel, group->width() - 2 - thresholdLabel->x());
     connect(thresholdSlider, &QSlider::valueChanged, this, &PixWidget::setChangeThresh);
+    KeepTitleWhole(&dialog);
     Prompts::exec(&dialog);
     // The controls go with the dialog.
     thresholdSlider = nullptr;
@@ -423,11 +424,7 @@ void PixWidget::SetCurItemData2(const QString& file)
     ReloadPicture(false);
 }
 
-void* PixWidget::GetCurItemData()
-{
-    return ownedRecord;
-}
-
+void* PixWidget::GetCurItemData() { return ownedRecord; }
 
 void PixWidget::addRemarkAreaSlot(float factor)
 {

@@ -7,9 +7,11 @@
 #include "TextFit.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QStyle>
 
 namespace {
 
@@ -52,16 +54,13 @@ PixListToolWidget::PixListToolWidget(QWidget* parent, Qt::WindowFlags flags)
     GridLayout->addWidget(DifficultBox, 1, 1);
     GridLayout->addWidget(TypicalBox, 2, 0);
     GridLayout->addWidget(SpecialBox, 2, 1);
-    // The panel gets a seventh of the list's height, less than three rows need in the default
-    // font: the rows share what there is, and each text takes the font that fits its share.
-    GridLayout->setContentsMargins(4, 0, 4, 1);
-    GridLayout->setSpacing(0);
-    for (QAbstractButton* box : { static_cast<QAbstractButton*>(ConqueredButton),
-             static_cast<QAbstractButton*>(NotConqueredButton),
-             static_cast<QAbstractButton*>(WrongBox), static_cast<QAbstractButton*>(DifficultBox),
-             static_cast<QAbstractButton*>(TypicalBox),
-             static_cast<QAbstractButton*>(SpecialBox) }) {
-        box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    GridLayout->setContentsMargins(6, 2, 6, 4);
+    GridLayout->setHorizontalSpacing(8);
+    GridLayout->setVerticalSpacing(2);
+    // Each row keeps the height its box needs; across, a text too wide for its column is fitted
+    // into the column rather than widening the narrow dock.
+    for (QWidget* box : Boxes()) {
+        box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         KeepTextWhole(box);
     }
     KeepTextWhole(PropertyGroup);
@@ -80,7 +79,57 @@ PixListToolWidget::PixListToolWidget(QWidget* parent, Qt::WindowFlags flags)
 
 void PixListToolWidget::SetGroupEnabled(bool on) { PropertyGroup->setEnabled(on); }
 
-void PixListToolWidget::resizeEvent(QResizeEvent*) { PropertyGroup->setGeometry(rect()); }
+QList<QWidget*> PixListToolWidget::Boxes() const
+{
+    // In the grid's order, row by row.
+    return { ConqueredButton, NotConqueredButton, WrongBox, DifficultBox, TypicalBox, SpecialBox };
+}
+
+bool PixListToolWidget::TwoColumnsFit(int width) const
+{
+    // Measured in the boxes' own font with their whole texts, whatever a fitting has shown.
+    int columns[2] = { 0, 0 };
+    const QList<QWidget*> boxes = Boxes();
+    for (int i = 0; i < boxes.size(); ++i) {
+        auto* box = static_cast<QAbstractButton*>(boxes[i]);
+        const QVariant whole = box->property(kWholeTextProperty);
+        const QString text = whole.isValid() ? whole.toString() : box->text();
+        const bool check = qobject_cast<QCheckBox*>(box);
+        const int indicator = style()->pixelMetric(
+            check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr, box);
+        const int spacing = style()->pixelMetric(
+            check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, nullptr,
+            box);
+        const int need = indicator + spacing + QFontMetrics(font()).horizontalAdvance(text) + 4;
+        columns[i % 2] = qMax(columns[i % 2], need);
+    }
+    const QMargins margins = GridLayout->contentsMargins();
+    // The group box's frame takes a few pixels on either side.
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) + 2;
+    return columns[0] + columns[1] + GridLayout->horizontalSpacing() + margins.left()
+        + margins.right() + frame
+        <= width;
+}
+
+int PixListToolWidget::NeededHeight(int width)
+{
+    const bool two = TwoColumnsFit(width);
+    if (two != twoColumns) {
+        twoColumns = two;
+        const QList<QWidget*> boxes = Boxes();
+        for (QWidget* box : boxes)
+            GridLayout->removeWidget(box);
+        for (int i = 0; i < boxes.size(); ++i)
+            GridLayout->addWidget(boxes[i], two ? i / 2 : i, two ? i % 2 : 0);
+    }
+    return PropertyGroup->minimumSizeHint().height();
+}
+
+void PixListToolWidget::resizeEvent(QResizeEvent*)
+{
+    NeededHeight(width());
+    PropertyGroup->setGeometry(rect());
+}
 
 void PixListToolWidget::RefreshFirstList()
 {

@@ -15,6 +15,9 @@ public:
     explicit PixListToolWidget(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 
     void SetGroupEnabled(bool on);
+    // Lays the six boxes out in the grid's two columns where the width holds both whole, else in
+    // one column, and returns the height the panel then needs for every row whole.
+    int NeededHeight(int width);
 
     QCheckBox* WrongBox = nullptr;
     QCheckBox* DifficultBox = nullptr;
@@ -39,4 +42,7 @@ private slots:
 
 private:
     void RefreshFirstList();
+    QList<QWidget*> Boxes() const;
+    bool TwoColumnsFit(int width) const;
+    bool twoColumns = true;
 };

@@ -3,6 +3,7 @@
 #include "CVxListView.h"
 #include "PixListToolWidget.h"
 #include "ProgramState.h"
+#include "TextFit.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -31,6 +32,7 @@ PixListViewer::PixListViewer(QWidget* parent, Qt::WindowFlags flags)
     captionPalette.setColor(QPalette::WindowText, QColor(50, 50, 255));
     CaptionLabel->setPalette(captionPalette);
     CaptionLabel->hide();
+    KeepTextWhole(CaptionLabel);
     SecondListShown = true;
     FilterPanelShown = false;
     connect(
@@ -55,23 +57,36 @@ void PixListViewer::SetCaptionText(const QString& text) { CaptionLabel->setText(
 
 void PixListViewer::SetFilterEnabled(bool on) { FilterPanel->SetGroupEnabled(on); }
 
+int PixListViewer::FilterPanelHeight()
+{
+    // The panel's share of the height, or more where its rows need more: a short dock would
+    // squeeze them into each other.
+    const int share = Truncated(0.15 * height());
+    return FilterPanelShown ? qMax(share, FilterPanel->NeededHeight(width())) : share;
+}
+
 void PixListViewer::LayOutChildren()
 {
     const int w = width();
     const int h = height();
-    const QRect filterRect(0, 0, w, Truncated(0.15 * h));
+    const int filterHeight = FilterPanelHeight();
+    // What the panel takes beyond its share comes off the first list, which ends where it did.
+    const int grown = filterHeight - Truncated(0.15 * h);
+    const QRect filterRect(0, 0, w, filterHeight);
     const QRect captionRect(0, Truncated(0.61 * h), w, 20);
     const QRect secondRect(0, Truncated(0.61 * h + 20), w, Truncated(0.39 * h - 23));
     if (SecondListShown && FilterPanelShown) {
         FilterPanel->setGeometry(filterRect);
-        FirstList->setGeometry(0, Truncated(0.15 * h), w, Truncated(0.45 * h));
+        FirstList->setGeometry(0, filterHeight, w, qMax(0, Truncated(0.45 * h) - grown));
         CaptionLabel->setGeometry(captionRect);
         SecondList->setGeometry(secondRect);
         SecondList->show();
         CaptionLabel->show();
         FilterPanel->show();
     } else if (SecondListShown) {
-        FirstList->setGeometry(0, 10, w, Truncated(0.6 * h));
+        // Ends where it does beside the filter panel: from 10 down, a list of 0.6 h would cover
+        // the caption's top on any dock lower than 1000 pixels.
+        FirstList->setGeometry(0, 10, w, Truncated(0.6 * h) - 10);
         CaptionLabel->setGeometry(captionRect);
         SecondList->setGeometry(secondRect);
         FilterPanel->hide();
@@ -79,7 +94,7 @@ void PixListViewer::LayOutChildren()
         CaptionLabel->show();
     } else if (FilterPanelShown) {
         FilterPanel->setGeometry(filterRect);
-        FirstList->setGeometry(0, Truncated(0.15 * h), w, Truncated(0.85 * h));
+        FirstList->setGeometry(0, filterHeight, w, qMax(0, Truncated(0.85 * h) - grown));
         SecondList->hide();
         CaptionLabel->hide();
         FilterPanel->show();
@@ -102,6 +117,8 @@ void PixListViewer::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setPen(QPen(QColor(0, 0, 255), 3));
-    const int y = Truncated(0.15 * height() - 3);
+    // Under the panel's lower edge, where it grew past its share too.
+    const int y
+        = FilterPanel->isVisible() ? FilterPanel->height() - 3 : Truncated(0.15 * height() - 3);
     painter.drawLine(0, y, width(), y);
 }

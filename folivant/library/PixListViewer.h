@@ -33,4 +33,5 @@ protected:
 
 private:
     void LayOutChildren();
+    int FilterPanelHeight();
 };

@@ -38,6 +38,9 @@
 
 namespace {
 
+// Between a label's text and the field beside it.
+constexpr int kLabelGap = 3;
+
 // A list of camera sizes: "2592 X 1944" reads left to right also in a right-to-left window,
 // where it would show as "X 1944 2592". A painter takes the application's direction, not the
 // widget's, so the chosen entry is drawn here.
@@ -184,7 +187,12 @@ void PreVideoDlg::closeEvent(QCloseEvent* e)
 
 void PreVideoDlg::ApplyLayout()
 {
-    const CaptureLayout c = ComputeCaptureLayout(width(), height());
+    CaptureLayout c = ComputeCaptureLayout(width(), height());
+    // The suffix-length and step labels start a gap after the field on their left, which the
+    // column leaves them two pixels from.
+    c.SuffixLengthLabel.setLeft(
+        qMax(c.SuffixLengthLabel.left(), c.PrefixEdit.right() + 1 + kLabelGap));
+    c.StepLabel.setLeft(qMax(c.StepLabel.left(), c.SuffixLengthEdit.right() + 1 + kLabelGap));
     const std::pair<QWidget*, QRect> places[] = {
         { PreviewView, c.Preview },
         { RotateClockwiseButton, c.RotateClockwise },
@@ -225,7 +233,11 @@ void PreVideoDlg::ApplyLayout()
     for (const auto& [widget, place] : places)
         widget->setGeometry(place);
 
-    // The texts keep to what their neighbours leave them, in every language.
+    // The texts keep to what their neighbours leave them, in every language, and a few pixels
+    // short of the field beside them: a right-to-left text ends at its label's right edge.
+    const auto beside = [](const QRect& label, const QRect& field) {
+        return field.left() - label.left() - kLabelGap;
+    };
     const std::pair<QWidget*, int> texts[] = {
         { RotateClockwiseButton, -1 },
         { RotateAnticlockwiseButton, -1 },
@@ -234,16 +246,16 @@ void PreVideoDlg::ApplyLayout()
         { SelectButton, -1 },
         { MoveButton, -1 },
         { FlipButton, -1 },
-        { ColorModeLabel, c.ColorModeList.left() - c.ColorModeLabel.left() },
-        { ResolutionLabel, c.ResolutionList.left() - c.ResolutionLabel.left() },
-        { FileTypeLabel, c.FileTypeList.left() - c.FileTypeLabel.left() },
-        { DeskewBox, c.BlackEdge.left() - c.Deskew.left() },
+        { ColorModeLabel, beside(c.ColorModeLabel, c.ColorModeList) },
+        { ResolutionLabel, beside(c.ResolutionLabel, c.ResolutionList) },
+        { FileTypeLabel, beside(c.FileTypeLabel, c.FileTypeList) },
+        { DeskewBox, beside(c.Deskew, c.BlackEdge) },
         { BlackEdgeBox, -1 },
-        { NameRuleLabel, c.NameRuleList.left() - c.NameRuleLabel.left() },
-        { FileNameLabel, c.PrefixLabel.left() - c.FileNameLabel.left() },
-        { PrefixLabel, c.PrefixEdit.left() - c.PrefixLabel.left() },
-        { SuffixLengthLabel, c.SuffixLengthEdit.left() - c.SuffixLengthLabel.left() },
-        { StepLabel, c.StepEdit.left() - c.StepLabel.left() },
+        { NameRuleLabel, beside(c.NameRuleLabel, c.NameRuleList) },
+        { FileNameLabel, beside(c.FileNameLabel, c.PrefixLabel) },
+        { PrefixLabel, beside(c.PrefixLabel, c.PrefixEdit) },
+        { SuffixLengthLabel, beside(c.SuffixLengthLabel, c.SuffixLengthEdit) },
+        { StepLabel, beside(c.StepLabel, c.StepEdit) },
         { CaptureButton, -1 },
         { BurstButton, -1 },
         { SaveAsButton, -1 },
@@ -252,8 +264,8 @@ void PreVideoDlg::ApplyLayout()
     // A longer word goes on the free band above its edit, where it reads as the edit's caption,
     // and the file-name label keeps the whole row up to the prefix edit.
     const int bandTop = c.NameRuleList.bottom() + 1;
-    const bool prefixAbove = !FitsBeside(PrefixLabel, c.PrefixEdit.left() - c.PrefixLabel.left());
-    const bool stepAbove = !FitsBeside(StepLabel, c.StepEdit.left() - c.StepLabel.left());
+    const bool prefixAbove = !FitsBeside(PrefixLabel, beside(c.PrefixLabel, c.PrefixEdit));
+    const bool stepAbove = !FitsBeside(StepLabel, beside(c.StepLabel, c.StepEdit));
     const auto captionAbove = [&](QLabel* label, const QRect& place, const QRect& edit) {
         label->setGeometry(
             QRect(QPoint(place.left(), bandTop), QPoint(edit.right(), place.top() - 1)));
@@ -277,7 +289,7 @@ void PreVideoDlg::ApplyLayout()
         if (widget == StepLabel && stepAbove)
             room = -1;
         if (widget == FileNameLabel && (prefixAbove || PrefixLabel->isHidden()))
-            room = c.PrefixEdit.left() - c.FileNameLabel.left();
+            room = beside(c.FileNameLabel, c.PrefixEdit);
         // Only the part no neighbour covers is the widget's own, in either reading direction.
         if (room >= 0 && room < widget->width())
             widget->resize(room, widget->height());

@@ -61,11 +61,10 @@ void RecognizeIntoResultFile(Folivant* window, const QStringList& pictures, cons
         return;
     }
     // The filters list the Office and text formats; a searchable PDF is had by typing ".pdf",
-    // which the caption tells.
-    const QString path = SaveDialogs::AskSavePath(window,
-        caption + QStringLiteral(" (") + text("STRING_SHIBIE_PDF_SHURU_KUOZHANMING")
-            + QLatin1Char(')'),
-        SaveDialogs::CurrentFolder(), OcrExport::SaveFilter(), OcrExport::WithFilterExtension);
+    // which a line in the dialog tells: the title of a file dialog is too narrow to hold it.
+    const QString path = SaveDialogs::AskSavePath(window, caption, SaveDialogs::CurrentFolder(),
+        OcrExport::SaveFilter(), OcrExport::WithFilterExtension,
+        text("STRING_SHIBIE_PDF_SHURU_KUOZHANMING"));
     if (path.isEmpty())
         return;
     if (OcrExport::FormatForPath(path) == OcrExport::Format::None) {

@@ -45,6 +45,7 @@ void Folivant::transSlot()
     OpacityLabel = new QLabel(QString::number(transparency), group);
     OpacityLabel->setGeometry(110, 30, 25, 25);
     connect(OpacitySlider, &QSlider::valueChanged, this, &Folivant::setChangeOpcity);
+    KeepTitleWhole(dialog);
     Prompts::exec(dialog);
 }
 
@@ -72,6 +73,7 @@ void Folivant::linethinSlot()
     if (current >= 0)
         sizes->setCurrentIndex(current);
     KeepTextWhole(group);
+    KeepTitleWhole(dialog);
     Prompts::exec(dialog);
 }
 

@@ -17,7 +17,7 @@ ComposePreImgW::ComposePreImgW(QWidget* parent)
 {
     setPalette(QPalette(Qt::white));
     setAutoFillBackground(true);
-    NameDlg = new FolderNameDlg(QStringLiteral("File name"), this);
+    NameDlg = new FolderNameDlg(tr("File name"), this);
     NameDlg->hide();
 }
 

@@ -46,7 +46,7 @@ ComposeWidget::ComposeWidget(QWidget* parent)
     setAcceptDrops(true);
     setPalette(QPalette(Qt::white));
     setAutoFillBackground(true);
-    NameDlg = new FolderNameDlg(QStringLiteral("File name"), this);
+    NameDlg = new FolderNameDlg(tr("File name"), this);
     NameDlg->hide();
     Wait = new InfoDlg(tr("正在生成组合文件，请您稍侯！"));
     Wait->hide();

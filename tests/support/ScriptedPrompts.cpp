@@ -66,8 +66,9 @@ int ScriptedPrompts::exec(QDialog* dialog)
 QStringList ScriptedPrompts::fileNames(
     Prompts::Kind kind, QWidget*, const QString& caption, const QString& dir, const QString&)
 {
-    asked.append(Entry { kind, caption, QString(), pendingOptions, dir });
+    asked.append(Entry { kind, caption, pendingHint, pendingOptions, dir });
     pendingOptions = {};
+    pendingHint.clear();
     return files.isEmpty() ? QStringList() : files.dequeue();
 }
 

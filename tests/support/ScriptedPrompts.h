@@ -14,7 +14,7 @@ public:
     struct Entry {
         Prompts::Kind kind;
         QString title; // a menu: its action texts, "|" between them (separators are "-")
-        QString text;
+        QString text; // a save dialog: its hint line
         QFileDialog::Options options = {}; // a file dialog's options
         QString dir = {}; // a file dialog's start folder
         QPointer<QWidget> parent; // a message's parent window
@@ -50,6 +50,7 @@ public:
     QStringList fileNames(Prompts::Kind kind, QWidget* parent, const QString& caption,
         const QString& dir, const QString& filter) override;
     void fileDialogOptions(QFileDialog::Options options) override { pendingOptions = options; }
+    void fileDialogHint(const QString& hint) override { pendingHint = hint; }
     QAction* menu(QMenu* menu, const QPoint& pos) override;
 
 private:
@@ -58,5 +59,6 @@ private:
     QQueue<QStringList> files;
     QQueue<std::function<QAction*(QMenu*)>> menus;
     QFileDialog::Options pendingOptions;
+    QString pendingHint;
     Prompts::Handler* previous;
 };

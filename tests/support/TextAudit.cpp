@@ -13,12 +13,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
@@ -315,6 +318,24 @@ void TextAudit::checkTitle(const QString& title, int windowWidth, const QString&
                 .arg(windowWidth));
 }
 
+void TextAudit::checkTitleHint(const QString& title, int windowWidth, const QString& where)
+{
+    // A remark in brackets, ASCII or full-width, after the window's name.
+    static const QRegularExpression hint(QStringLiteral("[(\\[（【].*\\w.*[)\\]）】]"));
+    if (!title.contains(hint))
+        return;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const int need = QFontMetrics(font).horizontalAdvance(title) + kTitleBarRoom;
+    if (need > windowWidth)
+        fail(where,
+            QStringLiteral("title \"%1\" carries a hint and is elided: it needs %2 px, the window "
+                           "is %3 px")
+                .arg(title)
+                .arg(need)
+                .arg(windowWidth));
+}
+
 void TextAudit::checkMenu(QMenu* menu, const QString& name)
 {
     checkText(menu->title(), name + " menu title");
@@ -359,6 +380,7 @@ void TextAudit::checkWindow(QWidget* window, const QString& name)
 {
     settleLayouts(window);
     checkWidget(window, name);
+    checkLayoutRows(window, name);
     const QList<QWidget*> all = window->findChildren<QWidget*>();
     for (QWidget* w : all)
         if (w->isVisibleTo(window) && !w->isWindow())
@@ -487,6 +509,115 @@ void TextAudit::checkNotCutAtBothEnds(QWidget* w, const QString& name)
     }
 }
 
+namespace {
+
+// What a widget shows, to name it by.
+QString shownText(const QWidget* w)
+{
+    if (auto* button = qobject_cast<const QAbstractButton*>(w))
+        return button->text();
+    if (auto* label = qobject_cast<const QLabel*>(w))
+        return label->text();
+    if (auto* group = qobject_cast<const QGroupBox*>(w))
+        return group->title();
+    return w->objectName();
+}
+
+// The visible widgets a layout item places, also through the layouts it holds.
+void placedWidgets(QLayoutItem* item, const QWidget* window, QList<QWidget*>& widgets)
+{
+    if (QWidget* w = item->widget()) {
+        if (w->isVisibleTo(window))
+            widgets.append(w);
+    } else if (QLayout* inner = item->layout()) {
+        for (int i = 0; i < inner->count(); ++i)
+            placedWidgets(inner->itemAt(i), window, widgets);
+    }
+}
+
+// The widgets of each row a layout stacks: a grid's and a form's rows, a vertical box's items; a
+// horizontal box is one row.
+QList<QList<QWidget*>> layoutRows(QLayout* layout, const QWidget* window)
+{
+    QList<QList<QWidget*>> rows;
+    const auto* box = qobject_cast<QBoxLayout*>(layout);
+    const bool stacked = box
+        && (box->direction() == QBoxLayout::TopToBottom
+            || box->direction() == QBoxLayout::BottomToTop);
+    for (int i = 0; i < layout->count(); ++i) {
+        int row = -1;
+        if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+            int column, rowSpan, columnSpan;
+            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        } else if (auto* form = qobject_cast<QFormLayout*>(layout)) {
+            QFormLayout::ItemRole role;
+            form->getItemPosition(i, &row, &role);
+        } else if (box) {
+            row = stacked ? i : 0;
+        }
+        if (row < 0)
+            continue;
+        while (rows.size() <= row)
+            rows.append(QList<QWidget*>());
+        placedWidgets(layout->itemAt(i), window, rows[row]);
+    }
+    return rows;
+}
+
+// The height a widget draws in, centred on its place: its own where that holds what it shows.
+QRect neededExtent(QWidget* w)
+{
+    const QRect place = w->geometry();
+    int need = w->minimumSizeHint().height();
+    if (need <= 0)
+        need = w->sizeHint().height();
+    if (w->hasHeightForWidth())
+        need = qMax(need, w->heightForWidth(w->width()));
+    if (need <= place.height())
+        return place;
+    return QRect(place.left(), place.center().y() - need / 2, place.width(), need);
+}
+
+} // namespace
+
+void TextAudit::checkLayoutRows(QWidget* window, const QString& name)
+{
+    for (QLayout* layout : window->findChildren<QLayout*>()) {
+        QWidget* holder = layout->parentWidget();
+        if (!holder || (holder != window && !holder->isVisibleTo(window))
+            || geometryIgnored(holder))
+            continue;
+        const QList<QList<QWidget*>> rows = layoutRows(layout, window);
+        for (int r = 0; r < rows.size(); ++r) {
+            for (QWidget* a : rows[r]) {
+                if (a->parentWidget() != holder)
+                    continue;
+                const QRect extent = neededExtent(a);
+                const QString where = name + " " + holder->metaObject()->className() + " "
+                    + a->metaObject()->className() + " \"" + shownText(a).left(40) + "\"";
+                if (extent.top() < -1 || extent.bottom() > holder->height())
+                    fail(where,
+                        QStringLiteral("row needs %1 px, gets %2 px: cut by its parent")
+                            .arg(extent.height())
+                            .arg(a->height()));
+                for (int s = r + 1; s < rows.size(); ++s) {
+                    for (QWidget* b : rows[s]) {
+                        if (b->parentWidget() != holder)
+                            continue;
+                        const QRect overlap = extent.intersected(neededExtent(b));
+                        if (overlap.width() > 1 && overlap.height() > 1)
+                            fail(where,
+                                QStringLiteral("rows overlap: row %1 runs into row %2 (%3 \"%4\")")
+                                    .arg(r)
+                                    .arg(s)
+                                    .arg(b->metaObject()->className(), shownText(b).left(40)));
+                    }
+                }
+            }
+        }
+    }
+}
+
 void TextAudit::ignoreGeometryOf(QWidget* widget) { ignored.insert(widget); }
 
 void TextAudit::allowElided(QWidget* widget) { mayElide.insert(widget); }
@@ -552,8 +683,10 @@ void TextAudit::checkWidget(QWidget* w, const QString& name)
         + (w->objectName().isEmpty() ? QString() : w->objectName() + " ");
     checkText(w->toolTip(), where + "tool tip");
     checkText(w->statusTip(), where + "status tip");
-    if (w->isWindow())
+    if (w->isWindow()) {
         checkText(w->windowTitle(), where + "title");
+        checkTitleHint(w->windowTitle(), w->frameGeometry().width(), where);
+    }
     auto tooLarge = [&](const QString& text, const QString& what) {
         if (!elidedWithTip(text, w->toolTip()) && !geometryIgnored(w))
             fail(where + "\"" + text + "\"", what);

@@ -11,6 +11,7 @@ class QWidget;
 // Checks what a window shows in one interface language: no text in Chinese outside the Chinese
 // packages (names the programs write to disk excepted), and every label, button, check box and
 // title whole: not wider than its widget, not running into a neighbour, not cut by its parent.
+// The rows a layout stacks keep apart: none is given less height than it needs.
 // No text is drawn in a font too small to read. An elided text passes only where the test allows
 // it for that widget and the widget carries the whole text as its tool tip.
 class TextAudit {
@@ -27,6 +28,9 @@ public:
     void checkText(const QString& text, const QString& where);
     // The window title of a message box of this size, drawn by the window manager.
     void checkTitle(const QString& title, int windowWidth, const QString& where);
+    // A title that carries a hint beyond the window's name (a remark in brackets, such as how to
+    // get another file type) must show whole in a window of this width: an elided hint is lost.
+    void checkTitleHint(const QString& title, int windowWidth, const QString& where);
 
     // A widget (and what it holds) whose place is too small for its contents in every language,
     // Chinese too: its texts are checked for the language only.
@@ -51,6 +55,7 @@ private:
     bool showsChinese(const QString& text) const;
     bool geometryIgnored(const QWidget* w) const;
     void checkWidget(QWidget* w, const QString& name);
+    void checkLayoutRows(QWidget* window, const QString& name);
     void fail(const QString& where, const QString& what);
     bool elidedAllowed(QWidget* w, const QString& text);
     void checkFont(QWidget* w, const QFont& font, const QString& text, const QString& where);

@@ -20,6 +20,25 @@ class TestZelvoPrintTexts : public QObject {
             window->grab().save(folder + "/zelvoprint-" + code + "-" + name + ".png");
     }
 
+    // Each caption of the control row lies centred under its picture button, clear of the others,
+    // in either reading direction.
+    static void captionsUnderTheirButtons(ZelvoPrint& window)
+    {
+        const std::pair<QWidget*, QLabel*> pairs[]
+            = { { window.ui.pB_Memu, window.ui.label_Config },
+                  { window.ui.pB_ScanPrint, window.ui.label_Scan },
+                  { window.ui.pB_switchView, window.ui.label_PreView },
+                  { window.ui.pB_Print, window.ui.label_Print } };
+        for (const auto& [button, caption] : pairs) {
+            QVERIFY2(qAbs(button->geometry().center().x() - caption->geometry().center().x()) <= 1,
+                qPrintable(caption->objectName()));
+            for (const auto& other : pairs)
+                if (other.second != caption)
+                    QVERIFY2(!caption->geometry().intersects(other.second->geometry()),
+                        qPrintable(caption->objectName() + " " + other.second->objectName()));
+        }
+    }
+
 private slots:
     void initTestCase() { SwitchOnSyntheticCamera(); }
     // Back to Qt's English and the literals as written, for the tests that follow.
@@ -57,6 +76,7 @@ private slots:
             window.show();
             QTest::qWait(50);
             audit.checkWindow(&window, "print tool");
+            captionsUnderTheirButtons(window);
             keep(&window, code, "window");
             // Cropping on: the label under the crop button says so.
             window.ui.label_cut->setText(LanguageText("STRING_PRINT_CUT"));
@@ -69,6 +89,7 @@ private slots:
             QVERIFY(!window.m_bVideoMode);
             QTest::qWait(50);
             audit.checkWindow(&window, "print tool, preview");
+            captionsUnderTheirButtons(window);
             keep(&window, code, "preview");
             window.ui.pB_Cut->click();
             QTest::qWait(50);

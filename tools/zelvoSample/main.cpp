@@ -12,10 +12,20 @@
 //   quit           send "close" and end
 // It prints what happens to it on standard output, and appends it to the file that ZELVOSAMPLE_LOG
 // names: "argument ARG" for each argument, "cwd FOLDER", "pid PID", "ready ID", "folder PATH",
-// "show", "hide", "raise", "reported PATH", "failed PATH".
+// "show", "hide", "raise", "reported PATH", "failed PATH", and "button TEXT" for the text its
+// capture button shows.
+// Its texts are in the language the main program chose (Language.ini beside both programs), read
+// at each start.
 #include "Codepage.h"
+#include "Language.h"
+#include "LanguageCodes.h"
 #include "NamedMutex.h"
+#include "ProfileIni.h"
+#include "ProgramFolder.h"
+#include "QtTranslation.h"
+#include "SystemLanguage.h"
 #include "TerminationSignals.h"
+#include "TextFit.h"
 #include "WindowBus.h"
 
 #include <QApplication>
@@ -33,6 +43,29 @@
 
 #include <cstdio>
 #include <unistd.h>
+
+// The interface language of the main program: Language.ini's code, the system's language where
+// the file asks for it or has none.
+static QString chosenLanguage()
+{
+    ProfileIni ini;
+    ini.load(ReadableProgramFile(QStringLiteral("Language.ini")));
+    const QString id = ini.GetString(QStringLiteral("Country"), QStringLiteral("ID"));
+    if (id.isEmpty() || id == QLatin1String("-1"))
+        return LanguageCodeForLanguageId(SystemLanguageId());
+    return id;
+}
+
+// The capture button's text in that language; as written where no language file is at hand.
+static QString captureText()
+{
+    const QString key = QStringLiteral("STRING_PAIZHAO");
+    const QString code = chosenLanguage();
+    ApplyQtTranslation(code);
+    if (QFileInfo::exists(ProgramFolder() + QStringLiteral("/lang.xml")))
+        LoadLanguage(code);
+    return HasLanguageText(key) ? LanguageText(key) : QString::fromUtf8("拍照");
+}
 
 static void say(const QString& line)
 {
@@ -54,9 +87,11 @@ public:
         , mainWindow(mainWindow)
     {
         setWindowTitle(QStringLiteral("zelvoSample"));
+        setMinimumWidth(TitleBarWidth(windowTitle()));
         auto* layout = new QVBoxLayout(this);
         folderLabel = new QLabel(folder, this);
-        auto* button = new QPushButton(QStringLiteral("拍照"), this);
+        auto* button = new QPushButton(captureText(), this);
+        say(QStringLiteral("button ") + button->text());
         layout->addWidget(folderLabel);
         layout->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this] { snap(); });

@@ -127,6 +127,10 @@
         <source>磁盘空间不够， 请整理磁盘！</source>
         <translation>لا توجد مساحة كافية على القرص. يرجى تحرير بعض المساحة!</translation>
     </message>
+    <message>
+        <source>File name</source>
+        <translation>اسم الملف</translation>
+    </message>
 </context>
 <context>
     <name>ComposeView</name>
@@ -188,6 +192,10 @@
     <message>
         <source>待组合文件超出数量！上限为100个</source>
         <translation>عدد ملفات الدمج كبير جدًا! الحد الأقصى 100.</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>اسم الملف</translation>
     </message>
 </context>
 <context>

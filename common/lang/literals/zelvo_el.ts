@@ -127,6 +127,10 @@
         <source>磁盘空间不够， 请整理磁盘！</source>
         <translation>Δεν υπάρχει αρκετός χώρος στον δίσκο. Ελευθερώστε χώρο!</translation>
     </message>
+    <message>
+        <source>File name</source>
+        <translation>Όνομα αρχείου</translation>
+    </message>
 </context>
 <context>
     <name>ComposeView</name>
@@ -188,6 +192,10 @@
     <message>
         <source>待组合文件超出数量！上限为100个</source>
         <translation>Πάρα πολλά αρχεία για σύνθεση! Το όριο είναι 100.</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Όνομα αρχείου</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,10 @@
         <source>磁盘空间不够， 请整理磁盘！</source>
         <translation>Not enough disk space. Please free some space!</translation>
     </message>
+    <message>
+        <source>File name</source>
+        <translation>File name</translation>
+    </message>
 </context>
 <context>
     <name>ComposeView</name>
@@ -188,6 +192,10 @@
     <message>
         <source>待组合文件超出数量！上限为100个</source>
         <translation>Too many files to compose! The limit is 100.</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>File name</translation>
     </message>
 </context>
 <context>

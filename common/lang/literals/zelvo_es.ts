@@ -127,6 +127,10 @@
         <source>磁盘空间不够， 请整理磁盘！</source>
         <translation>No hay espacio suficiente en el disco. ¡Libere espacio!</translation>
     </message>
+    <message>
+        <source>File name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
 </context>
 <context>
     <name>ComposeView</name>
@@ -188,6 +192,10 @@
     <message>
         <source>待组合文件超出数量！上限为100个</source>
         <translation>¡Demasiados archivos para combinar! El límite es 100.</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nombre de archivo</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,10 @@
         <source>磁盘空间不够， 请整理磁盘！</source>
         <translation>Espace disque insuffisant. Libérez de la place !</translation>
     </message>
+    <message>
+        <source>File name</source>
+        <translation>Nom de fichier</translation>
+    </message>
 </context>
 <context>
     <name>ComposeView</name>
@@ -188,6 +192,10 @@
     <message>
         <source>待组合文件超出数量！上限为100个</source>
         <translation>Trop de fichiers à assembler ! La limite est de 100.</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nom de fichier</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,10 @@
         <source>磁盘空间不够， 请整理磁盘！</source>
         <translation>ディスクの空き容量が足りません。空き容量を確保してください。</translation>
     </message>
+    <message>
+        <source>File name</source>
+        <translation>ファイル名</translation>
+    </message>
 </context>
 <context>
     <name>ComposeView</name>
@@ -188,6 +192,10 @@
     <message>
         <source>待组合文件超出数量！上限为100个</source>
         <translation>結合するファイルが多すぎます。上限は 100 個です。</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>ファイル名</translation>
     </message>
 </context>
 <context>

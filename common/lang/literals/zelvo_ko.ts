@@ -127,6 +127,10 @@
         <source>磁盘空间不够， 请整理磁盘！</source>
         <translation>디스크 공간이 부족합니다. 공간을 확보하십시오!</translation>
     </message>
+    <message>
+        <source>File name</source>
+        <translation>파일 이름</translation>
+    </message>
 </context>
 <context>
     <name>ComposeView</name>
@@ -188,6 +192,10 @@
     <message>
         <source>待组合文件超出数量！上限为100个</source>
         <translation>합칠 파일이 너무 많습니다! 최대 100개입니다.</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>파일 이름</translation>
     </message>
 </context>
 <context>

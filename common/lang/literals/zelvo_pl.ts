@@ -127,6 +127,10 @@
         <source>磁盘空间不够， 请整理磁盘！</source>
         <translation>Za mało miejsca na dysku. Zwolnij trochę miejsca!</translation>
     </message>
+    <message>
+        <source>File name</source>
+        <translation>Nazwa pliku</translation>
+    </message>
 </context>
 <context>
     <name>ComposeView</name>
@@ -188,6 +192,10 @@
     <message>
         <source>待组合文件超出数量！上限为100个</source>
         <translation>Za dużo plików do połączenia! Limit to 100.</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nazwa pliku</translation>
     </message>
 </context>
 <context>

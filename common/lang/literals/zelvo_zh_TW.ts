@@ -127,6 +127,10 @@
         <source>磁盘空间不够， 请整理磁盘！</source>
         <translation>磁碟空間不足，請整理磁碟！</translation>
     </message>
+    <message>
+        <source>File name</source>
+        <translation>檔案名稱</translation>
+    </message>
 </context>
 <context>
     <name>ComposeView</name>
@@ -188,6 +192,10 @@
     <message>
         <source>待组合文件超出数量！上限为100个</source>
         <translation>待組合檔案超出數量！上限為100個</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>檔案名稱</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,12 @@ private slots:
         QTest::newRow("no arguments") << QStringList { prog } << qint64(0) << "DEFAULT";
         QTest::newRow("other program name")
             << QStringList { "/opt/zelvo/folivant", "920||/home/u" } << qint64(0) << "DEFAULT";
+        // The starters of the start screen and the capture dialog are the same program.
+        QTest::newRow("start screen")
+            << QStringList { "/opt/zelvo/FolivantStartScreen", "7||/home/u/Scans" } << qint64(7)
+            << "/home/u/Scans";
+        QTest::newRow("capture dialog starter") << QStringList { "./captureStarter",
+            "0||/home/u/Scans" } << qint64(0) << "/home/u/Scans";
         QTest::newRow("relative program path")
             << QStringList { "./Folivant", "5||/x" } << qint64(5) << "/x";
         QTest::newRow("arguments joined with blanks") << QStringList { prog, "920||/home/u/My",

@@ -5,6 +5,7 @@
 #include "PixListToolWidget.h"
 #include "PixListViewer.h"
 #include "ProgramState.h"
+#include "TextAudit.h"
 
 #include <QCheckBox>
 #include <QDockWidget>
@@ -23,6 +24,8 @@ private slots:
     void cleanup() { MainWindowPtr = nullptr; } // the windows of these tests do not outlive them
     void layout_data();
     void layout();
+    void filterRowsWhole_data();
+    void filterRowsWhole();
     void listsClearEachOther();
     void mainWindowDock();
     void filterPanel();
@@ -37,13 +40,14 @@ void TestPixListViewer::layout_data()
     QTest::addColumn<QRect>("firstRect");
     QTest::addColumn<QRect>("captionRect");
     QTest::addColumn<QRect>("secondRect");
-    QTest::newRow("both") << true << true << QRect(0, 0, 400, 90) << QRect(0, 90, 400, 270)
-                          << QRect(0, 366, 400, 20) << QRect(0, 386, 400, 211);
-    QTest::newRow("second list only") << true << false << QRect() << QRect(0, 10, 400, 360)
-                                      << QRect(0, 366, 400, 20) << QRect(0, 386, 400, 211);
+    // A panel tall enough for the filter panel's rows in its share of the height.
+    QTest::newRow("both") << true << true << QRect(0, 0, 400, 120) << QRect(0, 120, 400, 360)
+                          << QRect(0, 488, 400, 20) << QRect(0, 508, 400, 289);
+    QTest::newRow("second list only") << true << false << QRect() << QRect(0, 10, 400, 470)
+                                      << QRect(0, 488, 400, 20) << QRect(0, 508, 400, 289);
     QTest::newRow("filter panel only")
-        << false << true << QRect(0, 0, 400, 90) << QRect(0, 90, 400, 510) << QRect() << QRect();
-    QTest::newRow("neither") << false << false << QRect() << QRect(0, 10, 400, 580) << QRect()
+        << false << true << QRect(0, 0, 400, 120) << QRect(0, 120, 400, 680) << QRect() << QRect();
+    QTest::newRow("neither") << false << false << QRect() << QRect(0, 10, 400, 780) << QRect()
                              << QRect();
 }
 
@@ -56,7 +60,7 @@ void TestPixListViewer::layout()
     QFETCH(QRect, captionRect);
     QFETCH(QRect, secondRect);
     PixListViewer panel;
-    panel.resize(400, 600);
+    panel.resize(400, 800);
     panel.SetFilterPanelVisible(filter);
     panel.SetSecondListVisible(second);
     panel.show();
@@ -72,7 +76,55 @@ void TestPixListViewer::layout()
         QCOMPARE(panel.CaptionLabel->geometry(), captionRect);
         QCOMPARE(panel.SecondList->geometry(), secondRect);
     }
+    // Nothing runs into the caption or the panel's rows.
+    TextAudit audit("0", QString());
+    audit.checkWindow(&panel, "file list panel");
+    QVERIFY2(audit.problems.isEmpty(), qPrintable(audit.problems.join('\n')));
     QVERIFY(!panel.grab().isNull());
+}
+
+void TestPixListViewer::filterRowsWhole_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("filter");
+    QTest::addColumn<bool>("second");
+    // The dock's narrowest width and the height it has beside the folder tree; a dock as the
+    // start screen's workflows show it; one wide enough for the grid's two columns.
+    QTest::newRow("narrow, both") << QSize(150, 480) << true << true;
+    QTest::newRow("narrow, filter only") << QSize(150, 480) << true << false;
+    QTest::newRow("narrow, second list only") << QSize(150, 480) << false << true;
+    QTest::newRow("narrow, tall") << QSize(150, 900) << true << true;
+    QTest::newRow("wide, short") << QSize(400, 300) << true << true;
+}
+
+// However short the dock, the filter panel's rows keep apart and whole, the first list starts
+// under the panel and ends where it always does, and the caption is clear of it.
+void TestPixListViewer::filterRowsWhole()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, filter);
+    QFETCH(bool, second);
+    PixListViewer panel;
+    panel.resize(size);
+    panel.SetFilterPanelVisible(filter);
+    panel.SetSecondListVisible(second);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    TextAudit audit("0", QString());
+    audit.checkWindow(&panel, "file list panel");
+    QVERIFY2(audit.problems.isEmpty(), qPrintable(audit.problems.join('\n')));
+    const int h = size.height();
+    if (filter) {
+        const QRect panelRect = panel.FilterPanel->geometry();
+        QVERIFY(panelRect.height() >= int(0.15 * h));
+        QCOMPARE(panel.FirstList->y(), panelRect.bottom() + 1);
+    }
+    const int end = !filter ? int(0.6 * h)
+        : second            ? int(0.15 * h) + int(0.45 * h)
+                            : int(0.15 * h) + int(0.85 * h);
+    QCOMPARE(panel.FirstList->geometry().bottom() + 1, end);
+    if (second)
+        QVERIFY(panel.FirstList->geometry().bottom() < panel.CaptionLabel->y());
 }
 
 void TestPixListViewer::listsClearEachOther()

@@ -261,8 +261,9 @@ private slots:
         prompts.answerDialog(WaitForRunEnd);
         window.OcrPictureFile(pictures + '/' + picture);
         QCOMPARE(prompts.asked.at(0).title,
-            LanguageText(QStringLiteral("STRING_BAOCUN_SHIBIE_JIEGUOWEI")) + " ("
-                + LanguageText(QStringLiteral("STRING_SHIBIE_PDF_SHURU_KUOZHANMING")) + ")");
+            LanguageText(QStringLiteral("STRING_BAOCUN_SHIBIE_JIEGUOWEI")));
+        QCOMPARE(prompts.asked.at(0).text,
+            LanguageText(QStringLiteral("STRING_SHIBIE_PDF_SHURU_KUOZHANMING")));
         QCOMPARE(prompts.count(Prompts::Kind::Warning), 1);
         QVERIFY2(prompts.asked.last().text.startsWith(LanguageText(key)),
             qPrintable(prompts.asked.last().text));

@@ -7,6 +7,7 @@
 #include "ProgramState.h"
 #include "ScriptedPrompts.h"
 #include "SmallDialogPlacement.h"
+#include "TextFit.h"
 #include "ZelvoSDK.h"
 
 #include <QAction>
@@ -329,15 +330,18 @@ private slots:
         int opened = -1;
         QString label;
         QSize size;
+        QString title;
         prompts.answerDialog([&](QDialog* d) {
             opened = w.OpacitySlider->value();
             label = w.OpacityLabel->text();
             size = d->size();
+            title = d->windowTitle();
             w.OpacitySlider->setValue(transparency);
             return 0;
         });
         w.TransAction->trigger();
-        QCOMPARE(size, QSize(260, 100));
+        // 260 x 100, or as wide as its title needs.
+        QCOMPARE(size, QSize(qMax(260, TitleBarWidth(title)), 100));
         QCOMPARE(opened, 0);
         QCOMPARE(label, QString("0"));
         QCOMPARE(w.PenColor.alpha(), alpha);

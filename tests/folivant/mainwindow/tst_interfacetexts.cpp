@@ -9,9 +9,11 @@
 #include "ClassifyToolWidget.h"
 #include "ClassifyView.h"
 #include "ClassifyWidget.h"
+#include "ComposePreImgW.h"
 #include "ComposeView.h"
 #include "ComposeWidget.h"
 #include "CustomizeViewer.h"
+#include "FolderNameDlg.h"
 #include "Folivant.h"
 #include "FreeComposeView.h"
 #include "FreeComposeWidget.h"
@@ -42,6 +44,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -64,6 +67,60 @@ void Keep(QWidget* window, const QString& name)
     QString file = LanguageCode + "-" + name;
     file.replace(QRegularExpression("[^A-Za-z0-9_-]+"), "_");
     window->grab().save(folder + "/" + file.left(80) + ".png");
+}
+
+// Where a label draws its text, in its parent's coordinates.
+QRect TextRect(const QLabel* label)
+{
+    const int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()))
+        | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    return label->fontMetrics()
+        .boundingRect(label->contentsRect(), flags, label->text())
+        .translated(label->pos());
+}
+
+// The capture dialog's labels that touch the field or the label beside them: a right-to-left
+// text ends at its label's edge, which the column puts against the field.
+QStringList TouchingLabels(const PreVideoDlg* d)
+{
+    const std::pair<QLabel*, QWidget*> neighbours[] = { { d->ColorModeLabel, d->ColorModeList },
+        { d->ResolutionLabel, d->ResolutionList }, { d->FileTypeLabel, d->FileTypeList },
+        { d->NameRuleLabel, d->NameRuleList }, { d->FileNameLabel, d->PrefixLabel },
+        { d->FileNameLabel, d->PrefixEdit }, { d->PrefixLabel, d->PrefixEdit },
+        { d->SuffixLengthLabel, d->PrefixEdit }, { d->SuffixLengthLabel, d->SuffixLengthEdit },
+        { d->StepLabel, d->SuffixLengthEdit }, { d->StepLabel, d->StepEdit } };
+    QStringList touching;
+    for (const auto& [label, other] : neighbours) {
+        if (!label->isVisible() || !other->isVisible() || label->text().isEmpty())
+            continue;
+        const QRect text = TextRect(label);
+        auto* otherLabel = qobject_cast<QLabel*>(other);
+        const QRect near = otherLabel ? TextRect(otherLabel) : other->geometry();
+        if (text.bottom() < near.top() || near.bottom() < text.top())
+            continue;
+        const int gap = text.left() > near.right() ? text.left() - near.right() - 1
+                                                   : near.left() - text.right() - 1;
+        // Two texts a word space apart read as one phrase.
+        const int least
+            = otherLabel ? 2 * label->fontMetrics().horizontalAdvance(QLatin1Char(' ')) : 2;
+        if (gap < least)
+            touching.append(
+                QStringLiteral("\"%1\" touches \"%2\" (%3 px apart)")
+                    .arg(label->text(),
+                        otherLabel ? otherLabel->text() : other->metaObject()->className())
+                    .arg(gap));
+    }
+    return touching;
+}
+
+// The width Qt's own file dialog opens with: its title bar.
+int FileDialogWidth(const QString& caption)
+{
+    QFileDialog dialog(nullptr, caption);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.show();
+    QCoreApplication::processEvents();
+    return dialog.frameGeometry().width();
 }
 
 // Answers every prompt as ScriptedPrompts does, after checking what it shows.
@@ -93,10 +150,14 @@ public:
         // Qt's own dialogs are Qt's texts in the language (checked for Chinese only).
         const bool qts = qobject_cast<QColorDialog*>(dialog) || qobject_cast<QFontDialog*>(dialog);
         dialog->show();
-        if (qts)
+        if (qts) {
             audit.checkText(dialog->windowTitle(), place + " Qt dialog");
-        else
+        } else {
+            // The program's own dialogs: their titles whole too, which the window manager cuts.
             audit.checkWindow(dialog, place + " dialog \"" + dialog->windowTitle() + "\"");
+            audit.checkTitle(
+                dialog->windowTitle(), dialog->frameGeometry().width(), place + " dialog");
+        }
         Keep(dialog, "dialog " + dialog->windowTitle());
         dialog->hide();
         return ScriptedPrompts::exec(dialog);
@@ -105,8 +166,14 @@ public:
         const QString& dir, const QString& filter) override
     {
         audit.checkText(caption, place + " file dialog caption");
+        audit.checkTitleHint(caption, FileDialogWidth(caption), place + " file dialog");
         audit.checkText(filter, place + " file dialog types");
         return ScriptedPrompts::fileNames(kind, parent, caption, dir, filter);
+    }
+    void fileDialogHint(const QString& hint) override
+    {
+        audit.checkText(hint, place + " file dialog hint");
+        ScriptedPrompts::fileDialogHint(hint);
     }
     QAction* menu(QMenu* menu, const QPoint& pos) override
     {
@@ -192,6 +259,8 @@ class TestInterfaceTexts : public QObject {
             if (window == w.RemarkPanel)
                 audit.allowElided(w.RemarkPanel->HeightLabel);
             audit.checkWindow(window, window->metaObject()->className());
+            audit.checkTitle(window->windowTitle(), window->frameGeometry().width(),
+                window->metaObject()->className());
             Keep(window, window->metaObject()->className());
             window->hide();
         }
@@ -212,6 +281,8 @@ class TestInterfaceTexts : public QObject {
                                              .arg(size.height())
                                              .arg(rule);
                     audit.checkWindow(capture, name);
+                    for (const QString& touching : TouchingLabels(capture))
+                        audit.problems.append(name + ": " + touching);
                     Keep(capture, name);
                 }
             }
@@ -228,9 +299,10 @@ class TestInterfaceTexts : public QObject {
                 continue;
             dialog->show();
             QCoreApplication::processEvents();
-            audit.checkWindow(dialog,
-                QStringLiteral("dialog %1 \"%2\"")
-                    .arg(dialog->metaObject()->className(), dialog->windowTitle()));
+            const QString name = QStringLiteral("dialog %1 \"%2\"")
+                                     .arg(dialog->metaObject()->className(), dialog->windowTitle());
+            audit.checkWindow(dialog, name);
+            audit.checkTitle(dialog->windowTitle(), dialog->frameGeometry().width(), name);
             Keep(dialog, dialog->metaObject()->className() + dialog->windowTitle());
             dialog->hide();
         }
@@ -252,6 +324,8 @@ class TestInterfaceTexts : public QObject {
         w.CentralView->DoThreshold(true);
         w.CentralView->DoThreshold(false);
         audit.checkText(OcrExport::SaveFilter(), "recognition's save dialog types");
+        // The recognition's save dialog (answered with no name).
+        w.OcrPictureFile(QString());
     }
 
 private slots:
@@ -296,9 +370,16 @@ private slots:
             Keep(&screen, "start screen");
             BmpPushButton* buttons[6] = { screen.ScanButton, screen.CutButton, screen.BackButton,
                 screen.EditButton, screen.OutButton, screen.BrowseButton };
+            // Without a camera the buttons of the first five workflows are disabled: those that
+            // start no capture program are entered as a click with a camera enters them.
+            const char* entries[6] = { nullptr, "cutFilesSlot", "backToOriginalSlot",
+                "editFilesSlot", "composeAndPdfSlot", "browsePixSlot" };
             for (int i = 0; i < 6; ++i) {
                 prompts.place = QStringLiteral("workflow %1").arg(i);
-                QTest::mouseClick(buttons[i], Qt::LeftButton, {}, QPoint(5, 5));
+                if (buttons[i]->IsButtonEnabled() || !entries[i])
+                    QTest::mouseClick(buttons[i], Qt::LeftButton, {}, QPoint(5, 5));
+                else
+                    QVERIFY(QMetaObject::invokeMethod(&screen, entries[i]));
                 showAt(screen.MainWindow, kScreen);
                 audit.checkWindow(screen.MainWindow, prompts.place);
                 Keep(screen.MainWindow, prompts.place);
@@ -360,8 +441,13 @@ private slots:
             { [&] { return w.PreviewDialog->windowTitle(); }, "PreVideoDlg", "视频预览" },
             { [&] { return whole(w.PreviewDialog->CaptureButton); }, "PreVideoDlg", "拍照" },
             { [&] { return w.ComposeWindow->windowTitle(); }, "ComposeView", "组合图片" },
+            { [&] { return w.ComposeWindow->List->NameDialog()->windowTitle(); }, "ComposeWidget",
+                "File name" },
+            { [&] { return w.ComposeWindow->PreviewPane->NameDialog()->windowTitle(); },
+                "ComposePreImgW", "File name" },
         };
         QCOMPARE(literals[0].shown(), QString("图片组合"));
+        QCOMPARE(literals[8].shown(), QString("File name"));
         for (const int code : { 3, 7, 2, 0 }) {
             w.LanguageCombo->setCurrentIndex(code);
             QCOMPARE(LanguageCode, QString::number(code));

@@ -260,6 +260,40 @@ private slots:
 
     // A code without a package: the warning (its own words), then English; Language.ini takes
     // the code all the same.
+    // The capture program, started anew, shows the language chosen in Language.ini.
+    void captureProgramInTheChosenLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char* code : { "3", "2", "0" })
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void captureProgramInTheChosenLanguage()
+    {
+        QFETCH(QString, code);
+        ScopedProgramFolder folder({ "lang.xml" });
+        QVERIFY(WriteFile(folder.file("Language.ini"), "[Country]\nID=" + code.toLatin1() + "\n"));
+        QVERIFY(LoadLanguage(code));
+        QProcess capture;
+        capture.setProgram(shipped + "/zelvoSample");
+        capture.setArguments({ workRoot.path() + "/|0" });
+        capture.start();
+        QVERIFY(capture.waitForStarted());
+        QString shown;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const QString& line :
+                    QString::fromUtf8(capture.readAllStandardOutput()).split(QLatin1Char('\n')))
+                    if (line.startsWith(QStringLiteral("button ")))
+                        shown = line.mid(7);
+                return !shown.isEmpty();
+            }(),
+            10000);
+        QCOMPARE(shown, LanguageText("STRING_PAIZHAO"));
+        if (code != "0")
+            QVERIFY(shown != QString::fromUtf8("拍照"));
+        QVERIFY(CloseProgram(capture));
+    }
+
     void codeWithoutPackage()
     {
         ScopedProgramFolder folder;

@@ -290,9 +290,9 @@ private slots:
         ScriptedPrompts prompts;
         window().OcrPictureFile(picture); // cancelled
         QCOMPARE(prompts.count(Prompts::Kind::SaveFile), 1);
-        QCOMPARE(prompts.asked[0].title,
-            LanguageText("STRING_BAOCUN_SHIBIE_JIEGUOWEI") + " ("
-                + LanguageText("STRING_SHIBIE_PDF_SHURU_KUOZHANMING") + ")");
+        // The title names the dialog; the hint, too long for a title bar, is a line in it.
+        QCOMPARE(prompts.asked[0].title, LanguageText("STRING_BAOCUN_SHIBIE_JIEGUOWEI"));
+        QCOMPARE(prompts.asked[0].text, LanguageText("STRING_SHIBIE_PDF_SHURU_KUOZHANMING"));
         QVERIFY(LanguageText("STRING_SHIBIE_PDF_SHURU_KUOZHANMING").contains(".pdf"));
     }
 
