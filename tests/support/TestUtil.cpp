@@ -1,7 +1,11 @@
 #include "TestUtil.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
+
+#include <csignal>
 
 QString TestDataPath(const QString& relative)
 {
@@ -25,10 +29,32 @@ ScopedProgramFolder::~ScopedProgramFolder()
     qputenv("FOLIVANT_WRITABLE_FOLDER", previousWritable);
 }
 
+namespace {
+
+// Whether the process has installed its own handler for the signal yet (SigCgt in its status).
+bool Catches(qint64 pid, int signal)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    }
+    return false;
+}
+
+} // namespace
+
 bool CloseProgram(QProcess& process, int ms)
 {
     if (process.state() == QProcess::NotRunning)
         return false;
+    // A program asked to end before it set up its handler would die of the signal itself.
+    const QDeadlineTimer ready(ms);
+    while (!Catches(process.processId(), SIGTERM) && !ready.hasExpired()
+        && process.state() != QProcess::NotRunning)
+        QThread::msleep(10);
     process.terminate();
     if (!process.waitForFinished(ms)) {
         process.kill();
