@@ -2,6 +2,7 @@
 
 #include "ProgramFolder.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QLibrary>
 #include <QMutex>
@@ -26,11 +27,14 @@ const void* OpenModule(const char* name, const char* entry, int version, QString
     auto it = opened.find(key);
     if (it == opened.end()) {
         Opened result;
-        QLibrary library(
-            ProgramFolder() + QStringLiteral("/lib") + QLatin1String(name) + QStringLiteral(".so"));
+        const QString file = ProgramFolder() + QStringLiteral("/lib") + QLatin1String(name)
+            + QStringLiteral(".so");
+        QLibrary library(file);
         library.setLoadHints(QLibrary::PreventUnloadHint);
         using Entry = const void* (*)(int);
-        if (!library.load()) {
+        if (!QFileInfo::exists(file)) {
+            result.error = file + QStringLiteral(" is missing");
+        } else if (!library.load()) {
             result.error = library.errorString();
         } else if (const auto get = reinterpret_cast<Entry>(library.resolve(entry))) {
             result.table = get(version);
