@@ -85,8 +85,7 @@ const CameraModule::Api api = {
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const CameraModule::Api* ZelvoCamera_Api(
-    int version)
+extern "C" __attribute__((visibility("default"))) const void* ZelvoCamera_Api(int version)
 {
     return version == CameraModule::ApiVersion ? &api : nullptr;
 }

@@ -59,5 +59,6 @@ inline constexpr char Entry[] = "ZelvoCamera_Api";
 
 } // namespace CameraModule
 
-// The table of the library, null for a version it does not have.
-extern "C" const CameraModule::Api* ZelvoCamera_Api(int version);
+// The table of the library (a CameraModule::Api), null for a version it does not have; of the one
+// type every module entry has, as OpenModule calls it.
+extern "C" const void* ZelvoCamera_Api(int version);

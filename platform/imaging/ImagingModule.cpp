@@ -29,8 +29,7 @@ const ImagingModule::Api api = {
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const ImagingModule::Api* ZelvoImaging_Api(
-    int version)
+extern "C" __attribute__((visibility("default"))) const void* ZelvoImaging_Api(int version)
 {
     return version == ImagingModule::ApiVersion ? &api : nullptr;
 }

@@ -30,5 +30,6 @@ inline constexpr char Entry[] = "ZelvoImaging_Api";
 
 } // namespace ImagingModule
 
-// The table of the library, null for a version it does not have.
-extern "C" const ImagingModule::Api* ZelvoImaging_Api(int version);
+// The table of the library (an ImagingModule::Api), null for a version it does not have; of the one
+// type every module entry has, as OpenModule calls it.
+extern "C" const void* ZelvoImaging_Api(int version);

@@ -42,7 +42,7 @@ const PdfModule::Api api = {
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const PdfModule::Api* ZelvoPdf_Api(int version)
+extern "C" __attribute__((visibility("default"))) const void* ZelvoPdf_Api(int version)
 {
     return version == PdfModule::ApiVersion ? &api : nullptr;
 }

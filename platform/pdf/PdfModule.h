@@ -36,5 +36,6 @@ inline constexpr char Entry[] = "ZelvoPdf_Api";
 
 } // namespace PdfModule
 
-// The table of the library, null for a version it does not have.
-extern "C" const PdfModule::Api* ZelvoPdf_Api(int version);
+// The table of the library (a PdfModule::Api), null for a version it does not have; of the one
+// type every module entry has, as OpenModule calls it.
+extern "C" const void* ZelvoPdf_Api(int version);
