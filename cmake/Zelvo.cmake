@@ -151,3 +151,15 @@ set(ZELVO_SANITIZER_ENV
   "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:${ZELVO_SANITIZER_LOG}"
   "LSAN_OPTIONS=suppressions=${ZELVO_SANITIZER_DIR}/lsan.supp:print_suppressions=0:${ZELVO_SANITIZER_LOG}"
   "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${ZELVO_SANITIZER_DIR}/ubsan.supp:${ZELVO_SANITIZER_LOG}")
+
+# zelvo_module(NAME SOURCE LAYER PROXY): a layer as a library of its own, libNAME.so in the program
+# folder (CMAKE_LIBRARY_OUTPUT_DIRECTORY), which the programs open the first time they use it
+# (platform/system/Module.h). SOURCE exports the layer's table and nothing else; PROXY, the
+# library the programs link in its place, is built after it.
+function(zelvo_module name source layer proxy)
+  add_library(${name} SHARED ${source})
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_link_libraries(${name} PRIVATE ${layer})
+  target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL)
+  add_dependencies(${proxy} ${name})
+endfunction()

@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "ApplicationStyle.h"
 #include "Camera.h"
 #include "CameraTableText.h"
 #include "CenterOnScreen.h"
@@ -188,6 +189,7 @@ int RunFolivant(
 
     std::thread fontConfiguration = StartReadingFontConfiguration();
     QApplication app(argc, argv);
+    app.setStyle(new ApplicationStyle);
     QuitOnTerminationSignals();
     const JoinedThread warmUp = StartWarmingUp(std::move(fontConfiguration));
     const JoinedThread imagePlugins = StartLoadingImagePlugins();

@@ -35,6 +35,10 @@ PdfWriteOutcome unreadable(const QString& picture, const QString& target)
 PdfWriteOutcome WritePdfPages(const QStringList& pictures, const QString& target,
     const std::function<bool(int done, int total)>& step)
 {
+    PdfKit kit;
+    // Fails only where the PDF library cannot be loaded, which lastError() then says.
+    if (!kit.setParameter(QStringLiteral("compatibility"), QStringLiteral("1.4")))
+        return failed(kit, target);
     // Loading a page (reading its header, or decoding and storing it) and writing its data into
     // the file each count half a page of the progress.
     QList<int> pageCounts;
@@ -59,8 +63,6 @@ PdfWriteOutcome WritePdfPages(const QStringList& pictures, const QString& target
         return outcome;
     };
 
-    PdfKit kit;
-    kit.setParameter(QStringLiteral("compatibility"), QStringLiteral("1.4"));
     if (!proceed(0))
         return cancelled();
     if (kit.openFile(target) < 0)

@@ -1,15 +1,14 @@
 #include "WindowBus.h"
 
+#include "BusSocket.h"
 #include "PrivateFolder.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QMutex>
 #include <QSaveFile>
 #include <QSocketNotifier>
@@ -18,9 +17,11 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <deque>
-#include <fcntl.h>
+#include <map>
+#include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
@@ -125,22 +126,12 @@ static QString socketPath(const QString& folder, qint64 id)
     return folder + QLatin1Char('/') + QString::number(id);
 }
 
-static bool peerIsSameUser(QLocalSocket* socket)
-{
-    struct ucred cred;
-    socklen_t len = sizeof cred;
-    const int fd = static_cast<int>(socket->socketDescriptor());
-    if (fd < 0 || getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
-        return false;
-    return cred.uid == getuid();
-}
-
 // Lives on the endpoint's reading thread: accepts, reads, acknowledges, forwards.
 //
 // A sender writes its frame at once, so a connection that has not completed a frame within the
 // send limit is dropped, and a new connection beyond the cap pushes out the one that has waited
 // longest: a program holding connections open can neither run us out of file descriptors nor
-// keep other senders out.
+// keep other senders out. No more than one frame is read ahead of what has been taken.
 class EndpointWorker : public QObject {
     Q_OBJECT
 public:
@@ -153,69 +144,65 @@ public:
         connect(retry, &QTimer::timeout, this, &EndpointWorker::listenAgain);
     }
 
-    ~EndpointWorker() override { stopWatching(); }
+    ~EndpointWorker() override { stopListening(); }
 
     bool listen()
     {
-        stopWatching();
-        delete server;
-        server = new QLocalServer(this);
-        server->setSocketOptions(QLocalServer::UserAccessOption);
-        QLocalServer::removeServer(path);
-        if (!server->listen(path))
+        stopListening();
+        listener = BusSocket::Listen(path);
+        if (!listener.isValid()) {
+            failure = qt_error_string(errno);
             return false;
-        connect(server, &QLocalServer::newConnection, this, &EndpointWorker::accept);
-        watchServer();
+        }
+        listenNotifier = new QSocketNotifier(listener.get(), QSocketNotifier::Read, this);
+        connect(listenNotifier, &QSocketNotifier::activated, this, &EndpointWorker::accept);
         return true;
     }
 
     void close()
     {
         retry->stop();
-        stopWatching();
-        if (server)
-            server->close();
-        QLocalServer::removeServer(path);
+        stopListening();
+        QFile::remove(path);
     }
 
 signals:
     void received(const WindowBus::Message& message);
 
 private:
+    // Notifier and timer are children of the worker, let go of with deleteLater: a connection may
+    // end inside its own notifier's signal.
     struct Connection {
-        QLocalSocket* socket;
+        BusSocket::Descriptor socket;
+        QSocketNotifier* notifier = nullptr;
+        QTimer* deadline = nullptr;
         QByteArray buffer;
-        QTimer* deadline;
+
+        ~Connection()
+        {
+            notifier->setEnabled(false);
+            notifier->deleteLater();
+            deadline->stop();
+            deadline->deleteLater();
+        }
     };
 
-    // Qt's server stops for good when an accept fails (no file descriptor left) and removes its
-    // socket file, without a signal. A second notifier on a copy of the listening descriptor
-    // still sees the connection whose accept failed, so the stop is noticed at once.
-    void watchServer()
+    void stopListening()
     {
-        watchFd = ::fcntl(static_cast<int>(server->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
-        if (watchFd < 0)
-            return;
-        watcher = new QSocketNotifier(watchFd, QSocketNotifier::Read, this);
-        connect(watcher, &QSocketNotifier::activated, this, [this] {
-            if (server && !server->isListening())
-                serverStopped();
-        });
+        if (listenNotifier) {
+            listenNotifier->setEnabled(false);
+            listenNotifier->deleteLater();
+            listenNotifier = nullptr;
+        }
+        listener.reset();
     }
 
-    void stopWatching()
-    {
-        delete watcher;
-        watcher = nullptr;
-        if (watchFd >= 0)
-            ::close(watchFd);
-        watchFd = -1;
-    }
-
+    // Accepting failed for want of file descriptors: the listening socket is given up and made
+    // anew as soon as descriptors can be had, so a waiting connection does not wake us in a loop.
     void serverStopped()
     {
         std::fprintf(stderr, "WindowBus: %s stopped listening (%s); listening again\n",
-            qPrintable(path), qPrintable(server->errorString()));
+            qPrintable(path), qPrintable(qt_error_string(errno)));
         listenAgain();
     }
 
@@ -227,86 +214,107 @@ private:
             retry->stop();
         } else if (!retry->isActive()) {
             std::fprintf(stderr, "WindowBus: cannot listen on %s (%s); trying again\n",
-                qPrintable(path), qPrintable(server->errorString()));
+                qPrintable(path), qPrintable(failure));
             retry->start();
         }
     }
 
     void accept()
     {
-        while (QLocalSocket* socket = server->nextPendingConnection()) {
-            socket->setParent(this); // open connections outlive a server that is replaced
-            if (!peerIsSameUser(socket)) {
+        for (;;) {
+            BusSocket::Descriptor socket = BusSocket::Accept(listener.get());
+            if (!socket.isValid()) {
+                if (errno != EAGAIN && errno != EWOULDBLOCK && errno != ECONNABORTED)
+                    serverStopped();
+                return;
+            }
+            if (!BusSocket::PeerIsSameUser(socket.get())) {
                 std::fprintf(stderr, "WindowBus: refused a peer of another user\n");
-                socket->abort();
-                socket->deleteLater();
                 continue;
             }
             if (open.size() >= MaxOpenConnections)
-                drop(open.front().socket, "too many open connections");
-            // Qt then reads no more than one frame ahead of what has been taken.
-            socket->setReadBufferSize(HeaderSize + MaxPayload);
-            auto* deadline = new QTimer(socket);
-            deadline->setSingleShot(true);
-            connect(deadline, &QTimer::timeout, this,
-                [this, socket] { drop(socket, "no complete frame within the send limit"); });
-            deadline->start(SendTimeoutMs);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
-            connect(socket, &QLocalSocket::disconnected, this, [this, socket] { forget(socket); });
-            open.push_back({ socket, QByteArray(), deadline });
-            read(socket);
+                drop(open.front().get(), "too many open connections");
+            auto c = std::make_unique<Connection>();
+            Connection* raw = c.get();
+            c->socket = std::move(socket);
+            c->notifier = new QSocketNotifier(c->socket.get(), QSocketNotifier::Read, this);
+            connect(c->notifier, &QSocketNotifier::activated, this, [this, raw] { read(raw); });
+            c->deadline = new QTimer(this);
+            c->deadline->setSingleShot(true);
+            connect(c->deadline, &QTimer::timeout, this,
+                [this, raw] { drop(raw, "no complete frame within the send limit"); });
+            c->deadline->start(SendTimeoutMs);
+            open.push_back(std::move(c));
+            read(raw);
         }
     }
 
-    std::vector<Connection>::iterator find(QLocalSocket* socket)
+    std::vector<std::unique_ptr<Connection>>::iterator find(const Connection* c)
     {
-        return std::find_if(
-            open.begin(), open.end(), [socket](const Connection& c) { return c.socket == socket; });
+        return std::find_if(open.begin(), open.end(),
+            [c](const std::unique_ptr<Connection>& o) { return o.get() == c; });
     }
 
-    void read(QLocalSocket* socket)
+    void read(Connection* raw)
     {
-        auto c = find(socket);
-        if (c == open.end())
+        if (find(raw) == open.end())
             return;
-        c->buffer.append(socket->readAll());
+        char chunk[16384];
+        for (;;) {
+            // A whole frame at most is held: a full buffer is always a frame or a malformed one.
+            const qsizetype room = qsizetype(HeaderSize + MaxPayload) - raw->buffer.size();
+            const ssize_t n = ::recv(raw->socket.get(), chunk,
+                size_t(std::min<qsizetype>(room, qsizetype(sizeof chunk))), 0);
+            if (n > 0) {
+                raw->buffer.append(chunk, n);
+                if (!takeFrames(raw))
+                    return;
+                continue;
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return;
+            forget(raw); // the sender closed, or the connection failed
+            return;
+        }
+    }
+
+    // Delivers the complete frames of the buffer; false when the connection was dropped.
+    bool takeFrames(Connection* raw)
+    {
         for (;;) {
             Message m;
-            const Decode d = DecodeFrame(c->buffer, m);
+            const Decode d = DecodeFrame(raw->buffer, m);
             if (d == Decode::NeedMore)
-                break;
+                return true;
             if (d == Decode::Malformed) {
-                drop(socket, "malformed or oversize frame");
-                return;
+                drop(raw, "malformed or oversize frame");
+                return false;
             }
-            socket->write(&Ack, 1);
-            socket->flush();
+            BusSocket::SendSome(raw->socket.get(), &Ack, 1);
             // A completed frame starts the wait anew and moves the connection to the back of the
             // line that the cap pushes out from.
-            c->deadline->start(SendTimeoutMs);
+            raw->deadline->start(SendTimeoutMs);
+            const auto c = find(raw);
             std::rotate(c, c + 1, open.end());
-            c = open.end() - 1;
             emit received(m);
         }
     }
 
-    bool forget(QLocalSocket* socket)
+    bool forget(const Connection* raw)
     {
-        const auto c = find(socket);
+        const auto c = find(raw);
         if (c == open.end())
             return false;
-        c->deadline->stop();
         open.erase(c);
-        socket->disconnect(this);
-        socket->deleteLater();
         return true;
     }
 
-    void drop(QLocalSocket* socket, const char* reason)
+    void drop(const Connection* raw, const char* reason)
     {
-        if (!forget(socket))
+        if (!forget(raw))
             return;
-        socket->abort();
         // A flood of connections must not become a flood of lines: one a second at most.
         ++dropped;
         if (!lastDropLine.isValid() || lastDropLine.elapsed() >= 1000) {
@@ -321,11 +329,11 @@ private:
     static constexpr int RetryListenMs = 1000;
 
     QString path;
-    QLocalServer* server = nullptr;
-    QSocketNotifier* watcher = nullptr;
-    int watchFd = -1;
+    BusSocket::Descriptor listener;
+    QSocketNotifier* listenNotifier = nullptr;
+    QString failure;
     QTimer* retry = nullptr;
-    std::vector<Connection> open;
+    std::vector<std::unique_ptr<Connection>> open;
     int dropped = 0;
     QElapsedTimer lastDropLine;
 };
@@ -395,21 +403,15 @@ bool Send(qint64 target, const Message& message)
     const QString folder = BusFolder();
     if (target <= 0 || folder.isEmpty() || message.bytes.size() > MaxPayload)
         return false;
-    QLocalSocket socket;
-    socket.connectToServer(socketPath(folder, target));
-    if (!socket.waitForConnected(SendTimeoutMs))
+    const QDeadlineTimer deadline(SendTimeoutMs);
+    const BusSocket::Descriptor socket
+        = BusSocket::Connect(socketPath(folder, target), SendTimeoutMs);
+    if (!socket.isValid()
+        || !BusSocket::SendAll(socket.get(), EncodeFrame(message), deadline.remainingTime())
+        || !BusSocket::WaitReadable(socket.get(), deadline.remainingTime()))
         return false;
-    socket.write(EncodeFrame(message));
-    if (!socket.waitForBytesWritten(SendTimeoutMs))
-        return false;
-    QByteArray reply;
-    while (reply.isEmpty()) {
-        if (!socket.waitForReadyRead(SendTimeoutMs))
-            return false;
-        reply = socket.read(1);
-    }
-    socket.disconnectFromServer();
-    return reply.at(0) == Ack;
+    char reply = 0;
+    return ::recv(socket.get(), &reply, 1, 0) == 1 && reply == Ack;
 }
 
 // Hands posted messages over on a thread of its own without ever blocking it: each window has its
@@ -428,22 +430,50 @@ public:
                 static_cast<long long>(target));
         }
         line.waiting.push_back(message);
-        if (!line.socket)
+        if (!line.flight)
             next(target);
     }
 
 private:
+    // The message in flight to one window: connected (tried again while the window's line of
+    // connections is full), its frame written as the socket takes it, then the acknowledgement.
+    // Notifiers and timers are children of the poster, let go of with deleteLater: a flight ends
+    // inside their signals.
+    struct Flight {
+        QString path;
+        QByteArray frame;
+        qint64 written = 0;
+        BusSocket::Descriptor socket;
+        QSocketNotifier* readable = nullptr;
+        QSocketNotifier* writable = nullptr;
+        QTimer* deadline = nullptr;
+        QTimer* connectAgain = nullptr;
+
+        ~Flight()
+        {
+            for (QSocketNotifier* n : { readable, writable })
+                if (n) {
+                    n->setEnabled(false);
+                    n->deleteLater();
+                }
+            for (QTimer* t : { deadline, connectAgain })
+                if (t) {
+                    t->stop();
+                    t->deleteLater();
+                }
+        }
+    };
+
     struct Line {
         std::deque<Message> waiting;
-        QLocalSocket* socket = nullptr;
-        QTimer* deadline = nullptr;
+        std::unique_ptr<Flight> flight;
     };
 
     void next(qint64 target)
     {
         Line& line = lines[target];
         if (line.waiting.empty()) {
-            lines.remove(target);
+            lines.erase(target);
             return;
         }
         const Message message = line.waiting.front();
@@ -453,44 +483,74 @@ private:
             next(target);
             return;
         }
-        auto* socket = new QLocalSocket(this);
-        auto* deadline = new QTimer(socket);
-        line.socket = socket;
-        line.deadline = deadline;
-        deadline->setSingleShot(true);
-        connect(deadline, &QTimer::timeout, this, [this, target, socket] {
+        line.flight = std::make_unique<Flight>();
+        Flight* f = line.flight.get();
+        f->path = socketPath(folder, target);
+        f->frame = EncodeFrame(message);
+        f->deadline = new QTimer(this);
+        f->deadline->setSingleShot(true);
+        connect(f->deadline, &QTimer::timeout, this, [this, target, f] {
             std::fprintf(stderr,
                 "WindowBus: window %lld did not answer within %d ms; gave up on the message\n",
                 static_cast<long long>(target), SendTimeoutMs);
-            finish(target, socket);
+            finish(target, f);
         });
-        connect(socket, &QLocalSocket::connected, socket,
-            [socket, frame = EncodeFrame(message)] { socket->write(frame); });
-        connect(socket, &QLocalSocket::readyRead, this, [this, target, socket] {
-            if (socket->bytesAvailable() > 0)
-                finish(target, socket);
-        });
-        // A missing window is a failed send, as for Send: nothing to say.
-        connect(socket, &QLocalSocket::errorOccurred, this,
-            [this, target, socket](QLocalSocket::LocalSocketError) { finish(target, socket); });
-        deadline->start(SendTimeoutMs);
-        socket->connectToServer(socketPath(folder, target));
+        f->connectAgain = new QTimer(this);
+        f->connectAgain->setSingleShot(true);
+        f->connectAgain->setInterval(5);
+        connect(
+            f->connectAgain, &QTimer::timeout, this, [this, target, f] { tryConnect(target, f); });
+        f->deadline->start(SendTimeoutMs);
+        tryConnect(target, f);
     }
 
-    void finish(qint64 target, QLocalSocket* socket)
+    void tryConnect(qint64 target, Flight* f)
+    {
+        switch (BusSocket::TryConnect(f->path, &f->socket)) {
+        case BusSocket::Connecting::Busy:
+            f->connectAgain->start();
+            return;
+        case BusSocket::Connecting::Failed:
+            // A missing window is a failed send, as for Send: nothing to say.
+            finish(target, f);
+            return;
+        case BusSocket::Connecting::Connected:
+            break;
+        }
+        f->readable = new QSocketNotifier(f->socket.get(), QSocketNotifier::Read, this);
+        connect(f->readable, &QSocketNotifier::activated, this, [this, target, f] {
+            // The acknowledgement, or the window closing the connection: the flight ends either
+            // way.
+            finish(target, f);
+        });
+        f->writable = new QSocketNotifier(f->socket.get(), QSocketNotifier::Write, this);
+        connect(f->writable, &QSocketNotifier::activated, this,
+            [this, target, f] { write(target, f); });
+        write(target, f);
+    }
+
+    void write(qint64 target, Flight* f)
+    {
+        const qint64 sent = BusSocket::SendSome(
+            f->socket.get(), f->frame.constData() + f->written, f->frame.size() - f->written);
+        if (sent < 0) {
+            finish(target, f);
+            return;
+        }
+        f->written += sent;
+        f->writable->setEnabled(f->written < f->frame.size());
+    }
+
+    void finish(qint64 target, const Flight* f)
     {
         const auto line = lines.find(target);
-        if (line == lines.end() || line->socket != socket)
+        if (line == lines.end() || line->second.flight.get() != f)
             return;
-        line->socket = nullptr;
-        line->deadline = nullptr;
-        socket->disconnect(this);
-        socket->abort();
-        socket->deleteLater();
+        line->second.flight.reset();
         next(target);
     }
 
-    QHash<qint64, Line> lines;
+    std::map<qint64, Line> lines;
 };
 
 struct PosterThread {
@@ -595,11 +655,7 @@ bool IsWindow(qint64 id)
     const QString folder = BusFolder();
     if (id <= 0 || folder.isEmpty())
         return false;
-    QLocalSocket socket;
-    socket.connectToServer(socketPath(folder, id));
-    const bool alive = socket.waitForConnected(500);
-    socket.abort();
-    return alive;
+    return BusSocket::Connect(socketPath(folder, id), 500).isValid();
 }
 
 qint64 FindWindow(const QString& title)

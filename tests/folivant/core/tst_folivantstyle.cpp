@@ -1,8 +1,11 @@
+#include "ApplicationStyle.h"
 #include "FolivantStyle.h"
 
+#include <QGroupBox>
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
+#include <QStyleFactory>
 #include <QStyleOptionFocusRect>
 #include <QTreeWidget>
 #include <QtTest>
@@ -34,6 +37,45 @@ private slots:
         QCOMPARE(focusFrameOn(&tree), blank);
         QListWidget list;
         QVERIFY(focusFrameOn(&list) != blank);
+    }
+
+    // The main program's style draws the pictures it reads itself as Fusion draws Qt's own.
+    void applicationStyleLooksAsFusion_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("checkable");
+        QTest::newRow("titled") << QStringLiteral("目录选择栏") << false;
+        QTest::newRow("untitled") << QString() << false;
+        QTest::newRow("checkable") << QStringLiteral("属性选择") << true;
+    }
+
+    void applicationStyleLooksAsFusion()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, checkable);
+        auto render = [&](QStyle* style) {
+            QGroupBox box(title);
+            box.setCheckable(checkable);
+            box.setStyle(style);
+            box.resize(160, 90);
+            return box.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        };
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+        ApplicationStyle style;
+        QCOMPARE(render(&style), render(fusion.get()));
+        for (auto icon : { QStyle::SP_ToolBarHorizontalExtensionButton,
+                 QStyle::SP_ToolBarVerticalExtensionButton }) {
+            for (const int size : { 8, 16, 32 }) {
+                auto image = [icon, size](const QStyle& style) {
+                    return style.standardIcon(icon)
+                        .pixmap(size, size)
+                        .toImage()
+                        .convertToFormat(QImage::Format_ARGB32);
+                };
+                QVERIFY(!image(style).isNull());
+                QCOMPARE(image(style), image(*fusion));
+            }
+        }
     }
 };
 
