@@ -19,6 +19,11 @@ ScopedProgramFolder::ScopedProgramFolder(const QStringList& shippedFiles)
     const QString shipped = QString::fromLocal8Bit(previous);
     for (const QString& name : shippedFiles)
         QFile::copy(shipped + QLatin1Char('/') + name, file(name));
+    // The libraries opened on first use are part of the program, not of what a test ships.
+    for (const char* module : { "Camera", "Imaging", "Pdf", "Ocr" }) {
+        const QString name = QStringLiteral("libzelvo%1.so").arg(QLatin1String(module));
+        QFile::link(shipped + QLatin1Char('/') + name, file(name));
+    }
     qputenv("FOLIVANT_PROGRAM_FOLDER", dir.path().toLocal8Bit());
     qputenv("FOLIVANT_WRITABLE_FOLDER", dir.path().toLocal8Bit());
 }

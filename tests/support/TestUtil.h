@@ -9,7 +9,8 @@ QString TestDataPath(const QString& relative);
 
 // A private program folder for a test: FOLIVANT_PROGRAM_FOLDER and FOLIVANT_WRITABLE_FOLDER point
 // at it while the object lives, and the shipped files named are copied in from the build's
-// program folder.
+// program folder. The program's own libraries opened on first use are linked in (not the device
+// library, whose absence tests make on purpose).
 class ScopedProgramFolder {
 public:
     explicit ScopedProgramFolder(const QStringList& shippedFiles = {});
