@@ -281,6 +281,13 @@ private:
             }
             socket->write(&Ack, 1);
             socket->flush();
+            // A sender that has gone without its acknowledgement is forgotten within the flush
+            // (the failed write disconnects the socket): its frame arrived whole all the same.
+            c = find(socket);
+            if (c == open.end()) {
+                emit received(m);
+                return;
+            }
             // A completed frame starts the wait anew and moves the connection to the back of the
             // line that the cap pushes out from.
             c->deadline->start(SendTimeoutMs);
