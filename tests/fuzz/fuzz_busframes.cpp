@@ -15,10 +15,13 @@
 #include <QDir>
 #include <QEventLoop>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
 #include <random>
+#include <set>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -161,28 +164,34 @@ QList<WindowBus::Message> takeArrived()
 }
 
 // The messages are the senders' copies of expected interleaved, each copy in order; complete:
-// each copy whole, else each the start of expected.
+// each copy whole, else each the start of expected. Copies are alike, so every way of telling them
+// apart is followed: the positions the copies may have reached, smallest first.
 bool copiesInOrder(const QList<WindowBus::Message>& got, const QList<WindowBus::Message>& expected,
     int copies, bool complete)
 {
-    QList<qsizetype> next(copies, 0);
+    using Reached = std::array<qsizetype, 3>;
+    std::set<Reached> states { Reached { 0, 0, 0 } };
     for (const WindowBus::Message& m : got) {
-        // To the copy furthest behind that expects this message: copies are alike, so that one
-        // may take it whenever any may.
-        int best = -1;
-        for (int c = 0; c < copies; ++c)
-            if (next[c] < expected.size() && sameMessage(expected[next[c]], m)
-                && (best < 0 || next[c] < next[best]))
-                best = c;
-        if (best < 0)
+        std::set<Reached> next;
+        for (const Reached& state : states)
+            for (int c = 0; c < copies; ++c)
+                if (state[c] < expected.size() && sameMessage(expected[state[c]], m)) {
+                    Reached moved = state;
+                    ++moved[c];
+                    std::sort(moved.begin(), moved.begin() + copies);
+                    next.insert(moved);
+                }
+        if (next.empty())
             return false;
-        ++next[best];
+        states = std::move(next);
     }
-    if (complete)
-        for (int c = 0; c < copies; ++c)
-            if (next[c] != expected.size())
-                return false;
-    return true;
+    if (!complete)
+        return true;
+    for (const Reached& state : states)
+        if (std::all_of(state.begin(), state.begin() + copies,
+                [&](qsizetype at) { return at == expected.size(); }))
+            return true;
+    return false;
 }
 
 } // namespace
