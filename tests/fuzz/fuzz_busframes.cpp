@@ -4,7 +4,8 @@
 // the window in order, a malformed frame ends its connection, and nothing else arrives. A sender
 // may also take no acknowledgement at all (it shuts its reading side before it writes): the
 // endpoint lets it go, and what it hands over is the start of what was sent. Sometimes 32 idle
-// connections are open first, so the senders push the oldest of them out.
+// connections are open first, so the senders push the oldest of them out. What arrived encodes
+// back into a frame that decodes the same.
 
 #include "FuzzSupport.h"
 #include "WindowBus.h"
@@ -280,7 +281,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const QList<WindowBus::Message> got = takeArrived();
     FUZZ_CHECK(copiesInOrder(got, expected.messages, senders, !takesNoAcks));
-    for (const WindowBus::Message& m : got)
+    // What arrived encodes back into a frame that decodes the same.
+    for (const WindowBus::Message& m : got) {
         FUZZ_CHECK(m.bytes.size() <= WindowBus::MaxPayload);
+        QByteArray frame = WindowBus::EncodeFrame(m);
+        WindowBus::Message back;
+        FUZZ_CHECK(WindowBus::DecodeFrame(frame, back) == WindowBus::Decode::Complete);
+        FUZZ_CHECK(frame.isEmpty() && sameMessage(m, back));
+    }
     return 0;
 }
