@@ -7,11 +7,11 @@
 #include "CVxListView.h"
 #include "CustomizeViewer.h"
 #include "Folivant.h"
+#include "FuzzPrompts.h"
 #include "FuzzSupport.h"
 #include "PixListViewer.h"
 #include "PreVideoDlg.h"
 #include "ProgramState.h"
-#include "Prompts.h"
 #include "WindowBus.h"
 
 #include <QApplication>
@@ -20,20 +20,6 @@
 #include <QImageReader>
 
 namespace Fuzz {
-
-struct NoPrompts : Prompts::Handler {
-    QMessageBox::StandardButton message(Prompts::Kind, QWidget*, const QString&, const QString&,
-        QMessageBox::StandardButtons, QMessageBox::StandardButton) override
-    {
-        return QMessageBox::No;
-    }
-    int exec(QDialog*) override { return 0; }
-    QStringList fileNames(
-        Prompts::Kind, QWidget*, const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-};
 
 struct CaptureWindow {
     Folivant* window = nullptr;
@@ -79,7 +65,7 @@ inline const CaptureWindow& OpenCaptureWindow(int* argc, char*** argv)
     page.fill(Qt::white);
     for (const char* name : { "a.png", "b.jpg", "c/d.png", "queue-end.png" })
         page.save(capture.folder + QLatin1Char('/') + QLatin1String(name));
-    static NoPrompts prompts;
+    static AnsweringPrompts prompts(QMessageBox::No);
     Prompts::setHandler(&prompts);
     StartPath = scratch;
     capture.window = new Folivant;

@@ -4,11 +4,11 @@
 // written back with every other line kept; any other file is left as it was. A code without a
 // package shows the two start-up boxes and the texts in English; with one, none.
 
+#include "FuzzPrompts.h"
 #include "FuzzSupport.h"
 #include "Language.h"
 #include "LanguageCodes.h"
 #include "ProfileIni.h"
-#include "Prompts.h"
 #include "QtTranslation.h"
 #include "Startup.h"
 
@@ -18,23 +18,7 @@
 
 namespace {
 
-struct CountingPrompts : Prompts::Handler {
-    int shown = 0;
-    QMessageBox::StandardButton message(Prompts::Kind, QWidget*, const QString&, const QString&,
-        QMessageBox::StandardButtons, QMessageBox::StandardButton) override
-    {
-        ++shown;
-        return QMessageBox::Ok;
-    }
-    int exec(QDialog*) override { return 0; }
-    QStringList fileNames(
-        Prompts::Kind, QWidget*, const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-};
-
-CountingPrompts prompts;
+Fuzz::AnsweringPrompts prompts(QMessageBox::Ok);
 QSet<QString>* shippedCodes = nullptr;
 
 QByteArray readAll(const QString& path)
