@@ -3,8 +3,8 @@
 // flags byte (bit 0 no data structure, bit 1 null data, bit 2 a sender of 0) and its bytes. The
 // first byte of the input: bit 0, more reports follow, beyond what may wait, and those beyond are
 // dropped; bit 1, the question stays open past the time the window would look at them. Nothing
-// is handled while the question is open; after it, the list holds what the reports that found
-// room give when handled at once, and every entry names a file that is there.
+// is handled while the question is open; after it every entry names a file that is there, and,
+// when none was dropped, the list holds what the same reports give when handled at once.
 
 #include "CaptureWindow.h"
 
@@ -87,8 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             runEventsFor(60);
         FUZZ_CHECK(list->Count() == 0);
     }
+    // After a flood the window may list the capture folder again, for the pictures whose reports
+    // it dropped: then the last picture is listed somewhere, and only the files are checked.
+    const bool flood = reports.size() > kept;
     const QDeadlineTimer deadline(4000);
-    while (list->Count() == 0 || list->GetItemPath(0) != last) {
+    while (flood ? !entries().contains(last) : list->Count() == 0 || list->GetItemPath(0) != last) {
         FUZZ_CHECK(!deadline.hasExpired());
         runEventsFor(5);
     }
@@ -96,6 +99,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const qint64 waitedWindow = window->CaptureProgramWindow;
     for (const QString& path : waited)
         FUZZ_CHECK(QFileInfo(path).isFile());
+    if (flood) {
+        list->ClearEntries();
+        window->CaptureProgramWindow = 0;
+        QDir::setCurrent(working);
+        return 0;
+    }
 
     list->ClearEntries();
     window->CaptureProgramWindow = 0;
