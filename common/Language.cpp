@@ -527,10 +527,12 @@ bool LoadLanguage(const QString& code)
         spareItems.append(std::move(package.items));
     LangPackageList.clear();
     const QByteArray path = ToSystemCodepage(ProgramFolder() + QStringLiteral("/lang.xml"));
+    const QByteArray latin = code.toLatin1();
     // Only the packages a lookup can reach are read: the code's and the English one.
-    LoadLanguagePackages(path.constData(), { code.toLatin1(), QByteArray(kFallbackCode) });
+    LoadLanguagePackages(path.constData(), { latin, QByteArray(kFallbackCode) });
     spareItems.clear();
-    if (SelectLanguagePackage(code.toLatin1().constData()) == 1)
+    // A code with a zero in it is no package's, though the text before the zero may be one.
+    if (!latin.contains('\0') && SelectLanguagePackage(latin.constData()) == 1)
         return true;
     // A language the file has no package for is shown in English rather than not at all.
     SelectLanguagePackage(kFallbackCode);

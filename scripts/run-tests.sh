@@ -39,9 +39,9 @@ run_ctest "${ZELVO_ASAN_BUILD_DIR:-build-asan}"
 
 asan=${ZELVO_ASAN_BUILD_DIR:-build-asan}
 if [ -d "$asan/fuzz-bin" ]; then
-  # 13 s a target on average, shared out by speed: about the 220 target-seconds that 11 targets
-  # took at 20 s each.
-  ./scripts/run-fuzzers.sh "${ZELVO_FUZZ_SECONDS:-13}"
+  # About 220 target-seconds in all (about half a minute on 8 cores), shared out by speed.
+  targets=$(find tests/fuzz -maxdepth 1 -name 'fuzz_*.cpp' | wc -l)
+  ./scripts/run-fuzzers.sh "${ZELVO_FUZZ_SECONDS:-$((220 / targets))}"
 else
   echo "no clang with its fuzzer runtime: fuzz targets not run"
 fi

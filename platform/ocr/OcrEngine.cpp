@@ -27,7 +27,7 @@ namespace {
     struct PictureInfo {
         bool isTiff = false;
         bool isJpeg = false;
-        int pages = 0;
+        QList<QSize> pages; // each page's size, as its header gives it
     };
 
     // How the stored pixels are turned to be seen upright, as every reader of the program turns
@@ -65,7 +65,7 @@ namespace {
                 return fail(Error::PictureUnreadable);
             if (tooLarge(w, h))
                 return fail(Error::PictureTooLarge);
-            info->pages = 1;
+            info->pages = { QSize(w, h) };
             return true;
         }
         FILE* fp = std::fopen(name.constData(), "rb");
@@ -84,8 +84,8 @@ namespace {
                 return fail(Error::PictureUnreadable);
             if (tooLarge(w, h))
                 return fail(Error::PictureTooLarge);
+            info->pages.append(QSize(w, h));
         }
-        info->pages = count;
         return true;
     }
 
@@ -104,9 +104,28 @@ int CountPages(const QStringList& pictures, Failure* failure)
         PictureInfo info;
         if (!inspectPicture(path, &info, failure))
             return -1;
-        total += info.pages;
+        total += int(info.pages.size());
     }
     return total;
+}
+
+bool PictureReader::open(const QString& path, Failure* failure)
+{
+    PictureInfo info;
+    if (!inspectPicture(path, &info, failure))
+        return false;
+    name = nativePath(path);
+    tiff = info.isTiff;
+    jpeg = info.isJpeg;
+    pages = info.pages;
+    turn = uprightTransformation(path, info);
+    return true;
+}
+
+PixPtr PictureReader::readPage(int page) const
+{
+    PixPtr pix(tiff ? pixReadTiff(name.constData(), page) : pixRead(name.constData()));
+    return Upright(std::move(pix), turn);
 }
 
 struct Engine::Private {
@@ -250,19 +269,13 @@ Status Engine::Private::run(const QStringList& pictures, Failure* failure, bool 
     report(0);
 
     for (const QString& path : pictures) {
-        PictureInfo info;
-        if (!inspectPicture(path, &info, failure))
+        PictureReader picture;
+        if (!picture.open(path, failure))
             return Status::Failed;
-        const QByteArray name = nativePath(path);
-        const int transformation = uprightTransformation(path, info);
-        for (int page = 0; page < info.pages; ++page) {
+        for (int page = 0; page < picture.pageCount(); ++page) {
             if (askCancel())
                 return Status::Cancelled;
-            PixPtr pix(
-                info.isTiff ? pixReadTiff(name.constData(), page) : pixRead(name.constData()));
-            if (!pix)
-                return fail(Error::PictureUnreadable, path);
-            pix = Upright(std::move(pix), transformation);
+            PixPtr pix = picture.readPage(page);
             if (!pix || askCancel())
                 return pix ? Status::Cancelled : fail(Error::PictureUnreadable, path);
             const PreparedPage prepared = PreparePage(std::move(pix), forPicture);
@@ -291,9 +304,10 @@ Status Engine::Private::run(const QStringList& pictures, Failure* failure, bool 
             else if (recognised != 0)
                 return fail(Error::PictureUnreadable, path);
             const PageText text = ReadPageText(api.get());
-            const bool unchanged = transformation == 0 && prepared.straightenedDegrees == 0;
+            const bool unchanged
+                = picture.transformation() == 0 && prepared.straightenedDegrees == 0;
             const Page result { prepared, text, api->GetSourceYResolution(),
-                info.isJpeg && unchanged ? path : QString(), info.isJpeg };
+                picture.isJpeg() && unchanged ? path : QString(), picture.isJpeg() };
             if (!onPage(result))
                 return Status::Failed;
             ++pageIndex;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "PagePreparation.h"
+
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -57,6 +60,29 @@ QString DataFolder();
 // Counts the pages of each picture from its header, without decoding any pixels, and refuses
 // a picture that cannot be read or is too large. Returns the total number of pages, -1 on failure.
 int CountPages(const QStringList& pictures, Failure* failure);
+
+// One picture as recognition reads it, before the engine sees it: its headers first, then a page
+// at a time, decoded and turned upright as the file says (PreparePage then readies it).
+class PictureReader {
+public:
+    // Reads the headers as CountPages does; false (failure says why) when it refuses the picture.
+    bool open(const QString& path, Failure* failure);
+    int pageCount() const { return int(pages.size()); }
+    // As the page's header gives it.
+    QSize pageSize(int page) const { return pages.at(page); }
+    bool isJpeg() const { return jpeg; }
+    // The turn that brings the stored pixels upright (Upright's bits; 0: none).
+    int transformation() const { return turn; }
+    // The page (counted from 0) decoded and upright; null when it cannot be decoded.
+    PixPtr readPage(int page) const;
+
+private:
+    QByteArray name;
+    bool tiff = false;
+    bool jpeg = false;
+    int turn = 0;
+    QList<QSize> pages;
+};
 
 class Engine {
 public:

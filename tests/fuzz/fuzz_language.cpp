@@ -2,32 +2,16 @@
 // package selected and every key looked up; then the reader of chosen packages only, which must
 // give exactly the packages the whole reader gives whenever that one reads the file.
 
+#include "FuzzPrompts.h"
 #include "FuzzSupport.h"
 #include "Language.h"
-#include "Prompts.h"
 
 #include <cstring>
 
 namespace {
 
 // Answers the reader's "cannot read" box without a window.
-struct SilentPrompts : Prompts::Handler {
-    int shown = 0;
-    QMessageBox::StandardButton message(Prompts::Kind, QWidget*, const QString&, const QString&,
-        QMessageBox::StandardButtons, QMessageBox::StandardButton) override
-    {
-        ++shown;
-        return QMessageBox::Ok;
-    }
-    int exec(QDialog*) override { return 0; }
-    QStringList fileNames(
-        Prompts::Kind, QWidget*, const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-};
-
-SilentPrompts prompts;
+Fuzz::AnsweringPrompts prompts(QMessageBox::Ok);
 
 bool samePackage(const LangPackage& a, const LangPackage& b)
 {

@@ -119,6 +119,9 @@ private slots:
                                                 << QStringList { "提示|7", fail } << english;
         QTest::newRow("unknown code") << QByteArray("[Country]\nID=99\n") << "shipped"
                                       << QStringList { "提示|99", fail } << english;
+        QTest::newRow("code with a zero in it")
+            << QByteArray("[Country]\nID=1\0\n", 16) << "shipped"
+            << QStringList { QStringLiteral("提示|1") + QChar(0), fail } << english;
         QTest::newRow("broken Language.ini") << QByteArray("\xFF\xFE\x00[C", 5) << "shipped"
                                              << QStringList { "提示|", fail } << english;
         QTest::newRow("lang.xml absent") << QByteArray("[Country]\nID=1\n") << "absent"

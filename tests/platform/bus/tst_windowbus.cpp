@@ -409,6 +409,31 @@ private slots:
         QCOMPARE(spy.at(0).at(0).value<Message>().bytes, QByteArray("after"));
     }
 
+    // A sender that goes without reading its acknowledgements (it hung up, or only ever writes):
+    // the write of the first one fails and ends the connection. That frame arrived whole and is
+    // handed over, and the endpoint goes on.
+    void senderThatTakesNoAcknowledgementIsLetGo()
+    {
+        Endpoint a(QStringLiteral("Unheard"));
+        QSignalSpy spy(&a, &Endpoint::messageReceived);
+        const int fd = connectTo(QFile::encodeName(dir.path() + "/bus/" + QString::number(a.id())));
+        QVERIFY(fd >= 0);
+        QCOMPARE(::shutdown(fd, SHUT_RD), 0);
+        Message m;
+        m.bytes = "first";
+        const QByteArray frames = EncodeFrame(m) + EncodeFrame(m);
+        QCOMPARE(::send(fd, frames.constData(), size_t(frames.size()), MSG_NOSIGNAL),
+            ssize_t(frames.size()));
+        pollfd hangUp { fd, 0, 0 };
+        QCOMPARE(::poll(&hangUp, 1, 5000), 1);
+        QVERIFY(hangUp.revents & POLLHUP);
+        ::close(fd);
+        QTRY_VERIFY(!spy.isEmpty());
+        QCOMPARE(spy.at(0).at(0).value<Message>().bytes, QByteArray("first"));
+        QVERIFY(SendCopyData(a.id(), 1, 2, "after"));
+        QTRY_COMPARE(spy.last().at(0).value<Message>().bytes, QByteArray("after"));
+    }
+
     void halfFrameIsDroppedAfterTheSendLimit()
     {
         Endpoint a(QStringLiteral("Patient"));
