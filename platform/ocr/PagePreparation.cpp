@@ -12,8 +12,12 @@ void PixDeleter::operator()(Pix* pix) const { pixDestroy(&pix); }
 
 namespace {
 
-    // Tiles of this side give the paper's brightness: text lines leave paper in each of them.
+    // Tiles of this side (in full-size pixels) give the paper's brightness: text lines leave
+    // paper in each of them.
     constexpr int kLightTile = 32;
+    // A picture whose shorter side has this many pixels is measured at half its size: its text
+    // is still large enough for the slant, the light and the orientation.
+    constexpr int kLeastReducedSide = 1200;
     // Paper brighter in one tenth of the page than in another by this much counts as lit unevenly
     // (a scan, even of tinted paper, stays within a few levels).
     constexpr int kUnevenLight = 48;
@@ -29,9 +33,9 @@ namespace {
 
     PixPtr copyOf(Pix* pix) { return own(pixClone(pix)); }
 
-    bool isLightUneven(Pix* grey)
+    bool isLightUneven(Pix* grey, int tile)
     {
-        const PixPtr tiles(pixScaleGrayMinMax(grey, kLightTile, kLightTile, L_CHOOSE_MAX));
+        const PixPtr tiles(pixScaleGrayMinMax(grey, tile, tile, L_CHOOSE_MAX));
         if (!tiles)
             return false;
         const int w = pixGetWidth(tiles.get()), h = pixGetHeight(tiles.get());
@@ -60,15 +64,18 @@ namespace {
         return own(pixGammaTRC(nullptr, normal.get(), 1.0f, 0, kEvenedPaper));
     }
 
-    // The slant of the text lines, clockwise positive; 0 when none stands out.
-    double findSlant(Pix* binary)
+    // The slant of the text lines, clockwise positive; 0 when none stands out. reduction: how
+    // far binary is reduced from the full picture (1 or 2).
+    double findSlant(Pix* binary, int reduction)
     {
         // A strip or a speck holds too few lines to tell a slant (and is too small for the
         // search's reductions).
-        if (pixGetWidth(binary) < kLeastSlantSide || pixGetHeight(binary) < kLeastSlantSide)
+        const int least = kLeastSlantSide / reduction;
+        if (pixGetWidth(binary) < least || pixGetHeight(binary) < least)
             return 0;
         l_float32 angle = 0, confidence = 0;
-        if (pixFindSkewSweepAndSearch(binary, &angle, &confidence, 4, 2, kSlantRange, 1.0f, 0.01f)
+        if (pixFindSkewSweepAndSearch(
+                binary, &angle, &confidence, 4 / reduction, 2 / reduction, kSlantRange, 1.0f, 0.01f)
                 != 0
             || confidence < kLeastSlantConfidence || std::abs(angle) > kSlantRange)
             return 0;
@@ -106,6 +113,54 @@ namespace {
         return QRect(x, y, w, h);
     }
 
+    // A picture turned by clockwise quarters, its resolution and file format kept.
+    PixPtr quarterTurned(PixPtr pix, int quarters)
+    {
+        if (!pix || quarters % 4 == 0)
+            return pix;
+        const int format = pixGetInputFormat(pix.get());
+        l_int32 xres = 0, yres = 0;
+        pixGetResolution(pix.get(), &xres, &yres);
+        pix = own(pixRotateOrth(pix.get(), quarters % 4));
+        if (pix) {
+            if (quarters % 2)
+                std::swap(xres, yres);
+            pixSetResolution(pix.get(), xres, yres);
+            pixSetInputFormat(pix.get(), format);
+        }
+        return pix;
+    }
+
+    // The black and white copy that slant, light and orientation are measured on.
+    struct Measure {
+        PixPtr binary;
+        int reduction = 1;
+        bool lightUneven = false;
+    };
+
+    Measure measure(Pix* upright, Pix* grey)
+    {
+        Measure m;
+        const bool large = qMin(pixGetWidth(upright), pixGetHeight(upright)) >= kLeastReducedSide;
+        m.reduction = large ? 2 : 1;
+        if (!grey) {
+            m.binary = large ? own(pixReduceRankBinary2(upright, 1, nullptr)) : copyOf(upright);
+        } else {
+            const PixPtr small = large ? own(pixScaleAreaMap2(grey)) : copyOf(grey);
+            if (!small)
+                return m;
+            m.lightUneven = isLightUneven(small.get(), kLightTile / m.reduction);
+            const PixPtr evened = m.lightUneven ? evenLight(small.get()) : nullptr;
+            m.binary = own(pixConvertTo1(evened ? evened.get() : small.get(), 128));
+        }
+        if (m.binary) {
+            l_int32 xres = 0, yres = 0;
+            pixGetResolution(upright, &xres, &yres);
+            pixSetResolution(m.binary.get(), xres / m.reduction, yres / m.reduction);
+        }
+        return m;
+    }
+
 } // namespace
 
 PixPtr Upright(PixPtr pix, int transformation)
@@ -116,35 +171,45 @@ PixPtr Upright(PixPtr pix, int transformation)
         pix = own(pixFlipLR(nullptr, pix.get()));
     if (pix && (transformation & 2))
         pix = own(pixFlipTB(nullptr, pix.get()));
-    if (pix && (transformation & 4)) {
-        const int format = pixGetInputFormat(pix.get());
-        l_int32 xres = 0, yres = 0;
-        pixGetResolution(pix.get(), &xres, &yres);
-        pix = own(pixRotateOrth(pix.get(), 1));
-        if (pix) {
-            pixSetResolution(pix.get(), yres, xres);
-            pixSetInputFormat(pix.get(), format);
-        }
-    }
+    if (pix && (transformation & 4))
+        pix = quarterTurned(std::move(pix), 1);
     return pix;
 }
 
-PreparedPage PreparePage(PixPtr upright, bool forPicture)
+PreparedPage PreparePage(PixPtr upright, bool forPicture, const OrientationFinder& orientation)
 {
     PreparedPage page;
     if (!upright)
         return page;
     const bool bilevel = pixGetDepth(upright.get()) == 1;
-    const PixPtr grey(bilevel ? nullptr : pixConvertTo8(upright.get(), 0));
-    PixPtr evened = grey && isLightUneven(grey.get()) ? evenLight(grey.get()) : nullptr;
+    PixPtr grey(bilevel ? nullptr : pixConvertTo8(upright.get(), 0));
+    Measure measured = measure(upright.get(), grey.get());
+    if (!measured.binary)
+        return page;
+
+    if (orientation) {
+        const TextOrientation found = orientation(measured.binary.get());
+        page.chinese = found.chinese;
+        const int quarters = ((found.quarters % 4) + 4) % 4;
+        if (quarters) {
+            PixPtr turned = quarterTurned(copyOf(upright.get()), quarters);
+            PixPtr turnedGrey = grey ? quarterTurned(copyOf(grey.get()), quarters) : nullptr;
+            PixPtr turnedBinary = quarterTurned(copyOf(measured.binary.get()), quarters);
+            if (turned && (turnedGrey || !grey) && turnedBinary) {
+                upright = std::move(turned);
+                grey = std::move(turnedGrey);
+                measured.binary = std::move(turnedBinary);
+                page.quartersTurned = quarters;
+            }
+        }
+    }
+
+    PixPtr evened = measured.lightUneven ? evenLight(grey.get()) : nullptr;
     if (evened)
         pixCopyResolution(evened.get(), upright.get());
-
-    // The slant is measured in black and white: the page itself, or its grey cut at half.
-    const PixPtr binary = bilevel ? copyOf(upright.get())
-        : grey                    ? own(pixConvertTo1(evened ? evened.get() : grey.get(), 128))
-                                  : nullptr;
-    const double slant = binary ? findSlant(binary.get()) : 0;
+    const double slant = findSlant(measured.binary.get(), measured.reduction);
+    measured.binary.reset();
+    grey.reset();
     if (std::abs(slant) >= kLeastStraightening) {
         // Turning a large colour picture costs more than evening it out: it is done only when
         // the picture is shown or read itself.

@@ -16,6 +16,49 @@ bool NeedsBlankBetween(const QString& before, const QString& after)
     return !(IsChinese(last.last()) && IsChinese(first.first()));
 }
 
+namespace {
+
+    // Letters, digits and Chinese characters; not blanks, punctuation, rules or other signs.
+    int realCharacters(const QString& text, int* all)
+    {
+        int real = 0;
+        for (const uint c : text.toUcs4()) {
+            if (QChar::isSpace(c))
+                continue;
+            ++*all;
+            if (QChar::isLetterOrNumber(c))
+                ++real;
+        }
+        return real;
+    }
+
+} // namespace
+
+bool IsTextLine(const PageLine& line)
+{
+    int all = 0, real = 0;
+    double confidence = 0;
+    for (const PageWord& word : line.words) {
+        int characters = 0;
+        real += realCharacters(word.text, &characters);
+        all += characters;
+        confidence += double(word.confidence) * characters;
+    }
+    if (all == 0)
+        return false;
+    const float least = all < kShortLine ? kLeastShortLineConfidence : kLeastLineConfidence;
+    return confidence / all >= least && real >= kLeastRealShare * all;
+}
+
+PageLine WithoutUnsureSigns(PageLine line)
+{
+    line.words.removeIf([](const PageWord& word) {
+        int all = 0;
+        return realCharacters(word.text, &all) == 0 && word.confidence < kLeastSignConfidence;
+    });
+    return line;
+}
+
 PageText ReadPageText(tesseract::TessBaseAPI* api)
 {
     PageText page;
@@ -23,12 +66,19 @@ PageText ReadPageText(tesseract::TessBaseAPI* api)
     if (!it)
         return page;
     PageLine line;
+    int block = -1;
     auto endLine = [&] {
-        if (!line.words.isEmpty())
-            page.lines.append(line);
+        if (IsTextLine(line)) {
+            line = WithoutUnsureSigns(line);
+            if (!line.words.isEmpty())
+                page.lines.append(line);
+        }
         line = PageLine();
+        line.block = qMax(0, block);
     };
     do {
+        if (it->IsAtBeginningOf(tesseract::RIL_BLOCK))
+            ++block;
         if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE)) {
             endLine();
             int left = 0, top = 0, right = 0, bottom = 0;
@@ -50,7 +100,7 @@ PageText ReadPageText(tesseract::TessBaseAPI* api)
         word.text = QString::fromUtf8(text.get()).trimmed();
         word.confidence = it->Confidence(tesseract::RIL_WORD);
         int left = 0, top = 0, right = 0, bottom = 0;
-        if (word.text.isEmpty() || word.confidence < kLeastWordConfidence
+        if (word.text.isEmpty()
             || !it->BoundingBox(tesseract::RIL_WORD, &left, &top, &right, &bottom))
             continue;
         word.box = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));

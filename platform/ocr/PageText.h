@@ -15,9 +15,21 @@ class TessBaseAPI;
 // the engine was given (pixels, origin at the top left).
 namespace Ocr {
 
-// Words the engine is less sure of than this (0-100) are dropped: on a page with nothing to read
-// it still finds "words" in specks and shadows, and those score far below real text.
-constexpr float kLeastWordConfidence = 40;
+// On a page with nothing to read the engine still finds "lines" in specks, shadows and scribbles;
+// they score far below real text and hold few letters. Junk is judged by the line, never by the
+// word: the engine scores each Chinese character as a word of its own, and a sure line holds
+// characters it scores low.
+//
+// A line is kept when the engine is this sure of its characters together (0-100, each word
+// weighed by its characters)...
+constexpr float kLeastLineConfidence = 50;
+// ...or this sure when it holds fewer than kShortLine characters (a few specks read as a word)...
+constexpr float kLeastShortLineConfidence = 75;
+constexpr int kShortLine = 6;
+// ...and when this share of its characters are letters, digits or Chinese characters.
+constexpr double kLeastRealShare = 0.7;
+// In a kept line, a word of neither (a rule, a speck at the line's end) is dropped below this.
+constexpr float kLeastSignConfidence = 40;
 
 struct PageWord {
     QString text;
@@ -27,6 +39,7 @@ struct PageWord {
 
 struct PageLine {
     QList<PageWord> words;
+    int block = 0; // the text block the line belongs to, counted from 0
     QRect box;
     QLine baseline; // from its left end to its right end
 };
@@ -38,8 +51,14 @@ struct PageText {
 // Whether the text between two words needs a blank: not between two Chinese characters.
 bool NeedsBlankBetween(const QString& before, const QString& after);
 
-// The page the engine has just recognised; words below kLeastWordConfidence and lines left
-// without words are not taken.
+// Whether a line as the engine read it (every word with its confidence) is text, not junk.
+bool IsTextLine(const PageLine& line);
+
+// The line without the signs it is unsure of (see kLeastSignConfidence).
+PageLine WithoutUnsureSigns(PageLine line);
+
+// The page the engine has just recognised: its text lines, junk lines and lines left without
+// words not taken.
 PageText ReadPageText(tesseract::TessBaseAPI* api);
 
 // A line's words joined: one blank between words, none between two Chinese characters.

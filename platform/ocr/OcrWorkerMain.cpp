@@ -1,0 +1,42 @@
+// The recognition worker process: reads pages as the engine in the program asks, and says how far
+// it got. It ends when the program closes its end of the socket, and with the program's thread
+// that started it.
+#include "PageReader.h"
+#include "WorkerChannel.h"
+#include "WorkerProcess.h"
+
+#include <QCoreApplication>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+int main(int argc, char** argv)
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() == 1)
+        return 1;
+    // The program folder and the image readers come from the application object.
+    QCoreApplication application(argc, argv);
+    Ocr::WorkerChannel channel(Ocr::WorkerDescriptor);
+    Ocr::PageReader reader;
+    reader.setProgress([&channel](int percent) { channel.send(Ocr::ProgressMessage(percent)); });
+    for (;;) {
+        QByteArray frame;
+        if (channel.receive(&frame, -1) != Ocr::WorkerChannel::Wait::Frame)
+            return 0;
+        Ocr::Received received;
+        if (!Ocr::ParseMessage(frame, &received))
+            return 1;
+        bool sent = true;
+        if (received.kind == Ocr::Message::Load) {
+            Ocr::Failure failure;
+            const bool loaded = reader.load(received.logFile, &failure);
+            sent = channel.send(Ocr::LoadedMessage(loaded, failure, reader.dataPath()));
+        } else if (received.kind == Ocr::Message::Read) {
+            sent = channel.send(Ocr::PageMessage(reader.read(received.job)));
+        }
+        if (!sent)
+            return 0;
+    }
+}

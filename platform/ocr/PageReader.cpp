@@ -1,0 +1,257 @@
+#include "PageReader.h"
+
+#include "PagePreparation.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QImageReader>
+
+#include <future>
+
+#include <leptonica/allheaders.h>
+#include <omp.h>
+#include <tesseract/baseapi.h>
+#include <tesseract/ocrclass.h>
+
+namespace Ocr {
+
+namespace {
+
+    // Leptonica's and Tesseract's file calls take 8-bit paths.
+    QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
+
+    // How the stored pixels are turned to be seen upright, as every reader of the program turns
+    // them. Leptonica applies a TIFF file's own orientation as it reads the page.
+    int uprightTransformation(const QString& path, bool isTiff)
+    {
+        if (isTiff)
+            return 0;
+        QImageReader reader(path);
+        return int(reader.transformation());
+    }
+
+    // The orientation found must stand out this far from the next (the engine's own measure):
+    // a page read turned the wrong way gives nothing, one left as it lies reads as before.
+    constexpr float kLeastOrientationConfidence = 5.0f;
+
+    // The resolution of a page shown without having been read, when its file records none the
+    // engine would believe (it takes 70-2400 dpi).
+    constexpr int kAssumedResolution = 300;
+
+} // namespace
+
+struct PageReader::Private {
+    QByteArray dataPath; // empty: the system's
+    std::unique_ptr<tesseract::TessBaseAPI> englishFirst;
+    std::unique_ptr<tesseract::TessBaseAPI> chineseFirst;
+    std::unique_ptr<tesseract::TessBaseAPI> orientation;
+    std::function<void(int)> progress;
+    int lastReported = -1;
+    QDeadlineTimer deadline;
+    bool timedOut = false;
+
+    std::future<std::unique_ptr<tesseract::TessBaseAPI>> chineseFirstStarting;
+    std::future<std::unique_ptr<tesseract::TessBaseAPI>> orientationStarting;
+
+    std::unique_ptr<tesseract::TessBaseAPI> start(
+        const char* languages, tesseract::OcrEngineMode mode = tesseract::OEM_DEFAULT)
+    {
+        auto api = std::make_unique<tesseract::TessBaseAPI>();
+        if (api->Init(dataPath.isEmpty() ? nullptr : dataPath.constData(), languages, mode) != 0)
+            return nullptr;
+        // Columns, headings and tables are found on the page and read each in its order.
+        api->SetPageSegMode(tesseract::PSM_AUTO);
+        return api;
+    }
+
+    // An engine started on a thread of its own while the first page is read and measured.
+    std::future<std::unique_ptr<tesseract::TessBaseAPI>> startAside(
+        const char* languages, tesseract::OcrEngineMode mode)
+    {
+        return std::async(
+            std::launch::async, [this, languages, mode] { return start(languages, mode); });
+    }
+
+    // Chinese pages are read with Chinese first: with English first the engine takes a large
+    // Chinese heading for Latin letters.
+    tesseract::TessBaseAPI* engineFor(bool chinese)
+    {
+        if (chineseFirstStarting.valid())
+            chineseFirst = chineseFirstStarting.get();
+        return chinese && chineseFirst ? chineseFirst.get() : englishFirst.get();
+    }
+
+    TextOrientation findOrientation(Pix* binary)
+    {
+        if (orientationStarting.valid())
+            orientation = orientationStarting.get();
+        if (!orientation)
+            return {};
+        orientation->SetImage(binary);
+        int degrees = 0;
+        float confidence = 0, scriptConfidence = 0;
+        const char* script = nullptr;
+        TextOrientation found;
+        if (!orientation->DetectOrientationScript(
+                &degrees, &confidence, &script, &scriptConfidence))
+            return found;
+        found.chinese = script && qstrcmp(script, "Han") == 0;
+        // degrees: how far the text is turned clockwise from upright.
+        if (confidence >= kLeastOrientationConfidence)
+            found.quarters = (4 - degrees / 90 % 4) % 4;
+        orientation->Clear();
+        return found;
+    }
+
+    void report(int percent)
+    {
+        if (percent > lastReported) {
+            lastReported = percent;
+            if (progress)
+                progress(percent);
+        }
+    }
+
+    // Asked before each word: the page's time is up.
+    static bool onCancel(void* self, int)
+    {
+        Private* d = static_cast<Private*>(self);
+        if (!d->timedOut && d->deadline.hasExpired())
+            d->timedOut = true;
+        return d->timedOut;
+    }
+    // The engine counts a page's words up to 70 in the one pass it makes with its line models
+    // (a second pass, when there is one, runs on to 100): that pass fills the page's share.
+    static bool onProgress(tesseract::ETEXT_DESC* monitor, int, int, int, int)
+    {
+        static_cast<Private*>(monitor->cancel_this)
+            ->report(qBound(0, monitor->progress * 100 / 70, 100));
+        return true;
+    }
+};
+
+PageReader::PageReader()
+    : d(std::make_unique<Private>())
+{
+}
+
+PageReader::~PageReader()
+{
+    for (auto* starting : { &d->chineseFirstStarting, &d->orientationStarting })
+        if (starting->valid())
+            starting->wait();
+    for (auto* api : { d->englishFirst.get(), d->chineseFirst.get(), d->orientation.get() })
+        if (api)
+            api->End();
+}
+
+bool PageReader::load(const QString& logFile, Failure* failure)
+{
+    if (d->englishFirst)
+        return true;
+    // Recognition runs on one thread: the engine's own worker threads spin while they wait and
+    // cost more time than they save beside the program's other work. With no level of parallel
+    // regions active, every region runs on the calling thread alone.
+    omp_set_max_active_levels(0);
+    const QString data = DataFolder();
+    d->dataPath = nativePath(data);
+    // The engine's messages go to its own log (a setting all its instances share), not to the
+    // terminal.
+    if (!logFile.isEmpty())
+        tesseract::TessBaseAPI().SetVariable("debug_file", nativePath(logFile).constData());
+    // The orientation data and the Chinese-first engine start beside the English-first one and
+    // the first page's preparation; each is waited for where it is first wanted.
+    d->orientationStarting = d->startAside("osd", tesseract::OEM_TESSERACT_ONLY);
+    d->chineseFirstStarting = d->startAside("chi_sim+eng", tesseract::OEM_DEFAULT);
+    d->englishFirst = d->start("eng+chi_sim");
+    if (!d->englishFirst) {
+        if (failure)
+            *failure = { Error::NoEngine, data };
+        return false;
+    }
+    return true;
+}
+
+QString PageReader::dataPath() const
+{
+    if (!d->englishFirst)
+        return QString();
+    QString path = QString::fromLocal8Bit(d->englishFirst->GetDatapath());
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
+void PageReader::setProgress(std::function<void(int)> progress)
+{
+    d->progress = std::move(progress);
+}
+
+PageResult PageReader::read(const PageJob& job)
+{
+    PageResult result;
+    if (!d->englishFirst)
+        return result;
+    d->deadline = job.timeLimit > 0 ? QDeadlineTimer(job.timeLimit)
+                                    : QDeadlineTimer(QDeadlineTimer::Forever);
+    d->timedOut = false;
+    d->lastReported = -1;
+    d->report(0);
+    const QByteArray name = nativePath(job.path);
+    l_int32 format = IFF_UNKNOWN;
+    if (findFileFormat(name.constData(), &format) != 0)
+        return result;
+    const bool isTiff = L_FORMAT_IS_TIFF(format);
+    PixPtr pix(isTiff ? pixReadTiff(name.constData(), job.page) : pixRead(name.constData()));
+    const int transformation = uprightTransformation(job.path, isTiff);
+    pix = Upright(std::move(pix), transformation);
+    if (!pix)
+        return result;
+    const bool fromJpeg = format == IFF_JFIF_JPEG;
+    if (!job.readText) {
+        result.outcome = PageResult::Outcome::Stopped;
+        l_int32 xres = 0, yres = 0;
+        pixGetResolution(pix.get(), &xres, &yres);
+        result.dpi = yres >= 70 && yres <= 2400 ? yres : kAssumedResolution;
+        result.image = EncodePageImage(
+            pix.get(), fromJpeg && transformation == 0 ? job.path : QString(), fromJpeg);
+        return result;
+    }
+    const PreparedPage prepared = PreparePage(
+        std::move(pix), job.forPicture, [this](Pix* binary) { return d->findOrientation(binary); });
+    if (!prepared.read)
+        return result;
+
+    tesseract::TessBaseAPI* api = d->engineFor(prepared.chinese);
+    // A resolution the file records sizes the page; without one the engine estimates it.
+    api->SetImage(prepared.read.get());
+    if (!prepared.area.isEmpty())
+        api->SetRectangle(
+            prepared.area.x(), prepared.area.y(), prepared.area.width(), prepared.area.height());
+    tesseract::ETEXT_DESC monitor;
+    monitor.cancel = &Private::onCancel;
+    monitor.cancel_this = d.get();
+    monitor.progress_callback2 = &Private::onProgress;
+    const int recognised = api->Recognize(&monitor);
+    // A page stopped by its time limit keeps the words read so far.
+    if (d->timedOut)
+        result.outcome = PageResult::Outcome::Stopped;
+    else if (recognised != 0)
+        return result;
+    else
+        result.outcome = PageResult::Outcome::Read;
+    result.text = ReadPageText(api);
+    result.dpi = api->GetSourceYResolution();
+    api->Clear();
+    if (job.forPicture) {
+        const bool unchanged = transformation == 0 && prepared.quartersTurned == 0
+            && prepared.straightenedDegrees == 0;
+        result.image = EncodePageImage(
+            prepared.shown.get(), fromJpeg && unchanged ? job.path : QString(), fromJpeg);
+        if (result.image.data.isEmpty())
+            result.outcome = PageResult::Outcome::Unreadable;
+    }
+    return result;
+}
+
+} // namespace Ocr
