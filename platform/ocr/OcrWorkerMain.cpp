@@ -1,21 +1,23 @@
 // The recognition worker process: reads pages as the engine in the program asks, and says how far
-// it got. It ends when the program closes its end of the socket, and with the program's thread
-// that started it.
+// it got. It ends as soon as the program closes its end of the socket (or the program ends), also
+// in the middle of a page.
 #include "PageReader.h"
 #include "WorkerChannel.h"
 #include "WorkerProcess.h"
 
 #include <QCoreApplication>
 
-#include <csignal>
-#include <sys/prctl.h>
+#include <poll.h>
+#include <thread>
 #include <unistd.h>
 
 int main(int argc, char** argv)
 {
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() == 1)
-        return 1;
+    std::thread([] {
+        pollfd hangUp { Ocr::WorkerDescriptor, POLLRDHUP, 0 };
+        while (::poll(&hangUp, 1, -1) < 0) { }
+        ::_exit(0);
+    }).detach();
     // The program folder and the image readers come from the application object.
     QCoreApplication application(argc, argv);
     Ocr::WorkerChannel channel(Ocr::WorkerDescriptor);

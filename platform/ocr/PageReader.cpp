@@ -30,9 +30,11 @@ namespace {
         return int(reader.transformation());
     }
 
-    // The orientation found must stand out this far from the next (the engine's own measure):
-    // a page read turned the wrong way gives nothing, one left as it lies reads as before.
-    constexpr float kLeastOrientationConfidence = 5.0f;
+    // The orientation found must stand out this far from the next (the engine's own measure): a
+    // page read turned the wrong way gives nothing, one left as it lies reads as before. Right
+    // answers on a few lines of text stand out by 4.5 to 8, full pages by 10 to 20; junk that
+    // looks turned by less than 2.
+    constexpr float kLeastOrientationConfidence = 3.0f;
 
     // The resolution of a page shown without having been read, when its file records none the
     // engine would believe (it takes 70-2400 dpi).

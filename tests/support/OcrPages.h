@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
@@ -275,6 +276,35 @@ inline Page ChineseReport(
     return page;
 }
 
+// A short Chinese notice: a bold heading in Song that the engine takes for Latin letters when it
+// reads English first, over lines in small print with characters it scores low though it reads
+// them right ("千", "谢").
+inline Page ChineseNotice()
+{
+    const QString title = QStringLiteral("关于举办读书节的通知");
+    const QStringList lines { QStringLiteral(
+                                  "今年社区图书室共接待读者三万六千余人次，比去年增加了百分之十"),
+        QStringLiteral("计需要两天，期间车库入口暂时关闭。垃圾分类的新规定已经张贴在"),
+        QStringLiteral("留言本上，或者发送电子邮件给我们。感谢所有读者和志愿者一年来的") };
+    QFont heading(QStringLiteral("Noto Serif CJK SC"));
+    heading.setPixelSize(72);
+    heading.setBold(true);
+    const QFont body = PageFont(36);
+    const QFontMetrics headingMetrics(heading), bodyMetrics(body);
+    const int width = bodyMetrics.horizontalAdvance(lines.last()) + 200;
+    Page page { BlankPage(width, 204 + 72 * int(lines.size())), QString() };
+    QPainter painter(&page.image);
+    painter.setPen(Qt::black);
+    painter.setFont(heading);
+    painter.drawText(
+        (width - headingMetrics.horizontalAdvance(title)) / 2, 60 + headingMetrics.ascent(), title);
+    painter.setFont(body);
+    for (int i = 0; i < lines.size(); ++i)
+        painter.drawText(100, 204 + i * 72 + bodyMetrics.ascent(), lines.at(i));
+    page.reference = QStringList { title, lines.join(QLatin1Char('\n')) }.join(QLatin1Char('\n'));
+    return page;
+}
+
 // The page's pixels turned by quarters clockwise, as a camera without an orientation tag stores
 // a page that lies sideways or upside down.
 inline QImage QuarterTurned(const QImage& page, int quarters)
@@ -418,6 +448,54 @@ inline QImage Junk(int width, int height, quint32 seed)
             from, from + QPointF(random.bounded(240.0) - 120, random.bounded(240.0) - 120));
     }
     return image;
+}
+
+// Nothing to read, yet rows of it: scribbles in lines and words, as an illegible hand or a
+// pattern gives. Without a judgement of junk the engine reads them as hundreds of letters.
+inline QImage Scribbles(int width, int height, quint32 seed)
+{
+    QImage image = BlankPage(width, height);
+    QRandomGenerator random(seed);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int y = 120; y < height - 80; y += 90) {
+        int x = 100;
+        while (x < width - 150) {
+            const int marks = 2 + random.bounded(6);
+            for (int i = 0; i < marks; ++i) {
+                painter.setPen(QPen(QColor(30, 30, 30), 3 + random.bounded(4)));
+                QPainterPath path(QPointF(x, y + random.bounded(40) - 20));
+                for (int k = 0; k < 3; ++k)
+                    path.quadTo(QPointF(x + random.bounded(30), y + random.bounded(60) - 30),
+                        QPointF(x + random.bounded(30), y + random.bounded(60) - 30));
+                painter.drawPath(path);
+                x += 22 + random.bounded(14);
+            }
+            x += 30 + random.bounded(30);
+        }
+    }
+    return image;
+}
+
+// A page of black specks on one pixel in eight, stored as a JPEG: the engine's page layout
+// works on it for minutes.
+inline QByteArray Speckles(int width, int height, quint32 seed)
+{
+    QImage image(width, height, QImage::Format_Grayscale8);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < height; ++y) {
+        uchar* row = image.scanLine(y);
+        for (int x = 0; x < width; ++x)
+            row[x] = random.bounded(8) == 0 ? 0 : 255;
+    }
+    const int dotsPerMeter = qRound(kDpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    return bytes;
 }
 
 inline bool IsChinese(char32_t c)

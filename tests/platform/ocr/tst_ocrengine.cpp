@@ -238,17 +238,80 @@ private slots:
             qPrintable(layer));
     }
 
-    // Nothing to read: little or nothing comes out, quickly.
+    // Rows of scribbles that the engine, left to itself, reads as hundreds of letters: little or
+    // nothing comes out, without a hang.
     void junkPage()
     {
-        QVERIFY(OcrPages::Junk(1200, 900, 5).save(path("junk.png")));
+        QVERIFY(OcrPages::Scribbles(1600, 1000, 1).save(path("junk.png")));
         engine.setMonitor(nullptr, nullptr);
         QElapsedTimer t;
         t.start();
         const QString text = read({ path("junk.png") });
         qInfo("junk: %lld characters in %lld ms", qint64(text.size()), t.elapsed());
         QVERIFY2(WithoutBlanks(text).size() <= 10, qPrintable(text));
+        QVERIFY(t.elapsed() < 60000);
         QVERIFY(engine.stoppedPages().isEmpty());
+    }
+
+    // A Chinese page: its bold heading and every character of its small print, the characters
+    // the engine is unsure of among them.
+    void chinesePage()
+    {
+        const OcrPages::Page page = OcrPages::ChineseNotice();
+        QVERIFY(page.image.save(path("notice.png")));
+        engine.setMonitor(nullptr, nullptr);
+        const QString text = read({ path("notice.png") });
+        QCOMPARE(WithoutBlanks(text), WithoutBlanks(page.reference));
+    }
+
+    // A page lying sideways or upside down, with no orientation in its file, reads as well as
+    // upright.
+    void quarterTurnedPage_data()
+    {
+        QTest::addColumn<int>("quarters");
+        QTest::addColumn<bool>("chinese");
+        QTest::newRow("English and Chinese, sideways") << 3 << false;
+        QTest::newRow("Chinese, upside down") << 2 << true;
+    }
+    void quarterTurnedPage()
+    {
+        QFETCH(int, quarters);
+        QFETCH(bool, chinese);
+        const OcrPages::Page page
+            = chinese ? OcrPages::ChineseNotice() : OcrPages::MixedClean(4, 1600);
+        QVERIFY(OcrPages::QuarterTurned(page.image, quarters).save(path("turned.png")));
+        engine.setMonitor(nullptr, nullptr);
+        const QString text = read({ path("turned.png") });
+        const double accuracy = OcrPages::Accuracy(page.reference, text);
+        qInfo("turned %d quarters: %.1f %%", quarters, 100 * accuracy);
+        QVERIFY2(accuracy >= 0.95, qPrintable(text));
+    }
+
+    // Cancel raised in the middle of a page of speckles, which keeps the engine's page layout
+    // busy for minutes, ends the run at once; the engine then reads the next run as before.
+    void cancelOnNoisyPage()
+    {
+        QVERIFY(WriteFile(path("speckles.jpg"), OcrPages::Speckles(3000, 2000, 3)));
+        QElapsedTimer run;
+        QElapsedTimer cancelled;
+        engine.setMonitor(nullptr, [&] {
+            if (run.elapsed() < 2000)
+                return false;
+            if (!cancelled.isValid())
+                cancelled.start();
+            return true;
+        });
+        QList<QStringList> pages;
+        Ocr::Failure failure;
+        run.start();
+        QCOMPARE(
+            engine.recognize({ path("speckles.jpg") }, &pages, &failure), Ocr::Status::Cancelled);
+        QVERIFY(cancelled.isValid());
+        qInfo("cancel ended the run after %lld ms", cancelled.elapsed());
+        QVERIFY(cancelled.elapsed() < 2000);
+        engine.setMonitor(nullptr, nullptr);
+        QVERIFY(SaveTextPicture(path("after.png"), { QStringLiteral("ALPHA") }));
+        QCOMPARE(read({ path("after.png") }), QStringLiteral("ALPHA"));
     }
 
     // A page that runs past its time limit is stopped and named; the run goes on to the next
