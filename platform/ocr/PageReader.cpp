@@ -3,8 +3,10 @@
 #include "PagePreparation.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
+#include <cstdio>
 
 #include <future>
 
@@ -52,7 +54,7 @@ struct PageReader::Private {
     QDeadlineTimer deadline;
     bool timedOut = false;
 
-    std::future<std::unique_ptr<tesseract::TessBaseAPI>> chineseFirstStarting;
+    bool chineseFirstMissing = false;
     std::future<std::unique_ptr<tesseract::TessBaseAPI>> orientationStarting;
 
     std::unique_ptr<tesseract::TessBaseAPI> start(
@@ -75,11 +77,14 @@ struct PageReader::Private {
     }
 
     // Chinese pages are read with Chinese first: with English first the engine takes a large
-    // Chinese heading for Latin letters.
+    // Chinese heading for Latin letters. Started when the first Chinese page comes: beside the
+    // reading of an English page it would take the time it saves.
     tesseract::TessBaseAPI* engineFor(bool chinese)
     {
-        if (chineseFirstStarting.valid())
-            chineseFirst = chineseFirstStarting.get();
+        if (chinese && !chineseFirst && !chineseFirstMissing) {
+            chineseFirst = start("chi_sim+eng");
+            chineseFirstMissing = !chineseFirst;
+        }
         return chinese && chineseFirst ? chineseFirst.get() : englishFirst.get();
     }
 
@@ -139,9 +144,8 @@ PageReader::PageReader()
 
 PageReader::~PageReader()
 {
-    for (auto* starting : { &d->chineseFirstStarting, &d->orientationStarting })
-        if (starting->valid())
-            starting->wait();
+    if (d->orientationStarting.valid())
+        d->orientationStarting.wait();
     for (auto* api : { d->englishFirst.get(), d->chineseFirst.get(), d->orientation.get() })
         if (api)
             api->End();
@@ -161,10 +165,9 @@ bool PageReader::load(const QString& logFile, Failure* failure)
     // terminal.
     if (!logFile.isEmpty())
         tesseract::TessBaseAPI().SetVariable("debug_file", nativePath(logFile).constData());
-    // The orientation data and the Chinese-first engine start beside the English-first one and
-    // the first page's preparation; each is waited for where it is first wanted.
+    // The orientation data start beside the English-first engine, and are waited for where first
+    // wanted.
     d->orientationStarting = d->startAside("osd", tesseract::OEM_TESSERACT_ONLY);
-    d->chineseFirstStarting = d->startAside("chi_sim+eng", tesseract::OEM_DEFAULT);
     d->englishFirst = d->start("eng+chi_sim");
     if (!d->englishFirst) {
         if (failure)
