@@ -234,7 +234,7 @@ inline QList<ChineseText> ChineseTexts()
 // A Chinese page as an office prints it: a large bold heading, a byline, then two columns of
 // prose, each read to its end before the next. serif: set in Song rather than Hei.
 inline Page ChineseReport(
-    int text = 0, bool serif = false, int width = kA4Width, int headingSize = 96)
+    int text = 0, bool serif = false, int width = kA4Width, int headingSize = 80)
 {
     const QList<ChineseText> texts = ChineseTexts();
     const ChineseText chosen = texts.at(text % texts.size());
