@@ -314,6 +314,35 @@ private slots:
         QCOMPARE(read({ path("after.png") }), QStringLiteral("ALPHA"));
     }
 
+    // The page of speckles past its time limit, still in the engine's page layout, which takes no
+    // question: it ends soon after the limit, the searchable PDF still shows it, and the next
+    // picture is read.
+    void pageTimeLimitInLayout()
+    {
+        QVERIFY(QFile::exists(path("speckles.jpg"))); // from cancelOnNoisyPage
+        QVERIFY(SaveTextPicture(path("hotel.png"), { QStringLiteral("HOTEL") }));
+        engine.setMonitor(nullptr, nullptr);
+        engine.setPageTimeLimit(1500);
+        QElapsedTimer t;
+        t.start();
+        Ocr::Failure failure;
+        const Ocr::Status status = engine.writePdf(
+            { path("speckles.jpg"), path("hotel.png") }, path("speckles.pdf"), &failure);
+        const qint64 elapsed = t.elapsed();
+        engine.setPageTimeLimit(Ocr::PageTimeLimit);
+        qInfo("speckles under a limit of 1.5 s, then a page: %lld ms", elapsed);
+        QCOMPARE(status, Ocr::Status::Ok);
+        QCOMPARE(engine.stoppedPages().size(), 1);
+        QCOMPARE(engine.stoppedPages().first().path, path("speckles.jpg"));
+        QVERIFY(elapsed < 30000);
+        const QString info = ToolOutput(QStringLiteral("pdfinfo"), { path("speckles.pdf") });
+        QVERIFY2(
+            info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b"))), qPrintable(info));
+        const QString text = ToolOutput(
+            QStringLiteral("pdftotext"), { path("speckles.pdf"), QStringLiteral("-") });
+        QVERIFY2(text.contains(QStringLiteral("HOTEL")), qPrintable(text));
+    }
+
     // A page that runs past its time limit is stopped and named; the run goes on to the next
     // picture. Cancel still stops at once.
     void pageTimeLimit()
