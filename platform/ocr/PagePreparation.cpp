@@ -15,6 +15,20 @@ namespace {
     // Tiles of this side (in full-size pixels) give the paper's brightness: text lines leave
     // paper in each of them.
     constexpr int kLightTile = 32;
+    // The engine's orientation is taken on its own when it stands out this far from the next
+    // (right answers on a few lines of text stand out by 4.5 to 8, full pages by 10 to 20; junk
+    // that looks turned by less than 2), and as a second voice from this far on.
+    constexpr float kSureOrientation = 3.0f;
+    constexpr float kLeastOrientation = 1.0f;
+    // The letters' rising and falling strokes (Leptonica's measure; pages of text reach 8 to 24,
+    // Chinese included) second a weak finding of the engine from this measure on, overrule it when
+    // they lean this much more another way, and decide on their own from this measure on when it
+    // is this many times the measure across.
+    constexpr float kLeastStrokeMeasure = 4.0f;
+    constexpr float kStrokeVeto = 2.0f;
+    constexpr float kSureStrokeMeasure = 6.0f;
+    constexpr float kSureStrokeRatio = 2.0f;
+
     // A picture whose shorter side has this many pixels is measured at half its size: its text
     // is still large enough for the slant, the light and the orientation.
     constexpr int kLeastReducedSide = 1200;
@@ -163,6 +177,27 @@ namespace {
 
 } // namespace
 
+int QuartersToTurn(const TextOrientation& engine, float upConfidence, float leftConfidence)
+{
+    // How much the strokes speak for each turn: upright text measures up > 0, upside down up < 0;
+    // text lying a quarter turned clockwise measures left < 0.
+    const float support[4] = { upConfidence, leftConfidence, -upConfidence, -leftConfidence };
+    const int strokes = int(std::max_element(support, support + 4) - support);
+    const float across = std::abs(strokes % 2 ? upConfidence : leftConfidence);
+    const bool strokesSure
+        = support[strokes] >= kSureStrokeMeasure && support[strokes] >= kSureStrokeRatio * across;
+    if (engine.confidence < kLeastOrientation)
+        return strokesSure ? strokes : 0;
+    const int quarters = ((engine.quarters % 4) + 4) % 4;
+    // The strokes lean clearly another way: the engine, which reads Chinese characters turned
+    // almost as well as upright, is not followed.
+    if (support[strokes] - support[quarters] >= kStrokeVeto)
+        return strokesSure ? strokes : 0;
+    if (engine.confidence >= kSureOrientation)
+        return quarters;
+    return quarters == strokes && support[quarters] >= kLeastStrokeMeasure ? quarters : 0;
+}
+
 PixPtr Upright(PixPtr pix, int transformation)
 {
     if (!pix)
@@ -190,7 +225,10 @@ PreparedPage PreparePage(PixPtr upright, bool forPicture, const OrientationFinde
     if (orientation) {
         const TextOrientation found = orientation(measured.binary.get());
         page.chinese = found.chinese;
-        const int quarters = ((found.quarters % 4) + 4) % 4;
+        l_float32 up = 0, left = 0;
+        if (pixOrientDetect(measured.binary.get(), &up, &left, 0, 0) != 0)
+            up = left = 0;
+        const int quarters = QuartersToTurn(found, up, left);
         if (quarters) {
             PixPtr turned = quarterTurned(copyOf(upright.get()), quarters);
             PixPtr turnedGrey = grey ? quarterTurned(copyOf(grey.get()), quarters) : nullptr;

@@ -23,11 +23,18 @@ using PixPtr = std::unique_ptr<Pix, PixDeleter>;
 // turn clockwise, each when its bit is set (1, 2 and 4, Qt's image transformations).
 PixPtr Upright(PixPtr pix, int transformation);
 
-// What the text on a page says of it: how it lies, and in which script it is written.
+// What the engine's reading of the text on a page says of it: how it lies, how sure that is, and
+// in which script the page is written.
 struct TextOrientation {
     int quarters = 0; // clockwise quarter turns that set the page upright
+    float confidence = 0; // how far the orientation stands out from the next; 0: none found
     bool chinese = false; // mostly Chinese characters
 };
+
+// Whether to turn the page, and by how many clockwise quarters: the engine's finding weighed
+// against the look of the letters' rising and falling strokes (Leptonica's measure, upConfidence
+// and leftConfidence). A page is turned only where neither speaks against it.
+int QuartersToTurn(const TextOrientation& engine, float upConfidence, float leftConfidence);
 
 // Measures a page in black and white (text black, resolution set when known).
 using OrientationFinder = std::function<TextOrientation(Pix* binary)>;

@@ -32,12 +32,6 @@ namespace {
         return int(reader.transformation());
     }
 
-    // The orientation found must stand out this far from the next (the engine's own measure): a
-    // page read turned the wrong way gives nothing, one left as it lies reads as before. Right
-    // answers on a few lines of text stand out by 4.5 to 8, full pages by 10 to 20; junk that
-    // looks turned by less than 2.
-    constexpr float kLeastOrientationConfidence = 3.0f;
-
     // The resolution of a page shown without having been read, when its file records none the
     // engine would believe (it takes 70-2400 dpi).
     constexpr int kAssumedResolution = 300;
@@ -102,10 +96,11 @@ struct PageReader::Private {
         if (!orientation->DetectOrientationScript(
                 &degrees, &confidence, &script, &scriptConfidence))
             return found;
-        found.chinese = script && qstrcmp(script, "Han") == 0;
+        // The engine tells Chinese from Japanese by the kana; Chinese pages come out as either.
+        found.chinese = script && (qstrcmp(script, "Han") == 0 || qstrcmp(script, "Japanese") == 0);
         // degrees: how far the text is turned clockwise from upright.
-        if (confidence >= kLeastOrientationConfidence)
-            found.quarters = (4 - degrees / 90 % 4) % 4;
+        found.quarters = (4 - degrees / 90 % 4) % 4;
+        found.confidence = confidence;
         orientation->Clear();
         return found;
     }

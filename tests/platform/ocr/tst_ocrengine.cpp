@@ -3,6 +3,7 @@
 #include "OcrEngine.h"
 #include "OcrFixtures.h"
 #include "OcrPages.h"
+#include "PagePreparation.h"
 #include "TestUtil.h"
 
 #include <QDir>
@@ -285,6 +286,42 @@ private slots:
         const double accuracy = OcrPages::Accuracy(page.reference, text);
         qInfo("turned %d quarters: %.1f %%", quarters, 100 * accuracy);
         QVERIFY2(accuracy >= 0.95, qPrintable(text));
+    }
+
+    // The turn a page gets from the engine's finding and the letters' strokes, as measured on
+    // drawn and photographed pages: a page is turned where both agree or one is sure and the
+    // other silent, never against a clear lean of the strokes.
+    void quartersToTurn_data()
+    {
+        QTest::addColumn<int>("engineQuarters");
+        QTest::addColumn<float>("engineConfidence");
+        QTest::addColumn<float>("up");
+        QTest::addColumn<float>("left");
+        QTest::addColumn<int>("quarters");
+        QTest::newRow("English page, upright") << 0 << 15.9f << 24.0f << -10.7f << 0;
+        QTest::newRow("English page, turned a quarter") << 3 << 11.1f << -10.7f << -24.0f << 3;
+        QTest::newRow("mixed page, turned three quarters") << 1 << 16.1f << 3.9f << 11.2f << 1;
+        QTest::newRow("Chinese page upside down, engine unsure")
+            << 2 << 2.9f << -12.0f << 3.6f << 2;
+        QTest::newRow("a few Chinese lines upside down") << 2 << 4.7f << -3.7f << -1.9f << 2;
+        QTest::newRow("table turned, strokes silent") << 3 << 10.0f << 0.0f << -3.7f << 3;
+        QTest::newRow("Chinese photograph, engine wrong") << 2 << 5.3f << 6.1f << -4.5f << 0;
+        QTest::newRow("Chinese photograph, engine sure and wrong")
+            << 2 << 8.5f << 10.4f << -2.0f << 0;
+        QTest::newRow("junk") << 2 << 1.5f << 1.2f << 4.0f << 0;
+        QTest::newRow("engine silent, strokes sure") << 0 << 0.0f << -11.2f << 3.9f << 2;
+    }
+    void quartersToTurn()
+    {
+        QFETCH(int, engineQuarters);
+        QFETCH(float, engineConfidence);
+        QFETCH(float, up);
+        QFETCH(float, left);
+        QFETCH(int, quarters);
+        Ocr::TextOrientation engineFinding;
+        engineFinding.quarters = engineQuarters;
+        engineFinding.confidence = engineConfidence;
+        QCOMPARE(Ocr::QuartersToTurn(engineFinding, up, left), quarters);
     }
 
     // Cancel raised in the middle of a page of speckles, which keeps the engine's page layout
