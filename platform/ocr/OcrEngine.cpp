@@ -206,14 +206,13 @@ struct Engine::Private {
             ? hear(&answer, Message::Page, deadline)
             : Heard::Gone;
         if (heard == Heard::TimedOut) {
+            *result = PageResult();
+            result->outcome = PageResult::Outcome::Stopped;
+            if (!job.forPicture)
+                return Outcome::Read;
             PageJob pictureOnly = job;
             pictureOnly.readText = false;
             pictureOnly.timeLimit = 0;
-            if (!job.forPicture) {
-                *result = PageResult();
-                result->outcome = PageResult::Outcome::Stopped;
-                return Outcome::Read;
-            }
             if (!startWorker(failure))
                 return askCancel() ? Outcome::Cancelled : Outcome::Failed;
             heard = worker.channel().send(ReadMessage(pictureOnly))

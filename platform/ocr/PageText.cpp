@@ -66,7 +66,6 @@ PageText ReadPageText(tesseract::TessBaseAPI* api)
     if (!it)
         return page;
     PageLine line;
-    int block = -1;
     auto endLine = [&] {
         if (IsTextLine(line)) {
             line = WithoutUnsureSigns(line);
@@ -74,11 +73,8 @@ PageText ReadPageText(tesseract::TessBaseAPI* api)
                 page.lines.append(line);
         }
         line = PageLine();
-        line.block = qMax(0, block);
     };
     do {
-        if (it->IsAtBeginningOf(tesseract::RIL_BLOCK))
-            ++block;
         if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE)) {
             endLine();
             int left = 0, top = 0, right = 0, bottom = 0;

@@ -39,7 +39,6 @@ struct PageWord {
 
 struct PageLine {
     QList<PageWord> words;
-    int block = 0; // the text block the line belongs to, counted from 0
     QRect box;
     QLine baseline; // from its left end to its right end
 };

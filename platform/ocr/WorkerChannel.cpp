@@ -21,14 +21,11 @@ static QDataStream& operator>>(QDataStream& in, PageWord& word)
 }
 static QDataStream& operator<<(QDataStream& out, const PageLine& line)
 {
-    return out << line.words << line.box << line.baseline << qint32(line.block);
+    return out << line.words << line.box << line.baseline;
 }
 static QDataStream& operator>>(QDataStream& in, PageLine& line)
 {
-    qint32 block = 0;
-    in >> line.words >> line.box >> line.baseline >> block;
-    line.block = block;
-    return in;
+    return in >> line.words >> line.box >> line.baseline;
 }
 
 namespace {
