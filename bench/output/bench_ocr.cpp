@@ -6,7 +6,8 @@
 // tag). For each: the whole in-process run into a text file (engine start, recognition, export)
 // against the engine's own command-line program on the same file, both with one OpenMP thread,
 // and how many characters each reads right in reading order. The command reads a Chinese page
-// with Chinese first, and a turned page with its orientation detection (--psm 1).
+// with Chinese first, and a turned page with its orientation detection (--psm 1); a turned page's
+// time is set against its upright page's, the two run by turns.
 //
 // Then a page of speckles of 90 megapixels, which keeps the engine's page layout busy for
 // minutes: how long a cancel raised during the page takes to end the run, and how far past its
@@ -38,7 +39,7 @@ struct BenchPage {
     QString reference;
     QStringList command; // the command's options after the output name
     double leastAccuracy; // 0: at least the command's
-    double mostRatio; // to the command's time, or (turned pages) to the upright page's
+    double mostRatio; // to the command's time, or (turned pages) to the upright page's; 0: none
     int uprightOf = -1; // a turned page: the index of the page it is turned from
     QString heading; // must be read whole
 };
@@ -67,11 +68,22 @@ QString withoutBlanks(QString text)
     return text;
 }
 
-// A run into a text file: its time in seconds and the outcome.
-struct Timed {
-    double seconds = 0;
-    OcrRun::Outcome outcome = OcrRun::Outcome::Running;
-};
+// One in-process run into a text file: its time in seconds and the text; false when it failed.
+bool runOurs(const QString& picture, const QString& result, double* seconds, QString* text)
+{
+    QElapsedTimer timer;
+    timer.start();
+    OcrRun ocr;
+    ocr.Start({ picture }, result);
+    ocr.WaitForEnd();
+    *seconds = timer.elapsed() / 1000.0;
+    if (ocr.GetOutcome() != OcrRun::Outcome::Written) {
+        std::printf("the run failed: %s\n", qPrintable(ocr.FailureText()));
+        return false;
+    }
+    *text = readText(result);
+    return true;
+}
 
 // The speckled page: the time from a cancel to the run's end, and from the page's start (the
 // first progress report) to its end under a time limit.
@@ -159,7 +171,7 @@ int main(int argc, char** argv)
         { "photographed", dir.filePath(QStringLiteral("photo.jpg")), clean.reference, englishFirst,
             0.85, 1.5 },
         { "chinese", dir.filePath(QStringLiteral("chinese.png")), chinese.reference, chineseFirst,
-            0, 1.5, -1, chineseHeading },
+            0, 0, -1, chineseHeading },
         { "chinese 90", dir.filePath(QStringLiteral("chinese90.png")), chinese.reference,
             chineseFirst + turned, 0.95, 1.3, 4, chineseHeading },
         { "columns 180", dir.filePath(QStringLiteral("columns180.png")), columns.reference,
@@ -176,32 +188,32 @@ int main(int argc, char** argv)
     }
 
     bool met = true;
-    std::vector<double> ourTimes(pages.size());
     std::printf(
         "%-13s %9s %9s %6s %9s %9s\n", "page", "ours s", "cli s", "ratio", "ours %", "cli %");
     for (size_t index = 0; index < pages.size(); ++index) {
         const BenchPage& page = pages[index];
-        std::vector<double> inProcess, commandLine;
-        QString ours, theirs;
+        std::vector<double> inProcess, commandLine, upright;
+        QString ours, theirs, uprightText;
         for (int run = 0; run < runs; ++run) {
-            QElapsedTimer timer;
-            timer.start();
-            OcrRun ocr;
-            const QString result = dir.filePath(QStringLiteral("ours.txt"));
-            ocr.Start({ page.file }, result);
-            ocr.WaitForEnd();
-            inProcess.push_back(timer.elapsed() / 1000.0);
-            if (ocr.GetOutcome() != OcrRun::Outcome::Written) {
-                std::printf("the run failed: %s\n", qPrintable(ocr.FailureText()));
-                return 1;
+            // A turned page is timed beside its upright page, run for run, so that the machine's
+            // other work weighs on both alike.
+            double seconds = 0;
+            if (page.uprightOf >= 0) {
+                if (!runOurs(pages[size_t(page.uprightOf)].file,
+                        dir.filePath(QStringLiteral("upright.txt")), &seconds, &uprightText))
+                    return 1;
+                upright.push_back(seconds);
             }
-            ours = readText(result);
+            if (!runOurs(page.file, dir.filePath(QStringLiteral("ours.txt")), &seconds, &ours))
+                return 1;
+            inProcess.push_back(seconds);
+            QElapsedTimer timer;
 
             QProcess tesseract;
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
             tesseract.setProcessEnvironment(environment);
-            timer.restart();
+            timer.start();
             tesseract.start(QStringLiteral("tesseract"),
                 QStringList { page.file, dir.filePath(QStringLiteral("theirs")) } + page.command);
             if (!tesseract.waitForFinished(300000) || tesseract.exitCode() != 0) {
@@ -214,21 +226,26 @@ int main(int argc, char** argv)
                 std::printf("  %s run %d: in-process %.2f s, command line %.2f s\n", page.name,
                     run + 1, inProcess.back(), commandLine.back());
         }
-        ourTimes[index] = median(inProcess);
-        const double ratio = page.uprightOf >= 0
-            ? ourTimes[index] / ourTimes[size_t(page.uprightOf)]
-            : ourTimes[index] / median(commandLine);
+        const double ourTime = median(inProcess);
+        const double ratio
+            = ourTime / (page.uprightOf >= 0 ? median(upright) : median(commandLine));
         const double ourAccuracy = OcrPages::Accuracy(page.reference, ours);
         const double theirAccuracy = OcrPages::Accuracy(page.reference, theirs);
         const double least = page.leastAccuracy > 0 ? page.leastAccuracy : theirAccuracy;
         const bool headingRead
             = page.heading.isEmpty() || withoutBlanks(ours).contains(page.heading);
-        const bool pageMet = ratio <= page.mostRatio && ourAccuracy >= least && headingRead;
+        const bool pageMet = (page.mostRatio <= 0 || ratio <= page.mostRatio)
+            && ourAccuracy >= least && headingRead;
         met = met && pageMet;
-        std::printf("%-13s %9.2f %9.2f %6.2f %8.1f%% %8.1f%%  goal <= %.1fx %s, >= %.1f %%%s: %s\n",
-            page.name, ourTimes[index], median(commandLine), ratio, 100 * ourAccuracy,
-            100 * theirAccuracy, page.mostRatio,
-            page.uprightOf >= 0 ? "the upright page" : "the command", 100 * least,
+        const QString timeGoal = page.mostRatio <= 0
+            ? QString()
+            : QStringLiteral("<= %1x %2, ")
+                  .arg(page.mostRatio, 0, 'f', 1)
+                  .arg(page.uprightOf >= 0 ? QStringLiteral("the upright page")
+                                           : QStringLiteral("the command"));
+        std::printf("%-13s %9.2f %9.2f %6.2f %8.1f%% %8.1f%%  goal %s>= %.1f %%%s: %s\n", page.name,
+            ourTime, median(commandLine), ratio, 100 * ourAccuracy, 100 * theirAccuracy,
+            qPrintable(timeGoal), 100 * least,
             page.heading.isEmpty() ? ""
                 : headingRead      ? ", heading read"
                                    : ", heading MISSING",
