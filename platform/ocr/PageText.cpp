@@ -3,6 +3,7 @@
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace Ocr {
@@ -18,7 +19,8 @@ bool NeedsBlankBetween(const QString& before, const QString& after)
 
 namespace {
 
-    // Letters, digits and Chinese characters; not blanks, punctuation, rules or other signs.
+    // Letters, digits, Chinese characters and Chinese punctuation (a paragraph's last line may
+    // be a character and its full stop); not blanks, other punctuation, rules or other signs.
     int realCharacters(const QString& text, int* all)
     {
         int real = 0;
@@ -26,27 +28,36 @@ namespace {
             if (QChar::isSpace(c))
                 continue;
             ++*all;
-            if (QChar::isLetterOrNumber(c))
+            if (QChar::isLetterOrNumber(c) || IsChinese(c))
                 ++real;
         }
         return real;
     }
 
+    int characters(const PageLine& line)
+    {
+        int all = 0;
+        for (const PageWord& word : line.words)
+            realCharacters(word.text, &all);
+        return all;
+    }
+
 } // namespace
 
-bool IsTextLine(const PageLine& line)
+bool IsTextLine(const PageLine& line, bool inTextBlock)
 {
     int all = 0, real = 0;
     double confidence = 0;
     for (const PageWord& word : line.words) {
-        int characters = 0;
-        real += realCharacters(word.text, &characters);
-        all += characters;
-        confidence += double(word.confidence) * characters;
+        int count = 0;
+        real += realCharacters(word.text, &count);
+        all += count;
+        confidence += double(word.confidence) * count;
     }
     if (all == 0)
         return false;
-    const float least = all < kShortLine ? kLeastShortLineConfidence : kLeastLineConfidence;
+    const float least
+        = all < kShortLine && !inTextBlock ? kLeastShortLineConfidence : kLeastLineConfidence;
     return confidence / all >= least && real >= kLeastRealShare * all;
 }
 
@@ -66,15 +77,30 @@ PageText ReadPageText(tesseract::TessBaseAPI* api)
     if (!it)
         return page;
     PageLine line;
+    QList<PageLine> block;
     auto endLine = [&] {
-        if (IsTextLine(line)) {
-            line = WithoutUnsureSigns(line);
-            if (!line.words.isEmpty())
-                page.lines.append(line);
-        }
+        if (!line.words.isEmpty())
+            block.append(line);
         line = PageLine();
     };
+    // A block that holds a full line of text is a paragraph: its short lines (the end of the
+    // paragraph, a number) are judged as full ones.
+    auto endBlock = [&] {
+        endLine();
+        const bool textBlock = std::any_of(block.cbegin(), block.cend(),
+            [](const PageLine& l) { return characters(l) >= kShortLine && IsTextLine(l); });
+        for (const PageLine& l : std::as_const(block)) {
+            if (!IsTextLine(l, textBlock))
+                continue;
+            const PageLine kept = WithoutUnsureSigns(l);
+            if (!kept.words.isEmpty())
+                page.lines.append(kept);
+        }
+        block.clear();
+    };
     do {
+        if (it->IsAtBeginningOf(tesseract::RIL_BLOCK))
+            endBlock();
         if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE)) {
             endLine();
             int left = 0, top = 0, right = 0, bottom = 0;
@@ -102,7 +128,7 @@ PageText ReadPageText(tesseract::TessBaseAPI* api)
         word.box = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
         line.words.append(word);
     } while (it->Next(tesseract::RIL_WORD));
-    endLine();
+    endBlock();
     return page;
 }
 

@@ -23,7 +23,8 @@ namespace Ocr {
 // A line is kept when the engine is this sure of its characters together (0-100, each word
 // weighed by its characters)...
 constexpr float kLeastLineConfidence = 50;
-// ...or this sure when it holds fewer than kShortLine characters (a few specks read as a word)...
+// ...or this sure when it holds fewer than kShortLine characters (a few specks read as a word),
+// unless its block holds a full line of text...
 constexpr float kLeastShortLineConfidence = 75;
 constexpr int kShortLine = 6;
 // ...and when this share of its characters are letters, digits or Chinese characters.
@@ -51,7 +52,8 @@ struct PageText {
 bool NeedsBlankBetween(const QString& before, const QString& after);
 
 // Whether a line as the engine read it (every word with its confidence) is text, not junk.
-bool IsTextLine(const PageLine& line);
+// inTextBlock: its block holds a full line of text.
+bool IsTextLine(const PageLine& line, bool inTextBlock = false);
 
 // The line without the signs it is unsure of (see kLeastSignConfidence).
 PageLine WithoutUnsureSigns(PageLine line);

@@ -4,6 +4,7 @@
 #include "OcrFixtures.h"
 #include "OcrPages.h"
 #include "PagePreparation.h"
+#include "PageText.h"
 #include "TestUtil.h"
 
 #include <QDir>
@@ -286,6 +287,42 @@ private slots:
         const double accuracy = OcrPages::Accuracy(page.reference, text);
         qInfo("turned %d quarters: %.1f %%", quarters, 100 * accuracy);
         QVERIFY2(accuracy >= 0.95, qPrintable(text));
+    }
+
+    // Junk is judged by the line: a sure line keeps the characters the engine is unsure of, and
+    // the end of a paragraph is text as its paragraph is; a few specks, or a line of signs, are
+    // not. Words as "text:confidence", blank-separated.
+    void textLines_data()
+    {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<bool>("inTextBlock");
+        QTest::addColumn<bool>("text");
+        QTest::newRow("Chinese line with unsure characters")
+            << "留言:90 本:91 上:92 ，:93 感:92 谢:13 所:90 有:88 读者:95 和:91" << false << true;
+        QTest::newRow("end of a paragraph") << "持:62 。:64" << true << true;
+        QTest::newRow("a character and a full stop alone") << "持:62 。:64" << false << false;
+        QTest::newRow("English line")
+            << "The:96 teacher:95 lays:93 each:96 page.:91" << false << true;
+        QTest::newRow("scribbles read as letters")
+            << "Ada:47 ahyl:14 ihre:3 ANAL:3 AP:80 rey,:0 I>:59" << false << false;
+        QTest::newRow("specks and signs")
+            << "i:70 |:60 i:65 \\:50 有:61 从:58 i:60 Mt:55 |:66 ):60" << false << false;
+        QTest::newRow("two specks in a paragraph") << "|:80 —:85" << true << false;
+    }
+    void textLines()
+    {
+        QFETCH(QString, words);
+        QFETCH(bool, inTextBlock);
+        QFETCH(bool, text);
+        Ocr::PageLine line;
+        for (const QString& word : words.split(QLatin1Char(' '))) {
+            const int colon = int(word.lastIndexOf(QLatin1Char(':')));
+            Ocr::PageWord w;
+            w.text = word.left(colon);
+            w.confidence = word.mid(colon + 1).toFloat();
+            line.words.append(w);
+        }
+        QCOMPARE(Ocr::IsTextLine(line, inTextBlock), text);
     }
 
     // The turn a page gets from the engine's finding and the letters' strokes, as measured on
