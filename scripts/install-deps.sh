@@ -9,6 +9,7 @@ packages=(
   qt6-l10n-tools  # lupdate and lrelease: the literal texts' translations
   libtinyxml-dev libtiff-dev libhpdf-dev
   libtesseract-dev libleptonica-dev tesseract-ocr-eng tesseract-ocr-chi-sim
+  tesseract-ocr-osd  # how a page lies and in which script
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libudev-dev fonts-noto-cjk xdg-utils

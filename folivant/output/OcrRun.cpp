@@ -89,15 +89,49 @@ void OcrRun::Cancel() { cancelRequested = true; }
 
 bool OcrRun::IsFinished() const { return !started || thread->isFinished(); }
 
+namespace {
+
+// Drops the user's clicks and keys while a run is being waited for: held back, they would be
+// carried out once it has ended, on whatever the window then shows.
+class InputDropper : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
 void OcrRun::WaitForEnd()
 {
     if (IsFinished())
         return;
     Prompts::ModalScope modal;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    // Paint and deliver posted events meanwhile; input waits until the run has ended.
+    // Paint and deliver posted events meanwhile; the user's input is dropped until the run has
+    // ended.
+    InputDropper dropper;
+    QCoreApplication::instance()->installEventFilter(&dropper);
     while (!thread->wait(QDeadlineTimer(20)))
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::instance()->removeEventFilter(&dropper);
     QGuiApplication::restoreOverrideCursor();
 }
 
@@ -208,11 +242,12 @@ void OcrRun::recognise()
         return;
 
     Ocr::Engine engine;
-    if (!engine.load(logFile, &engineFailure))
-        return failFromEngine();
+    engine.setMonitor(progress, [this] { return bool(cancelRequested); });
+    const bool loaded = engine.load(logFile, &engineFailure);
     if (cancelled())
         return;
-    engine.setMonitor(progress, [this] { return bool(cancelRequested); });
+    if (!loaded)
+        return failFromEngine();
     if (pageTimeLimit >= 0)
         engine.setPageTimeLimit(pageTimeLimit);
     auto noteStoppedPages = [&] {

@@ -47,8 +47,8 @@ public:
 
     // True once the worker has ended (also when it never started).
     bool IsFinished() const;
-    // Runs the event loop without user input until the worker has ended, counted as an open
-    // prompt so that nothing else starts a question meanwhile.
+    // Runs the event loop until the worker has ended, dropping the user's input meanwhile;
+    // counted as an open prompt so that nothing else starts a question meanwhile.
     void WaitForEnd();
 
     // Cancels the run and waits for it when the widget gets a close event, before it closes.

@@ -1,19 +1,15 @@
 #include "OcrEngine.h"
 
-#include "PagePreparation.h"
-#include "PageText.h"
+#include "PageReader.h"
 #include "ProgramFolder.h"
 #include "SearchablePdf.h"
+#include "WorkerProcess.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <leptonica/allheaders.h>
-#include <omp.h>
-#include <tesseract/baseapi.h>
-#include <tesseract/ocrclass.h>
 
 #include <cstdio>
 
@@ -24,72 +20,61 @@ namespace {
     // Leptonica's and Tesseract's file calls take 8-bit paths.
     QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
 
-    struct PictureInfo {
-        bool isTiff = false;
-        bool isJpeg = false;
-        QList<QSize> pages; // each page's size, as its header gives it
-    };
 
-    // How the stored pixels are turned to be seen upright, as every reader of the program turns
-    // them. Leptonica applies a TIFF file's own orientation as it reads the page.
-    int uprightTransformation(const QString& path, const PictureInfo& info)
-    {
-        if (info.isTiff)
-            return 0;
-        QImageReader reader(path);
-        return int(reader.transformation());
-    }
+    // How often the engine looks at the worker for news, the user's cancel and the time limit.
+    constexpr int kLookInterval = 20; // milliseconds
+    // A page past its time limit is first asked to stop with what it read; a worker still busy
+    // this long afterwards (in the page's layout, which takes no question) is ended.
+    constexpr int kStopGrace = 1000; // milliseconds
 
     bool tooLarge(int w, int h) { return qint64(w) * qint64(h) > MaxPicturePixels; }
 
-    // Reads the headers only: the pages, and whether every page can be decoded at its size.
-    bool inspectPicture(const QString& path, PictureInfo* info, Failure* failure)
-    {
-        const QByteArray name = nativePath(path);
-        auto fail = [&](Error error) {
-            if (failure)
-                *failure = { error, path };
-            return false;
-        };
-        if (!QFileInfo(path).isFile())
+} // namespace
+
+bool InspectPicture(const QString& path, QList<QSize>* pages, Failure* failure)
+{
+    pages->clear();
+    const QByteArray name = nativePath(path);
+    auto fail = [&](Error error) {
+        if (failure)
+            *failure = { error, path };
+        return false;
+    };
+    if (!QFileInfo(path).isFile())
+        return fail(Error::PictureUnreadable);
+    l_int32 format = IFF_UNKNOWN;
+    if (findFileFormat(name.constData(), &format) != 0 || format == IFF_UNKNOWN)
+        return fail(Error::PictureUnreadable);
+    if (!L_FORMAT_IS_TIFF(format)) {
+        l_int32 w = 0, h = 0, bps = 0, spp = 0, cmap = 0;
+        if (pixReadHeader(name.constData(), &format, &w, &h, &bps, &spp, &cmap) != 0 || w <= 0
+            || h <= 0)
             return fail(Error::PictureUnreadable);
-        l_int32 format = IFF_UNKNOWN;
-        if (findFileFormat(name.constData(), &format) != 0 || format == IFF_UNKNOWN)
-            return fail(Error::PictureUnreadable);
-        info->isTiff = L_FORMAT_IS_TIFF(format);
-        info->isJpeg = format == IFF_JFIF_JPEG;
-        if (!info->isTiff) {
-            l_int32 w = 0, h = 0, bps = 0, spp = 0, cmap = 0;
-            if (pixReadHeader(name.constData(), &format, &w, &h, &bps, &spp, &cmap) != 0 || w <= 0
-                || h <= 0)
-                return fail(Error::PictureUnreadable);
-            if (tooLarge(w, h))
-                return fail(Error::PictureTooLarge);
-            info->pages = { QSize(w, h) };
-            return true;
-        }
-        FILE* fp = std::fopen(name.constData(), "rb");
-        if (!fp)
-            return fail(Error::PictureUnreadable);
-        l_int32 count = 0;
-        const bool counted = tiffGetCount(fp, &count) == 0 && count > 0;
-        std::fclose(fp);
-        if (!counted)
-            return fail(Error::PictureUnreadable);
-        for (int page = 0; page < count; ++page) {
-            l_int32 w = 0, h = 0, bps = 0, spp = 0, res = 0, cmap = 0, pageFormat = 0;
-            if (readHeaderTiff(name.constData(), page, &w, &h, &bps, &spp, &res, &cmap, &pageFormat)
-                    != 0
-                || w <= 0 || h <= 0)
-                return fail(Error::PictureUnreadable);
-            if (tooLarge(w, h))
-                return fail(Error::PictureTooLarge);
-            info->pages.append(QSize(w, h));
-        }
+        if (tooLarge(w, h))
+            return fail(Error::PictureTooLarge);
+        pages->append(QSize(w, h));
         return true;
     }
-
-} // namespace
+    FILE* fp = std::fopen(name.constData(), "rb");
+    if (!fp)
+        return fail(Error::PictureUnreadable);
+    l_int32 count = 0;
+    const bool counted = tiffGetCount(fp, &count) == 0 && count > 0;
+    std::fclose(fp);
+    if (!counted)
+        return fail(Error::PictureUnreadable);
+    for (int page = 0; page < count; ++page) {
+        l_int32 w = 0, h = 0, bps = 0, spp = 0, res = 0, cmap = 0, pageFormat = 0;
+        if (readHeaderTiff(name.constData(), page, &w, &h, &bps, &spp, &res, &cmap, &pageFormat)
+                != 0
+            || w <= 0 || h <= 0)
+            return fail(Error::PictureUnreadable);
+        if (tooLarge(w, h))
+            return fail(Error::PictureTooLarge);
+        pages->append(QSize(w, h));
+    }
+    return true;
+}
 
 QString DataFolder()
 {
@@ -101,35 +86,19 @@ int CountPages(const QStringList& pictures, Failure* failure)
 {
     int total = 0;
     for (const QString& path : pictures) {
-        PictureInfo info;
-        if (!inspectPicture(path, &info, failure))
+        QList<QSize> pages;
+        if (!InspectPicture(path, &pages, failure))
             return -1;
-        total += int(info.pages.size());
+        total += int(pages.size());
     }
     return total;
 }
 
-bool PictureReader::open(const QString& path, Failure* failure)
-{
-    PictureInfo info;
-    if (!inspectPicture(path, &info, failure))
-        return false;
-    name = nativePath(path);
-    tiff = info.isTiff;
-    jpeg = info.isJpeg;
-    pages = info.pages;
-    turn = uprightTransformation(path, info);
-    return true;
-}
-
-PixPtr PictureReader::readPage(int page) const
-{
-    PixPtr pix(tiff ? pixReadTiff(name.constData(), page) : pixRead(name.constData()));
-    return Upright(std::move(pix), turn);
-}
-
 struct Engine::Private {
-    std::unique_ptr<tesseract::TessBaseAPI> api;
+    WorkerProcess worker;
+    bool loaded = false;
+    QString dataPath; // where the worker's engine found its language data
+    QString logFile;
     std::function<void(int)> progress;
     std::function<bool()> cancelled;
     int pageTimeLimit = PageTimeLimit;
@@ -138,8 +107,6 @@ struct Engine::Private {
     int pageIndex = 0; // of the run, for the overall percentage
     int pageCount = 1;
     bool stopped = false;
-    QDeadlineTimer pageDeadline;
-    bool pageTimedOut = false;
 
     void report(int pagePercent)
     {
@@ -159,40 +126,109 @@ struct Engine::Private {
         return stopped;
     }
 
-    // Asked before each word: the user's cancel, or the page's time is up.
-    bool stopPage()
+    enum class Heard { Answer, Cancelled, TimedOut, Gone };
+    // Waits for the worker's answer to what it was asked, passing its progress on; the user's
+    // cancel ends the worker at once, and so does the deadline.
+    Heard hear(Received* answer, Message kind, const QDeadlineTimer& deadline)
     {
-        if (askCancel())
+        for (;;) {
+            if (askCancel()) {
+                worker.stop();
+                return Heard::Cancelled;
+            }
+            if (deadline.hasExpired()) {
+                worker.stop();
+                return Heard::TimedOut;
+            }
+            QByteArray frame;
+            switch (worker.channel().receive(&frame, kLookInterval)) {
+            case WorkerChannel::Wait::TimedOut:
+                continue;
+            case WorkerChannel::Wait::Closed:
+                worker.stop();
+                return Heard::Gone;
+            case WorkerChannel::Wait::Frame:
+                break;
+            }
+            if (!ParseMessage(frame, answer)) {
+                worker.stop();
+                return Heard::Gone;
+            }
+            if (answer->kind == Message::Progress)
+                report(answer->percent);
+            else if (answer->kind == kind)
+                return Heard::Answer;
+        }
+    }
+
+    // Starts the worker and its engine, unless they run. Cancelled: false, failure untouched.
+    bool startWorker(Failure* failure)
+    {
+        if (worker.isRunning())
             return true;
-        if (!pageTimedOut && pageDeadline.hasExpired())
-            pageTimedOut = true;
-        return pageTimedOut;
+        Received answer;
+        const bool started = worker.start() && worker.channel().send(LoadMessage(logFile));
+        const Heard heard = started
+            ? hear(&answer, Message::Loaded, QDeadlineTimer(QDeadlineTimer::Forever))
+            : Heard::Gone;
+        if (heard == Heard::Cancelled)
+            return false;
+        loaded = heard == Heard::Answer && answer.loaded;
+        if (loaded)
+            dataPath = answer.dataPath;
+        else {
+            worker.stop();
+            if (failure)
+                *failure = heard == Heard::Answer && answer.failure.error != Error::None
+                    ? answer.failure
+                    : Failure { Error::NoEngine, QString() };
+        }
+        return loaded;
     }
 
-    static bool onCancel(void* self, int) { return static_cast<Private*>(self)->stopPage(); }
-    // The engine counts a page's words up to 70 in the one pass it makes with its line models
-    // (a second pass, when there is one, runs on to 100): that pass fills the page's share.
-    static bool onProgress(tesseract::ETEXT_DESC* monitor, int, int, int, int)
+    enum class Outcome { Read, Cancelled, Failed };
+    // One page by the worker. A page past its time limit keeps what was read of it, or nothing
+    // when the worker had to be ended; a PDF page then still shows its picture.
+    Outcome readPage(const PageJob& job, PageResult* result, Failure* failure)
     {
-        static_cast<Private*>(monitor->cancel_this)
-            ->report(qMin(100, monitor->progress * 100 / 70));
-        return true;
+        if (!startWorker(failure))
+            return askCancel() ? Outcome::Cancelled : Outcome::Failed;
+        const QDeadlineTimer deadline = job.timeLimit > 0
+            ? QDeadlineTimer(job.timeLimit + kStopGrace)
+            : QDeadlineTimer(QDeadlineTimer::Forever);
+        Received answer;
+        Heard heard = worker.channel().send(ReadMessage(job))
+            ? hear(&answer, Message::Page, deadline)
+            : Heard::Gone;
+        if (heard == Heard::TimedOut) {
+            *result = PageResult();
+            result->outcome = PageResult::Outcome::Stopped;
+            if (!job.forPicture)
+                return Outcome::Read;
+            PageJob pictureOnly = job;
+            pictureOnly.readText = false;
+            pictureOnly.timeLimit = 0;
+            if (!startWorker(failure))
+                return askCancel() ? Outcome::Cancelled : Outcome::Failed;
+            heard = worker.channel().send(ReadMessage(pictureOnly))
+                ? hear(&answer, Message::Page, QDeadlineTimer(QDeadlineTimer::Forever))
+                : Heard::Gone;
+        }
+        if (heard == Heard::Cancelled)
+            return Outcome::Cancelled;
+        if (heard != Heard::Answer || answer.result.outcome == PageResult::Outcome::Unreadable) {
+            if (failure)
+                *failure = { Error::PictureUnreadable, job.path };
+            return Outcome::Failed;
+        }
+        *result = answer.result;
+        return Outcome::Read;
     }
-
-    // One recognised page: the picture as prepared, the text read on it, its resolution, and
-    // the JPEG file whose bytes are still the page's picture (empty when it was turned).
-    struct Page {
-        const PreparedPage& prepared;
-        const PageText& text;
-        int dpi;
-        QString unchangedJpeg;
-        bool fromJpeg;
-    };
 
     // Recognises every page of the pictures; each recognised page goes to onPage. forPicture:
     // the page's picture is wanted as well as its text.
     Status run(const QStringList& pictures, Failure* failure, bool forPicture,
-        const std::function<bool(const Page&)>& onPage);
+        const std::function<bool(const PageResult&)>& onPage);
 };
 
 Engine::Engine()
@@ -204,39 +240,19 @@ Engine::~Engine() { unload(); }
 
 bool Engine::load(const QString& logFile, Failure* failure)
 {
-    if (d->api)
-        return true;
-    // Recognition runs on one thread: the engine's own worker threads spin while they wait and
-    // cost more time than they save beside the program's other work. With no level of parallel
-    // regions active, every region runs on the calling thread alone.
-    omp_set_max_active_levels(0);
-
-    auto api = std::make_unique<tesseract::TessBaseAPI>();
-    // The engine's messages go to its own log, not to the terminal.
-    if (!logFile.isEmpty())
-        api->SetVariable("debug_file", nativePath(logFile).constData());
-    const QString data = DataFolder();
-    const QByteArray dataPath = nativePath(data);
-    if (api->Init(data.isEmpty() ? nullptr : dataPath.constData(), "eng+chi_sim") != 0) {
-        if (failure)
-            *failure = { Error::NoEngine, data };
-        return false;
-    }
-    // Columns, headings and tables are found on the page and read each in its order.
-    api->SetPageSegMode(tesseract::PSM_AUTO);
-    d->api = std::move(api);
-    return true;
+    d->logFile = logFile;
+    d->stopped = false;
+    return d->startWorker(failure);
 }
 
 void Engine::unload()
 {
-    if (!d->api)
-        return;
-    d->api->End();
-    d->api.reset();
+    d->worker.stop();
+    d->loaded = false;
 }
 
-bool Engine::isLoaded() const { return bool(d->api); }
+// A worker ended by a cancel or a time limit is started again for the next page.
+bool Engine::isLoaded() const { return d->loaded; }
 
 void Engine::setMonitor(std::function<void(int)> progress, std::function<bool()> cancelled)
 {
@@ -249,15 +265,13 @@ void Engine::setPageTimeLimit(int milliseconds) { d->pageTimeLimit = millisecond
 QList<StoppedPage> Engine::stoppedPages() const { return d->stoppedPages; }
 
 Status Engine::Private::run(const QStringList& pictures, Failure* failure, bool forPicture,
-    const std::function<bool(const Page&)>& onPage)
+    const std::function<bool(const PageResult&)>& onPage)
 {
-    auto fail = [&](Error error, const QString& path) {
+    if (!loaded) {
         if (failure)
-            *failure = { error, path };
+            *failure = { Error::NoEngine, QString() };
         return Status::Failed;
-    };
-    if (!api)
-        return fail(Error::NoEngine, QString());
+    }
     stoppedPages.clear();
     const int total = CountPages(pictures, failure);
     if (total < 0)
@@ -269,45 +283,28 @@ Status Engine::Private::run(const QStringList& pictures, Failure* failure, bool 
     report(0);
 
     for (const QString& path : pictures) {
-        PictureReader picture;
-        if (!picture.open(path, failure))
+        QList<QSize> pages;
+        if (!InspectPicture(path, &pages, failure))
             return Status::Failed;
-        for (int page = 0; page < picture.pageCount(); ++page) {
+        for (int page = 0; page < pages.size(); ++page) {
             if (askCancel())
                 return Status::Cancelled;
-            PixPtr pix = picture.readPage(page);
-            if (!pix || askCancel())
-                return pix ? Status::Cancelled : fail(Error::PictureUnreadable, path);
-            const PreparedPage prepared = PreparePage(std::move(pix), forPicture);
-            if (!prepared.read)
-                return fail(Error::PictureUnreadable, path);
-            if (askCancel())
+            PageJob job;
+            job.path = path;
+            job.page = page;
+            job.forPicture = forPicture;
+            job.timeLimit = qMax(0, pageTimeLimit);
+            PageResult result;
+            switch (readPage(job, &result, failure)) {
+            case Outcome::Cancelled:
                 return Status::Cancelled;
-            // A resolution the file records sizes the page; without one the engine estimates it.
-            api->SetImage(prepared.read.get());
-            if (!prepared.area.isEmpty())
-                api->SetRectangle(prepared.area.x(), prepared.area.y(), prepared.area.width(),
-                    prepared.area.height());
-            tesseract::ETEXT_DESC monitor;
-            monitor.cancel = &Private::onCancel;
-            monitor.cancel_this = this;
-            monitor.progress_callback2 = &Private::onProgress;
-            pageDeadline = pageTimeLimit > 0 ? QDeadlineTimer(pageTimeLimit)
-                                             : QDeadlineTimer(QDeadlineTimer::Forever);
-            pageTimedOut = false;
-            const int recognised = api->Recognize(&monitor);
-            if (askCancel())
-                return Status::Cancelled;
-            // A page stopped by its time limit keeps the words read so far.
-            if (pageTimedOut)
+            case Outcome::Failed:
+                return Status::Failed;
+            case Outcome::Read:
+                break;
+            }
+            if (result.outcome == PageResult::Outcome::Stopped)
                 stoppedPages.append({ path, page + 1 });
-            else if (recognised != 0)
-                return fail(Error::PictureUnreadable, path);
-            const PageText text = ReadPageText(api.get());
-            const bool unchanged
-                = picture.transformation() == 0 && prepared.straightenedDegrees == 0;
-            const Page result { prepared, text, api->GetSourceYResolution(),
-                picture.isJpeg() && unchanged ? path : QString(), picture.isJpeg() };
             if (!onPage(result))
                 return Status::Failed;
             ++pageIndex;
@@ -321,7 +318,7 @@ Status Engine::recognize(const QStringList& pictures, QList<QStringList>* pages,
 {
     if (pages)
         pages->clear();
-    return d->run(pictures, failure, false, [&](const Private::Page& page) {
+    return d->run(pictures, failure, false, [&](const PageResult& page) {
         if (pages)
             pages->append(PageLines(page.text));
         return true;
@@ -330,13 +327,13 @@ Status Engine::recognize(const QStringList& pictures, QList<QStringList>* pages,
 
 Status Engine::writePdf(const QStringList& pictures, const QString& pdfPath, Failure* failure)
 {
-    if (!d->api) {
+    if (!isLoaded()) {
         if (failure)
             *failure = { Error::NoEngine, QString() };
         return Status::Failed;
     }
     // The text layer uses the engine's glyphless font, which lies beside the language data.
-    const QString font = QString::fromLocal8Bit(d->api->GetDatapath()) + QStringLiteral("/pdf.ttf");
+    const QString font = d->dataPath + QStringLiteral("/pdf.ttf");
     if (!QFileInfo(font).isFile()) {
         if (failure)
             *failure = { Error::PdfFailed, font };
@@ -351,9 +348,8 @@ Status Engine::writePdf(const QStringList& pictures, const QString& pdfPath, Fai
     if (!pdf.isGood())
         return outputFailed();
     bool written = true;
-    const Status status = d->run(pictures, failure, true, [&](const Private::Page& page) {
-        written = pdf.addPage(
-            page.prepared.shown.get(), page.dpi, page.text, page.unchangedJpeg, page.fromJpeg);
+    const Status status = d->run(pictures, failure, true, [&](const PageResult& page) {
+        written = pdf.addPage(page.image, page.dpi, page.text);
         return written;
     });
     if (!written)

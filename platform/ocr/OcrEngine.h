@@ -1,7 +1,5 @@
 #pragma once
 
-#include "PagePreparation.h"
-
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -10,16 +8,19 @@
 #include <functional>
 #include <memory>
 
-// The in-process text recognition engine: English and simplified Chinese, every page of every
-// picture (all pages of a multi-page TIFF), progress and cancel on the recognising thread, plain
-// lines or a searchable PDF (the pictures with an invisible text layer). An engine is loaded for
-// one run and used by one thread at a time.
+// The text recognition engine: English and simplified Chinese, every page of every picture (all
+// pages of a multi-page TIFF), progress and cancel on the recognising thread, plain lines or a
+// searchable PDF (the pictures with an invisible text layer). An engine is loaded for one run and
+// used by one thread at a time. The pages are read in a worker process of the engine's own, so a
+// cancel or a page's time limit ends a page at once, whatever the page.
 //
-// Each page is read upright (as its file's orientation says), straightened when it lies at a
-// slant, and, when photographed under uneven light, with its light evened out and the desk around
-// it left aside. Columns, headings and tables are read each in its own order. Words the engine is
-// unsure of (below 40 of 100) are dropped, so a page without text gives little or nothing;
-// Chinese characters stand without blanks between them, English words keep theirs.
+// Each page is read upright (as its file's orientation says, and as its text says when it lies
+// sideways or upside down), straightened when it lies at a slant, and, when photographed under
+// uneven light, with its light evened out and the desk around it left aside. A Chinese page is
+// read with Chinese first, any other with English first. Columns, headings and tables are read
+// each in its own order. Lines the engine is unsure of as a whole, or that hold few letters, are
+// dropped, so a page without text gives little or nothing; Chinese characters stand without
+// blanks between them, English words keep theirs.
 namespace Ocr {
 
 enum class Status { Ok, Cancelled, Failed };
@@ -46,8 +47,9 @@ struct StoppedPage {
     int page = 1; // counted from 1 within the picture (pages of a TIFF file)
 };
 
-// How long one page may take before it is stopped (a page of speckles can keep the engine busy
-// for minutes); a full page of small print takes a few seconds.
+// How long one page may take, from its start, before it is stopped (a page of speckles can keep
+// the engine busy for minutes); a full page of small print takes a few seconds. A page past it
+// keeps what was read of it, and ends within about a second.
 constexpr int PageTimeLimit = 60000; // milliseconds
 
 // Pixels a picture may have (a 16,384 x 16,384 picture still passes).
@@ -60,29 +62,9 @@ QString DataFolder();
 // Counts the pages of each picture from its header, without decoding any pixels, and refuses
 // a picture that cannot be read or is too large. Returns the total number of pages, -1 on failure.
 int CountPages(const QStringList& pictures, Failure* failure);
-
-// One picture as recognition reads it, before the engine sees it: its headers first, then a page
-// at a time, decoded and turned upright as the file says (PreparePage then readies it).
-class PictureReader {
-public:
-    // Reads the headers as CountPages does; false (failure says why) when it refuses the picture.
-    bool open(const QString& path, Failure* failure);
-    int pageCount() const { return int(pages.size()); }
-    // As the page's header gives it.
-    QSize pageSize(int page) const { return pages.at(page); }
-    bool isJpeg() const { return jpeg; }
-    // The turn that brings the stored pixels upright (Upright's bits; 0: none).
-    int transformation() const { return turn; }
-    // The page (counted from 0) decoded and upright; null when it cannot be decoded.
-    PixPtr readPage(int page) const;
-
-private:
-    QByteArray name;
-    bool tiff = false;
-    bool jpeg = false;
-    int turn = 0;
-    QList<QSize> pages;
-};
+// The sizes of a picture's pages as its headers give them; false (failure says why) when it is
+// refused as CountPages refuses it.
+bool InspectPicture(const QString& path, QList<QSize>* pages, Failure* failure);
 
 class Engine {
 public:
@@ -92,7 +74,8 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     // Starts the engine with English and simplified Chinese from DataFolder(); its own log goes to
-    // logFile (empty: no log). Also limits the engine to one thread of its own.
+    // logFile (empty: no log). The monitor's cancel is asked meanwhile: a cancelled start returns
+    // false and leaves failure as it was.
     bool load(const QString& logFile, Failure* failure);
     void unload();
     bool isLoaded() const;

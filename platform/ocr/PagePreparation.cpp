@@ -12,8 +12,26 @@ void PixDeleter::operator()(Pix* pix) const { pixDestroy(&pix); }
 
 namespace {
 
-    // Tiles of this side give the paper's brightness: text lines leave paper in each of them.
+    // Tiles of this side (in full-size pixels) give the paper's brightness: text lines leave
+    // paper in each of them.
     constexpr int kLightTile = 32;
+    // The engine's orientation is taken on its own when it stands out this far from the next
+    // (right answers on a few lines of text stand out by 4.5 to 8, full pages by 10 to 20; junk
+    // that looks turned by less than 2), and as a second voice from this far on.
+    constexpr float kSureOrientation = 3.0f;
+    constexpr float kLeastOrientation = 1.0f;
+    // The letters' rising and falling strokes (Leptonica's measure; pages of text reach 8 to 24,
+    // Chinese included) second a weak finding of the engine from this measure on, overrule it when
+    // they lean this much more another way, and decide on their own from this measure on when it
+    // is this many times the measure across.
+    constexpr float kLeastStrokeMeasure = 4.0f;
+    constexpr float kStrokeVeto = 2.0f;
+    constexpr float kSureStrokeMeasure = 6.0f;
+    constexpr float kSureStrokeRatio = 2.0f;
+
+    // A picture whose shorter side has this many pixels is measured at half its size: its text
+    // is still large enough for the slant, the light and the orientation.
+    constexpr int kLeastReducedSide = 1200;
     // Paper brighter in one tenth of the page than in another by this much counts as lit unevenly
     // (a scan, even of tinted paper, stays within a few levels).
     constexpr int kUnevenLight = 48;
@@ -29,9 +47,9 @@ namespace {
 
     PixPtr copyOf(Pix* pix) { return own(pixClone(pix)); }
 
-    bool isLightUneven(Pix* grey)
+    bool isLightUneven(Pix* grey, int tile)
     {
-        const PixPtr tiles(pixScaleGrayMinMax(grey, kLightTile, kLightTile, L_CHOOSE_MAX));
+        const PixPtr tiles(pixScaleGrayMinMax(grey, tile, tile, L_CHOOSE_MAX));
         if (!tiles)
             return false;
         const int w = pixGetWidth(tiles.get()), h = pixGetHeight(tiles.get());
@@ -60,15 +78,18 @@ namespace {
         return own(pixGammaTRC(nullptr, normal.get(), 1.0f, 0, kEvenedPaper));
     }
 
-    // The slant of the text lines, clockwise positive; 0 when none stands out.
-    double findSlant(Pix* binary)
+    // The slant of the text lines, clockwise positive; 0 when none stands out. reduction: how
+    // far binary is reduced from the full picture (1 or 2).
+    double findSlant(Pix* binary, int reduction)
     {
         // A strip or a speck holds too few lines to tell a slant (and is too small for the
         // search's reductions).
-        if (pixGetWidth(binary) < kLeastSlantSide || pixGetHeight(binary) < kLeastSlantSide)
+        const int least = kLeastSlantSide / reduction;
+        if (pixGetWidth(binary) < least || pixGetHeight(binary) < least)
             return 0;
         l_float32 angle = 0, confidence = 0;
-        if (pixFindSkewSweepAndSearch(binary, &angle, &confidence, 4, 2, kSlantRange, 1.0f, 0.01f)
+        if (pixFindSkewSweepAndSearch(
+                binary, &angle, &confidence, 4 / reduction, 2 / reduction, kSlantRange, 1.0f, 0.01f)
                 != 0
             || confidence < kLeastSlantConfidence || std::abs(angle) > kSlantRange)
             return 0;
@@ -106,7 +127,76 @@ namespace {
         return QRect(x, y, w, h);
     }
 
+    // A picture turned by clockwise quarters, its resolution and file format kept.
+    PixPtr quarterTurned(PixPtr pix, int quarters)
+    {
+        if (!pix || quarters % 4 == 0)
+            return pix;
+        const int format = pixGetInputFormat(pix.get());
+        l_int32 xres = 0, yres = 0;
+        pixGetResolution(pix.get(), &xres, &yres);
+        pix = own(pixRotateOrth(pix.get(), quarters % 4));
+        if (pix) {
+            if (quarters % 2)
+                std::swap(xres, yres);
+            pixSetResolution(pix.get(), xres, yres);
+            pixSetInputFormat(pix.get(), format);
+        }
+        return pix;
+    }
+
+    // The black and white copy that slant, light and orientation are measured on.
+    struct Measure {
+        PixPtr binary;
+        int reduction = 1;
+        bool lightUneven = false;
+    };
+
+    Measure measure(Pix* upright, Pix* grey)
+    {
+        Measure m;
+        const bool large = qMin(pixGetWidth(upright), pixGetHeight(upright)) >= kLeastReducedSide;
+        m.reduction = large ? 2 : 1;
+        if (!grey) {
+            m.binary = large ? own(pixReduceRankBinary2(upright, 1, nullptr)) : copyOf(upright);
+        } else {
+            const PixPtr small = large ? own(pixScaleAreaMap2(grey)) : copyOf(grey);
+            if (!small)
+                return m;
+            m.lightUneven = isLightUneven(small.get(), kLightTile / m.reduction);
+            const PixPtr evened = m.lightUneven ? evenLight(small.get()) : nullptr;
+            m.binary = own(pixConvertTo1(evened ? evened.get() : small.get(), 128));
+        }
+        if (m.binary) {
+            l_int32 xres = 0, yres = 0;
+            pixGetResolution(upright, &xres, &yres);
+            pixSetResolution(m.binary.get(), xres / m.reduction, yres / m.reduction);
+        }
+        return m;
+    }
+
 } // namespace
+
+int QuartersToTurn(const TextOrientation& engine, float upConfidence, float leftConfidence)
+{
+    // How much the strokes speak for each turn: upright text measures up > 0, upside down up < 0;
+    // text lying a quarter turned clockwise measures left < 0.
+    const float support[4] = { upConfidence, leftConfidence, -upConfidence, -leftConfidence };
+    const int strokes = int(std::max_element(support, support + 4) - support);
+    const float across = std::abs(strokes % 2 ? upConfidence : leftConfidence);
+    const bool strokesSure
+        = support[strokes] >= kSureStrokeMeasure && support[strokes] >= kSureStrokeRatio * across;
+    if (engine.confidence < kLeastOrientation)
+        return strokesSure ? strokes : 0;
+    const int quarters = ((engine.quarters % 4) + 4) % 4;
+    // The strokes lean clearly another way: the engine, which reads Chinese characters turned
+    // almost as well as upright, is not followed.
+    if (support[strokes] - support[quarters] >= kStrokeVeto)
+        return strokesSure ? strokes : 0;
+    if (engine.confidence >= kSureOrientation)
+        return quarters;
+    return quarters == strokes && support[quarters] >= kLeastStrokeMeasure ? quarters : 0;
+}
 
 PixPtr Upright(PixPtr pix, int transformation)
 {
@@ -116,35 +206,48 @@ PixPtr Upright(PixPtr pix, int transformation)
         pix = own(pixFlipLR(nullptr, pix.get()));
     if (pix && (transformation & 2))
         pix = own(pixFlipTB(nullptr, pix.get()));
-    if (pix && (transformation & 4)) {
-        const int format = pixGetInputFormat(pix.get());
-        l_int32 xres = 0, yres = 0;
-        pixGetResolution(pix.get(), &xres, &yres);
-        pix = own(pixRotateOrth(pix.get(), 1));
-        if (pix) {
-            pixSetResolution(pix.get(), yres, xres);
-            pixSetInputFormat(pix.get(), format);
-        }
-    }
+    if (pix && (transformation & 4))
+        pix = quarterTurned(std::move(pix), 1);
     return pix;
 }
 
-PreparedPage PreparePage(PixPtr upright, bool forPicture)
+PreparedPage PreparePage(PixPtr upright, bool forPicture, const OrientationFinder& orientation)
 {
     PreparedPage page;
     if (!upright)
         return page;
     const bool bilevel = pixGetDepth(upright.get()) == 1;
-    const PixPtr grey(bilevel ? nullptr : pixConvertTo8(upright.get(), 0));
-    PixPtr evened = grey && isLightUneven(grey.get()) ? evenLight(grey.get()) : nullptr;
+    PixPtr grey(bilevel ? nullptr : pixConvertTo8(upright.get(), 0));
+    Measure measured = measure(upright.get(), grey.get());
+    if (!measured.binary)
+        return page;
+
+    if (orientation) {
+        const TextOrientation found = orientation(measured.binary.get());
+        page.chinese = found.chinese;
+        l_float32 up = 0, left = 0;
+        if (pixOrientDetect(measured.binary.get(), &up, &left, 0, 0) != 0)
+            up = left = 0;
+        const int quarters = QuartersToTurn(found, up, left);
+        if (quarters) {
+            PixPtr turned = quarterTurned(copyOf(upright.get()), quarters);
+            PixPtr turnedGrey = grey ? quarterTurned(copyOf(grey.get()), quarters) : nullptr;
+            PixPtr turnedBinary = quarterTurned(copyOf(measured.binary.get()), quarters);
+            if (turned && (turnedGrey || !grey) && turnedBinary) {
+                upright = std::move(turned);
+                grey = std::move(turnedGrey);
+                measured.binary = std::move(turnedBinary);
+                page.quartersTurned = quarters;
+            }
+        }
+    }
+
+    PixPtr evened = measured.lightUneven ? evenLight(grey.get()) : nullptr;
     if (evened)
         pixCopyResolution(evened.get(), upright.get());
-
-    // The slant is measured in black and white: the page itself, or its grey cut at half.
-    const PixPtr binary = bilevel ? copyOf(upright.get())
-        : grey                    ? own(pixConvertTo1(evened ? evened.get() : grey.get(), 128))
-                                  : nullptr;
-    const double slant = binary ? findSlant(binary.get()) : 0;
+    const double slant = findSlant(measured.binary.get(), measured.reduction);
+    measured.binary.reset();
+    grey.reset();
     if (std::abs(slant) >= kLeastStraightening) {
         // Turning a large colour picture costs more than evening it out: it is done only when
         // the picture is shown or read itself.

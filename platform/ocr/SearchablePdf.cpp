@@ -230,9 +230,9 @@ bool SearchablePdf::writeFont(const QByteArray& fontFile)
             deflated(fontFile));
 }
 
-QByteArray SearchablePdf::imageObject(
-    Pix* picture, const QString& jpegFile, bool lossy, QByteArray* data)
+PageImage EncodePageImage(Pix* picture, const QString& jpegFile, bool lossy)
 {
+    PageImage image;
     CompressedData compressed;
     if (!jpegFile.isEmpty()) {
         compressed.data = l_generateJpegData(QFile::encodeName(jpegFile).constData(), 0);
@@ -244,15 +244,15 @@ QByteArray SearchablePdf::imageObject(
             && pixGetDepth(pix.get()) != 32)
             pix = PixPtr(pixConvertTo8(pix.get(), 0));
         if (!pix)
-            return QByteArray();
+            return image;
         const int depth = pixGetDepth(pix.get());
         const int type = depth == 1 ? L_G4_ENCODE : lossy ? L_JPEG_ENCODE : L_FLATE_ENCODE;
         if (pixGenerateCIData(pix.get(), type, kJpegQuality, 0, &compressed.data) != 0)
-            return QByteArray();
+            return image;
     }
     const L_COMP_DATA* cid = compressed.data;
     if (!cid || !cid->datacomp || cid->nbytescomp == 0)
-        return QByteArray();
+        return image;
     QByteArray dictionary = "/Type /XObject /Subtype /Image /Width " + QByteArray::number(cid->w)
         + " /Height " + QByteArray::number(cid->h) + " /BitsPerComponent "
         + QByteArray::number(cid->bps);
@@ -280,26 +280,28 @@ QByteArray SearchablePdf::imageObject(
                 + QByteArray::number(cid->bps) + " >>";
         break;
     default:
-        return QByteArray();
+        return image;
     }
-    *data = QByteArray(reinterpret_cast<const char*>(cid->datacomp), qsizetype(cid->nbytescomp));
-    return dictionary;
+    image.dictionary = dictionary;
+    image.data
+        = QByteArray(reinterpret_cast<const char*>(cid->datacomp), qsizetype(cid->nbytescomp));
+    image.width = cid->w;
+    image.height = cid->h;
+    return image;
 }
 
-bool SearchablePdf::addPage(
-    Pix* picture, int dpi, const PageText& text, const QString& jpegFile, bool lossyPicture)
+bool SearchablePdf::addPage(const PageImage& picture, int dpi, const PageText& text)
 {
-    if (!good || !picture || dpi <= 0)
+    if (!good || dpi <= 0)
         return false;
-    QByteArray imageData;
-    const QByteArray imageDictionary = imageObject(picture, jpegFile, lossyPicture, &imageData);
-    if (imageDictionary.isEmpty()) {
+    if (picture.dictionary.isEmpty() || picture.data.isEmpty() || picture.width <= 0
+        || picture.height <= 0) {
         good = false;
         return false;
     }
     const double scale = 72.0 / dpi;
-    const double width = pixGetWidth(picture) * scale;
-    const double height = pixGetHeight(picture) * scale;
+    const double width = picture.width * scale;
+    const double height = picture.height * scale;
     const QByteArray content = "q " + number(width) + " 0 0 " + number(height)
         + " 0 0 cm /Im1 Do Q\n" + TextLayer(text, height, scale);
 
@@ -307,7 +309,7 @@ bool SearchablePdf::addPage(
     const int contents = reserveObject();
     const int image = reserveObject();
     auto ref = [](int n) { return QByteArray::number(n) + " 0 R"; };
-    const bool ok = writeStream(image, imageDictionary, imageData)
+    const bool ok = writeStream(image, picture.dictionary, picture.data)
         && writeStream(contents, "/Filter /FlateDecode", deflated(content)) && beginObject(page)
         && write("<< /Type /Page /Parent " + ref(pagesObject) + " /MediaBox [0 0 " + number(width)
             + ' ' + number(height) + "] /Resources << /XObject << /Im1 " + ref(image)

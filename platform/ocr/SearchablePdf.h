@@ -16,6 +16,19 @@ struct Pix;
 // Written page by page; every write is checked.
 namespace Ocr {
 
+// A page's picture as a PDF image object: its dictionary (without the length) and its data.
+struct PageImage {
+    QByteArray dictionary;
+    QByteArray data;
+    int width = 0;
+    int height = 0;
+};
+
+// The picture ready to embed. A JPEG file given as jpegFile, whose pixels the picture holds
+// unchanged, is embedded as its own bytes; otherwise a picture read from a JPEG file (lossy) is
+// stored as JPEG, and any other losslessly. Empty data when it cannot be encoded.
+PageImage EncodePageImage(Pix* picture, const QString& jpegFile, bool lossy);
+
 class SearchablePdf {
 public:
     // The file is created at once; font is the glyphless font file.
@@ -27,12 +40,9 @@ public:
     // False once anything failed (the font unreadable, a write refused).
     bool isGood() const { return good; }
 
-    // Adds a page showing picture at dpi with the text over it (coordinates in the picture's
-    // pixels). A JPEG file given as jpegFile, whose pixels the picture holds unchanged, is
-    // embedded as its own bytes; otherwise a picture read from a JPEG file (lossyPicture) is
-    // stored as JPEG, and any other losslessly.
-    bool addPage(
-        Pix* picture, int dpi, const PageText& text, const QString& jpegFile, bool lossyPicture);
+    // Adds a page showing the picture at dpi with the text over it (coordinates in the picture's
+    // pixels).
+    bool addPage(const PageImage& picture, int dpi, const PageText& text);
 
     // Writes the page tree, the cross-reference table and the trailer, and closes the file.
     bool finish();
@@ -43,7 +53,6 @@ private:
     bool write(const QByteArray& bytes);
     bool writeStream(int number, const QByteArray& dictionary, const QByteArray& data);
     bool writeFont(const QByteArray& fontFile);
-    QByteArray imageObject(Pix* picture, const QString& jpegFile, bool lossy, QByteArray* data);
 
     QFile file;
     bool good = true;

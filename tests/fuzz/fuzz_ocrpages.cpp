@@ -7,6 +7,7 @@
 
 #include "FuzzSupport.h"
 #include "OcrEngine.h"
+#include "PageReader.h"
 
 #include <QImageReader>
 
@@ -41,34 +42,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         = Fuzz::Scratch() + QStringLiteral("/page.") + QLatin1String(extensions[data[0] % count]);
     FUZZ_CHECK(Fuzz::WriteFile(path, data + 1, size - 1));
 
-    Ocr::PictureReader picture;
+    QList<QSize> pages;
     Ocr::Failure failure;
-    if (!picture.open(path, &failure)) {
+    if (!Ocr::InspectPicture(path, &pages, &failure)) {
         FUZZ_CHECK(failure.error == Ocr::Error::PictureUnreadable
             || failure.error == Ocr::Error::PictureTooLarge);
         FUZZ_CHECK(failure.path == path);
         return 0;
     }
-    FUZZ_CHECK(picture.pageCount() >= 1);
-    FUZZ_CHECK(Ocr::CountPages({ path }, nullptr) == picture.pageCount());
-    for (int page = 0; page < picture.pageCount(); ++page) {
-        const QSize header = picture.pageSize(page);
+    FUZZ_CHECK(!pages.isEmpty());
+    FUZZ_CHECK(Ocr::CountPages({ path }, nullptr) == pages.size());
+    for (const QSize& header : pages) {
         FUZZ_CHECK(header.width() > 0 && header.height() > 0);
         FUZZ_CHECK(qint64(header.width()) * header.height() <= Ocr::MaxPicturePixels);
         if (qint64(header.width()) * header.height() > MaxFuzzedPixels)
             return 0;
     }
-    for (int page = 0; page < picture.pageCount(); ++page) {
-        Ocr::PixPtr pix = picture.readPage(page);
-        if (!pix)
+    for (int page = 0; page < pages.size(); ++page) {
+        Ocr::UprightPage read = Ocr::ReadUprightPage(path, page);
+        if (!read.pix)
             continue;
         // The pixels the header promised, turned upright (a TIFF file's own orientation is
         // applied as it is read): no page beyond the size limit.
-        const QSize header = picture.pageSize(page);
-        const QSize read(pixGetWidth(pix.get()), pixGetHeight(pix.get()));
-        FUZZ_CHECK(read == header || read == header.transposed());
+        const QSize header = pages.at(page);
+        const QSize size(pixGetWidth(read.pix.get()), pixGetHeight(read.pix.get()));
+        FUZZ_CHECK(size == header || size == header.transposed());
 
-        const Ocr::PreparedPage prepared = Ocr::PreparePage(std::move(pix), forPicture);
+        const Ocr::PreparedPage prepared = Ocr::PreparePage(std::move(read.pix), forPicture, {});
         FUZZ_CHECK(prepared.shown && prepared.read);
         FUZZ_CHECK(std::abs(prepared.straightenedDegrees) <= 12);
         const QRect whole(

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
@@ -171,6 +172,149 @@ inline Page Table(int rows = 14)
     return page;
 }
 
+// Chinese text wrapped into lines no wider than width: any character may start a line, except
+// that punctuation stays at the end of the line before it.
+inline QStringList WrapCharacters(const QString& text, const QFont& font, int width)
+{
+    const QFontMetrics metrics(font);
+    const QString closing = QStringLiteral("，。、；：！？）》”");
+    QStringList lines;
+    QString line;
+    for (const QChar c : text) {
+        if (!line.isEmpty() && !closing.contains(c)
+            && metrics.horizontalAdvance(line + c) > width) {
+            lines.append(line);
+            line.clear();
+        }
+        line += c;
+    }
+    if (!line.isEmpty())
+        lines.append(line);
+    return lines;
+}
+
+struct ChineseText {
+    QString heading;
+    QString byline;
+    QString body;
+};
+
+inline QList<ChineseText> ChineseTexts()
+{
+    return {
+        { QStringLiteral("社区图书室年度工作总结"), QStringLiteral("阅读推广小组　2024年12月20日"),
+            QStringLiteral(
+                "今年社区图书室共接待读者三万六千余人次，比去年增加了百分之十二。新购图书两千四百"
+                "册，其中儿童读物约占三分之一。每周六上午的亲子阅读活动坚持了五十次，参加的家庭超"
+                "过八百户。志愿者们利用假期整理了旧书，修补了破损的封面，并为每本书贴上了新的标签"
+                "。为了方便老年读者，我们在阅览室增加了放大镜和老花镜，还把常用的报刊放在了靠近门"
+                "口的书架上。明年的计划包括：延长周末的开放时间，开设少儿编程和书法兴趣班，与附近"
+                "的小学合作举办读书节。我们也希望更多的居民加入志愿者队伍，一起把图书室办得更好。"
+                "如果您有好的建议，请写在留言本上，或者发送电子邮件给我们。感谢所有读者和志愿者一"
+                "年来的支持与陪伴。在经费方面，街道办事处全年拨款八万五千元，居民和附近企业捐赠图"
+                "书一千一百多册。其中一部分旧书经过挑选，送到了山区的两所小学。图书室的电脑在夏天"
+                "全部更换，读者现在可以在网上查询借阅记录，也可以预约新到的图书。借书最多的是小说"
+                "、历史和烹饪类图书，年轻父母最常借的是绘本和科普读物。冬季的读书会每月举办一次，"
+                "大家轮流介绍自己喜欢的书，气氛十分热烈。") },
+        { QStringLiteral("关于小区停水检修的通知"), QStringLiteral("物业服务中心　3月8日"),
+            QStringLiteral(
+                "各位业主：因供水管道老化，自来水公司将于本周四上午九点至下午五点对小区主管道进行"
+                "检修，届时一号楼至六号楼将暂停供水。请大家提前储存生活用水，关好家中的水龙头，以"
+                "免恢复供水时造成浪费或漏水。检修期间，物业会在东门和西门各放置一辆送水车，有需要"
+                "的住户可以自带水桶取水。行动不便的老人和残疾人家庭，请拨打服务电话，我们会安排工"
+                "作人员送水上门。恢复供水后，水管中可能出现少量黄水，请先放水两三分钟再使用。由此"
+                "给您带来的不便，敬请谅解。如有疑问，欢迎到物业办公室咨询，办公时间为每天早上八点"
+                "到晚上六点。另外，下周一起小区将对地下车库进行清洗，请车主在周日晚上十点以前把车"
+                "辆移到地面停车位。清洗工作预计需要两天，期间车库入口暂时关闭。垃圾分类的新规定已"
+                "经张贴在各楼门口的公告栏里，厨余垃圾每天早晚各收运一次，请不要把塑料袋混入其中。"
+                "感谢各位业主一直以来对物业工作的理解和支持。") },
+    };
+}
+
+// A Chinese page as an office prints it: a large bold heading, a byline, then two columns of
+// prose, each read to its end before the next. serif: set in Song rather than Hei.
+inline Page ChineseReport(
+    int text = 0, bool serif = false, int width = kA4Width, int headingSize = 80)
+{
+    const QList<ChineseText> texts = ChineseTexts();
+    const ChineseText chosen = texts.at(text % texts.size());
+    const QString family
+        = serif ? QStringLiteral("Noto Serif CJK SC") : QStringLiteral("Noto Sans CJK SC");
+    QFont heading(family);
+    heading.setPixelSize(headingSize);
+    heading.setBold(true);
+    QFont body(family);
+    body.setPixelSize(48);
+    const int margin = width / 12, gap = width / 20, pitch = 84;
+    const int columnWidth = (width - 2 * margin - gap) / 2;
+    const QStringList all = WrapCharacters(chosen.body, body, columnWidth);
+    const int half = int(all.size() + 1) / 2;
+    const QStringList left = all.mid(0, half);
+    const QStringList right = all.mid(half);
+    const int top = margin + 300;
+    const int height = qMin(kA4Height, top + int(qMax(left.size(), right.size())) * pitch + margin);
+    Page page { BlankPage(width, height), QString() };
+    QPainter painter(&page.image);
+    painter.setPen(Qt::black);
+    painter.setFont(heading);
+    const QFontMetrics headingMetrics(heading);
+    painter.drawText((width - headingMetrics.horizontalAdvance(chosen.heading)) / 2,
+        margin + headingMetrics.ascent(), chosen.heading);
+    painter.setFont(body);
+    const QFontMetrics bodyMetrics(body);
+    painter.drawText((width - bodyMetrics.horizontalAdvance(chosen.byline)) / 2,
+        margin + 170 + bodyMetrics.ascent(), chosen.byline);
+    for (int i = 0; i < left.size(); ++i)
+        painter.drawText(margin, top + bodyMetrics.ascent() + i * pitch, left.at(i));
+    for (int i = 0; i < right.size(); ++i)
+        painter.drawText(
+            margin + columnWidth + gap, top + bodyMetrics.ascent() + i * pitch, right.at(i));
+    QStringList reference { chosen.heading, chosen.byline };
+    reference += left;
+    reference += right;
+    page.reference = reference.join(QLatin1Char('\n'));
+    return page;
+}
+
+// A short Chinese notice: a bold heading in Song that the engine takes for Latin letters when it
+// reads English first, over lines in small print with characters it scores low though it reads
+// them right ("千", "谢").
+inline Page ChineseNotice()
+{
+    const QString title = QStringLiteral("关于举办读书节的通知");
+    const QStringList lines { QStringLiteral(
+                                  "今年社区图书室共接待读者三万六千余人次，比去年增加了百分之十"),
+        QStringLiteral("计需要两天，期间车库入口暂时关闭。垃圾分类的新规定已经张贴在"),
+        QStringLiteral("留言本上，或者发送电子邮件给我们。感谢所有读者和志愿者一年来的") };
+    QFont heading(QStringLiteral("Noto Serif CJK SC"));
+    heading.setPixelSize(72);
+    heading.setBold(true);
+    const QFont body = PageFont(36);
+    const QFontMetrics headingMetrics(heading), bodyMetrics(body);
+    const int width = bodyMetrics.horizontalAdvance(lines.last()) + 200;
+    Page page { BlankPage(width, 204 + 72 * int(lines.size())), QString() };
+    QPainter painter(&page.image);
+    painter.setPen(Qt::black);
+    painter.setFont(heading);
+    painter.drawText(
+        (width - headingMetrics.horizontalAdvance(title)) / 2, 60 + headingMetrics.ascent(), title);
+    painter.setFont(body);
+    for (int i = 0; i < lines.size(); ++i)
+        painter.drawText(100, 204 + i * 72 + bodyMetrics.ascent(), lines.at(i));
+    page.reference = QStringList { title, lines.join(QLatin1Char('\n')) }.join(QLatin1Char('\n'));
+    return page;
+}
+
+// The page's pixels turned by quarters clockwise, as a camera without an orientation tag stores
+// a page that lies sideways or upside down.
+inline QImage QuarterTurned(const QImage& page, int quarters)
+{
+    QImage turned = page.transformed(QTransform().rotate(90.0 * quarters));
+    turned.setDotsPerMeterX(page.dotsPerMeterX());
+    turned.setDotsPerMeterY(page.dotsPerMeterY());
+    return turned;
+}
+
 inline QStringList MixedLines()
 {
     return { QStringLiteral("文档摄像头拍摄的试卷可以识别为文字。"),
@@ -304,6 +448,54 @@ inline QImage Junk(int width, int height, quint32 seed)
             from, from + QPointF(random.bounded(240.0) - 120, random.bounded(240.0) - 120));
     }
     return image;
+}
+
+// Nothing to read, yet rows of it: scribbles in lines and words, as an illegible hand or a
+// pattern gives. Without a judgement of junk the engine reads them as hundreds of letters.
+inline QImage Scribbles(int width, int height, quint32 seed)
+{
+    QImage image = BlankPage(width, height);
+    QRandomGenerator random(seed);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int y = 120; y < height - 80; y += 90) {
+        int x = 100;
+        while (x < width - 150) {
+            const int marks = 2 + random.bounded(6);
+            for (int i = 0; i < marks; ++i) {
+                painter.setPen(QPen(QColor(30, 30, 30), 3 + random.bounded(4)));
+                QPainterPath path(QPointF(x, y + random.bounded(40) - 20));
+                for (int k = 0; k < 3; ++k)
+                    path.quadTo(QPointF(x + random.bounded(30), y + random.bounded(60) - 30),
+                        QPointF(x + random.bounded(30), y + random.bounded(60) - 30));
+                painter.drawPath(path);
+                x += 22 + random.bounded(14);
+            }
+            x += 30 + random.bounded(30);
+        }
+    }
+    return image;
+}
+
+// A page of black specks on one pixel in eight, stored as a JPEG: the engine's page layout
+// works on it for minutes.
+inline QByteArray Speckles(int width, int height, quint32 seed)
+{
+    QImage image(width, height, QImage::Format_Grayscale8);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < height; ++y) {
+        uchar* row = image.scanLine(y);
+        for (int x = 0; x < width; ++x)
+            row[x] = random.bounded(8) == 0 ? 0 : 255;
+    }
+    const int dotsPerMeter = qRound(kDpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    return bytes;
 }
 
 inline bool IsChinese(char32_t c)

@@ -24,6 +24,7 @@ ScopedProgramFolder::ScopedProgramFolder(const QStringList& shippedFiles)
         const QString name = QStringLiteral("libzelvo%1.so").arg(QLatin1String(module));
         QFile::link(shipped + QLatin1Char('/') + name, file(name));
     }
+    QFile::link(shipped + QStringLiteral("/zelvoOcrWorker"), file(QStringLiteral("zelvoOcrWorker")));
     qputenv("FOLIVANT_PROGRAM_FOLDER", dir.path().toLocal8Bit());
     qputenv("FOLIVANT_WRITABLE_FOLDER", dir.path().toLocal8Bit());
 }

@@ -3,6 +3,8 @@
 #include "OcrEngine.h"
 #include "OcrFixtures.h"
 #include "OcrPages.h"
+#include "PagePreparation.h"
+#include "PageText.h"
 #include "TestUtil.h"
 
 #include <QDir>
@@ -238,17 +240,181 @@ private slots:
             qPrintable(layer));
     }
 
-    // Nothing to read: little or nothing comes out, quickly.
+    // Rows of scribbles that the engine, left to itself, reads as hundreds of letters: little or
+    // nothing comes out, without a hang.
     void junkPage()
     {
-        QVERIFY(OcrPages::Junk(1200, 900, 5).save(path("junk.png")));
+        QVERIFY(OcrPages::Scribbles(1600, 1000, 1).save(path("junk.png")));
         engine.setMonitor(nullptr, nullptr);
         QElapsedTimer t;
         t.start();
         const QString text = read({ path("junk.png") });
         qInfo("junk: %lld characters in %lld ms", qint64(text.size()), t.elapsed());
         QVERIFY2(WithoutBlanks(text).size() <= 10, qPrintable(text));
+        QVERIFY(t.elapsed() < 60000);
         QVERIFY(engine.stoppedPages().isEmpty());
+    }
+
+    // A Chinese page: its bold heading and every character of its small print, the characters
+    // the engine is unsure of among them.
+    void chinesePage()
+    {
+        const OcrPages::Page page = OcrPages::ChineseNotice();
+        QVERIFY(page.image.save(path("notice.png")));
+        engine.setMonitor(nullptr, nullptr);
+        const QString text = read({ path("notice.png") });
+        QCOMPARE(WithoutBlanks(text), WithoutBlanks(page.reference));
+    }
+
+    // A page lying sideways or upside down, with no orientation in its file, reads as well as
+    // upright.
+    void quarterTurnedPage_data()
+    {
+        QTest::addColumn<int>("quarters");
+        QTest::addColumn<bool>("chinese");
+        QTest::newRow("English and Chinese, sideways") << 3 << false;
+        QTest::newRow("Chinese, upside down") << 2 << true;
+    }
+    void quarterTurnedPage()
+    {
+        QFETCH(int, quarters);
+        QFETCH(bool, chinese);
+        const OcrPages::Page page
+            = chinese ? OcrPages::ChineseNotice() : OcrPages::MixedClean(4, 1600);
+        QVERIFY(OcrPages::QuarterTurned(page.image, quarters).save(path("turned.png")));
+        engine.setMonitor(nullptr, nullptr);
+        const QString text = read({ path("turned.png") });
+        const double accuracy = OcrPages::Accuracy(page.reference, text);
+        qInfo("turned %d quarters: %.1f %%", quarters, 100 * accuracy);
+        QVERIFY2(accuracy >= 0.95, qPrintable(text));
+    }
+
+    // Junk is judged by the line: a sure line keeps the characters the engine is unsure of, and
+    // the end of a paragraph is text as its paragraph is; a few specks, or a line of signs, are
+    // not. Words as "text:confidence", blank-separated.
+    void textLines_data()
+    {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<bool>("inTextBlock");
+        QTest::addColumn<bool>("text");
+        QTest::newRow("Chinese line with unsure characters")
+            << "留言:90 本:91 上:92 ，:93 感:92 谢:13 所:90 有:88 读者:95 和:91" << false << true;
+        QTest::newRow("end of a paragraph") << "持:62 。:64" << true << true;
+        QTest::newRow("a character and a full stop alone") << "持:62 。:64" << false << false;
+        QTest::newRow("English line")
+            << "The:96 teacher:95 lays:93 each:96 page.:91" << false << true;
+        QTest::newRow("scribbles read as letters")
+            << "Ada:47 ahyl:14 ihre:3 ANAL:3 AP:80 rey,:0 I>:59" << false << false;
+        QTest::newRow("specks and signs")
+            << "i:70 |:60 i:65 \\:50 有:61 从:58 i:60 Mt:55 |:66 ):60" << false << false;
+        QTest::newRow("two specks in a paragraph") << "|:80 —:85" << true << false;
+    }
+    void textLines()
+    {
+        QFETCH(QString, words);
+        QFETCH(bool, inTextBlock);
+        QFETCH(bool, text);
+        Ocr::PageLine line;
+        for (const QString& word : words.split(QLatin1Char(' '))) {
+            const int colon = int(word.lastIndexOf(QLatin1Char(':')));
+            Ocr::PageWord w;
+            w.text = word.left(colon);
+            w.confidence = word.mid(colon + 1).toFloat();
+            line.words.append(w);
+        }
+        QCOMPARE(Ocr::IsTextLine(line, inTextBlock), text);
+    }
+
+    // The turn a page gets from the engine's finding and the letters' strokes, as measured on
+    // drawn and photographed pages: a page is turned where both agree or one is sure and the
+    // other silent, never against a clear lean of the strokes.
+    void quartersToTurn_data()
+    {
+        QTest::addColumn<int>("engineQuarters");
+        QTest::addColumn<float>("engineConfidence");
+        QTest::addColumn<float>("up");
+        QTest::addColumn<float>("left");
+        QTest::addColumn<int>("quarters");
+        QTest::newRow("English page, upright") << 0 << 15.9f << 24.0f << -10.7f << 0;
+        QTest::newRow("English page, turned a quarter") << 3 << 11.1f << -10.7f << -24.0f << 3;
+        QTest::newRow("mixed page, turned three quarters") << 1 << 16.1f << 3.9f << 11.2f << 1;
+        QTest::newRow("Chinese page upside down, engine unsure")
+            << 2 << 2.9f << -12.0f << 3.6f << 2;
+        QTest::newRow("a few Chinese lines upside down") << 2 << 4.7f << -3.7f << -1.9f << 2;
+        QTest::newRow("table turned, strokes silent") << 3 << 10.0f << 0.0f << -3.7f << 3;
+        QTest::newRow("Chinese photograph, engine wrong") << 2 << 5.3f << 6.1f << -4.5f << 0;
+        QTest::newRow("Chinese photograph, engine sure and wrong")
+            << 2 << 8.5f << 10.4f << -2.0f << 0;
+        QTest::newRow("junk") << 2 << 1.5f << 1.2f << 4.0f << 0;
+        QTest::newRow("engine silent, strokes sure") << 0 << 0.0f << -11.2f << 3.9f << 2;
+    }
+    void quartersToTurn()
+    {
+        QFETCH(int, engineQuarters);
+        QFETCH(float, engineConfidence);
+        QFETCH(float, up);
+        QFETCH(float, left);
+        QFETCH(int, quarters);
+        Ocr::TextOrientation engineFinding;
+        engineFinding.quarters = engineQuarters;
+        engineFinding.confidence = engineConfidence;
+        QCOMPARE(Ocr::QuartersToTurn(engineFinding, up, left), quarters);
+    }
+
+    // Cancel raised in the middle of a page of speckles, which keeps the engine's page layout
+    // busy for minutes, ends the run at once; the engine then reads the next run as before.
+    void cancelOnNoisyPage()
+    {
+        QVERIFY(WriteFile(path("speckles.jpg"), OcrPages::Speckles(3000, 2000, 3)));
+        QElapsedTimer run;
+        QElapsedTimer cancelled;
+        engine.setMonitor(nullptr, [&] {
+            if (run.elapsed() < 2000)
+                return false;
+            if (!cancelled.isValid())
+                cancelled.start();
+            return true;
+        });
+        QList<QStringList> pages;
+        Ocr::Failure failure;
+        run.start();
+        QCOMPARE(
+            engine.recognize({ path("speckles.jpg") }, &pages, &failure), Ocr::Status::Cancelled);
+        QVERIFY(cancelled.isValid());
+        qInfo("cancel ended the run after %lld ms", cancelled.elapsed());
+        QVERIFY(cancelled.elapsed() < 2000);
+        engine.setMonitor(nullptr, nullptr);
+        QVERIFY(SaveTextPicture(path("after.png"), { QStringLiteral("ALPHA") }));
+        QCOMPARE(read({ path("after.png") }), QStringLiteral("ALPHA"));
+    }
+
+    // The page of speckles past its time limit, still in the engine's page layout, which takes no
+    // question: it ends soon after the limit, the searchable PDF still shows it, and the next
+    // picture is read.
+    void pageTimeLimitInLayout()
+    {
+        QVERIFY(QFile::exists(path("speckles.jpg"))); // from cancelOnNoisyPage
+        QVERIFY(SaveTextPicture(path("hotel.png"), { QStringLiteral("HOTEL") }));
+        engine.setMonitor(nullptr, nullptr);
+        engine.setPageTimeLimit(1500);
+        QElapsedTimer t;
+        t.start();
+        Ocr::Failure failure;
+        const Ocr::Status status = engine.writePdf(
+            { path("speckles.jpg"), path("hotel.png") }, path("speckles.pdf"), &failure);
+        const qint64 elapsed = t.elapsed();
+        engine.setPageTimeLimit(Ocr::PageTimeLimit);
+        qInfo("speckles under a limit of 1.5 s, then a page: %lld ms", elapsed);
+        QCOMPARE(status, Ocr::Status::Ok);
+        QCOMPARE(engine.stoppedPages().size(), 1);
+        QCOMPARE(engine.stoppedPages().first().path, path("speckles.jpg"));
+        QVERIFY(elapsed < 30000);
+        const QString info = ToolOutput(QStringLiteral("pdfinfo"), { path("speckles.pdf") });
+        QVERIFY2(
+            info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b"))), qPrintable(info));
+        const QString text = ToolOutput(
+            QStringLiteral("pdftotext"), { path("speckles.pdf"), QStringLiteral("-") });
+        QVERIFY2(text.contains(QStringLiteral("HOTEL")), qPrintable(text));
     }
 
     // A page that runs past its time limit is stopped and named; the run goes on to the next
