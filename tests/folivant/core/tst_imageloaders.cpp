@@ -1,6 +1,7 @@
 #include "CenterOnScreen.h"
 #include "CorpusRefusal.h"
 #include "ImageLoaders.h"
+#include "PictureReader.h"
 #include "RasterCodecs.h"
 #include "TestUtil.h"
 
@@ -136,11 +137,8 @@ private slots:
         QTemporaryDir dir;
         CheckCorpusFileRefusedQuickly(
             "fuzz_imageloaders", file, dir.filePath(name),
-            [](const QString& path) {
-                QImageReader reader(path);
-                return ReadPictureUpright(reader).isNull();
-            },
-            4096, 300);
+            [](const QString& path) { return Imaging::ReadPicture(path).image.isNull(); }, 4096,
+            300);
         if (QTest::currentTestFailed())
             return;
 
@@ -148,8 +146,7 @@ private slots:
         page.fill(Qt::darkCyan);
         const QString whole = dir.filePath("whole.tga");
         QVERIFY(WriteFile(whole, Imaging::EncodeTga(page)));
-        QImageReader reader(whole);
-        QCOMPARE(ReadPictureUpright(reader).size(), page.size());
+        QCOMPARE(Imaging::ReadPicture(whole).image.size(), page.size());
     }
 
     // Short files of the fuzz corpus that claim a big picture, which Qt's readers filled from
@@ -181,9 +178,8 @@ private slots:
             "fuzz_imageloaders", file, dir.filePath(name),
             [](const QString& path) {
                 QImageReader::setAllocationLimit(1024); // as the programs do
-                QImageReader reader(path);
                 int w = 0, h = 0, depth = 0, size = 0;
-                return ReadPictureUpright(reader).isNull()
+                return Imaging::ReadPicture(path).image.isNull()
                     && LoadImageAsBmp(path, w, h, depth, size).isEmpty();
             },
             4096, 300);
@@ -196,8 +192,7 @@ private slots:
         const QString suffix = QFileInfo(name).suffix().toLower();
         QVERIFY(suffix == "tga" ? WriteFile(whole, Imaging::EncodeTga(page))
                                 : page.save(whole, suffix.toLatin1().constData()));
-        QImageReader reader(whole);
-        QCOMPARE(ReadPictureUpright(reader).size(), page.size());
+        QCOMPARE(Imaging::ReadPicture(whole).image.size(), page.size());
     }
 
     void centerOnScreen()

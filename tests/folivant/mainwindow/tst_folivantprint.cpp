@@ -1,9 +1,12 @@
 // Printing the selected pictures (to a PDF file and through a CUPS queue), the preview, and the
-// save and turn commands on the shown picture's file.
+// save and turn commands on the shown picture's file, which never write a picture read incomplete
+// over it unasked.
 #include "../editing/EditorFixtures.h"
+#include "AskInfoDlg2.h"
 #include "CVxListView.h"
 #include "CupsPdf.h"
 #include "CustomizeViewer.h"
+#include "FilePropertyDlg.h"
 #include "Folivant.h"
 #include "InfoDlg.h"
 #include "Language.h"
@@ -17,8 +20,11 @@
 #include "TestUtil.h"
 #include "WindowBus.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -27,6 +33,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QQueue>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -479,6 +486,86 @@ private slots:
         w.RotateRightAction->trigger();
         QCOMPARE(ReadFile(broken), QByteArray("not a picture"));
         QCOMPARE(prompts.count(Prompts::Kind::Warning), 0);
+    }
+
+    // A picture file cut short (a copy or a capture still writing it) shows its upper part. Neither
+    // a turn nor a save writes that part over the file unasked, whatever the format: the question
+    // offers to replace it, to write under another name, or to stop.
+    void pictureCutShortIsNeverWrittenOverUnasked_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("answer"); // 1 replace, 2 another name, 0 stop
+        for (const char* format : { "jpg", "bmp" })
+            for (const char* command : { "turn", "save" })
+                for (const int answer : { 0, 1, 2 })
+                    QTest::addRow("%s, %s, %s", format, command,
+                        answer == 0       ? "stop"
+                            : answer == 1 ? "replace"
+                                          : "another name")
+                        << format << command << answer;
+    }
+    void pictureCutShortIsNeverWrittenOverUnasked()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, command);
+        QFETCH(int, answer);
+        QTemporaryDir folder;
+        QImage page(1200, 900, QImage::Format_RGB32);
+        page.fill(qRgb(236, 234, 228));
+        {
+            QPainter painter(&page);
+            for (int y = 40; y < 880; y += 40)
+                painter.fillRect(QRect(60, y, 1000, 12), QColor(40, 40, 40));
+        }
+        QBuffer encoded;
+        QVERIFY(encoded.open(QIODevice::WriteOnly));
+        QVERIFY(page.save(&encoded, format.toLatin1().constData()));
+        const QString path = folder.filePath("camera." + format);
+        const QByteArray cut = encoded.data().left(encoded.data().size() * 3 / 5);
+        QVERIFY(WriteFile(path, cut));
+
+        ScriptedPrompts prompts;
+        Folivant w;
+        // Listing the folder shows its picture.
+        select(w, folder.path(), { "camera." + format });
+        QCOMPARE(w.CentralView->GetCurItemPath(), path);
+        QVERIFY(!w.CentralView->Editor()->Picture().isNull());
+        QCOMPARE(prompts.count(Prompts::Kind::Warning), 1);
+        QCOMPARE(prompts.asked.last().text, LanguageText("STRING_TUPIAN_DUQU_BUWANZHENG"));
+
+        QString asked;
+        prompts.answer(QMessageBox::Yes); // the save's first question: this picture's own file
+        prompts.answerDialog([&](QDialog* dialog) {
+            auto* ask = qobject_cast<AskInfoDlg2*>(dialog);
+            asked = ask ? ask->TextLabel->text() : QStringLiteral("another dialog");
+            return answer;
+        });
+        if (answer == 2)
+            prompts.answerDialog([](QDialog* dialog) {
+                static_cast<FilePropertyDlg*>(dialog)->NameEdit->setText("camera whole");
+                return 1;
+            });
+        (command == "turn" ? w.RotateRightAction : w.SaveAction)->trigger();
+
+        QCOMPARE(asked, LanguageText("STRING_TUPIAN_BUWANZHENG_SHIFOU_FUGAI"));
+        const QString other = folder.filePath("camera whole." + format);
+        const QSize written = command == "turn" ? QSize(900, 1200) : QSize(1200, 900);
+        switch (answer) {
+        case 0:
+            QCOMPARE(ReadFile(path), cut);
+            QVERIFY(!QFileInfo::exists(other));
+            break;
+        case 1:
+            QCOMPARE(QImage(path).size(), written);
+            break;
+        case 2:
+            QCOMPARE(ReadFile(path), cut);
+            QCOMPARE(QImage(other).size(), written);
+            QVERIFY(w.FileListPanel->FirstList->Items.size() == 2);
+            break;
+        }
+        QCOMPARE(prompts.count(Prompts::Kind::Warning), 1);
     }
 
     void previewShowsTheSelection()

@@ -1,0 +1,160 @@
+#include "PictureReader.h"
+
+#include "PictureChecks.h"
+#include "PictureCompleteness.h"
+
+#include <QFile>
+#include <QImageReader>
+
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Imaging {
+
+namespace {
+
+    // Bytes a picture of this size takes in this format (4 a pixel where the reader does not say).
+    qint64 pictureBytes(const QSize& size, QImage::Format format)
+    {
+        const int bits = format == QImage::Format_Invalid
+            ? 32
+            : int(QImage::toPixelFormat(format).bitsPerPixel());
+        return (qint64(size.width()) * bits + 7) / 8 * size.height();
+    }
+
+    bool withinLimit(const QSize& size, QImage::Format format)
+    {
+        const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+        return limit <= 0 || pictureBytes(size, format) <= limit;
+    }
+
+    // Which file a path names and which version of it, to tell one changed while it was read.
+    QByteArray fileStamp(const QString& path)
+    {
+        struct stat info { };
+        if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+            return QByteArray();
+        return QByteArray::number(qulonglong(info.st_dev)) + ':'
+            + QByteArray::number(qulonglong(info.st_ino)) + ':'
+            + QByteArray::number(qlonglong(info.st_size)) + ':'
+            + QByteArray::number(qlonglong(info.st_mtim.tv_sec)) + '.'
+            + QByteArray::number(qlonglong(info.st_mtim.tv_nsec));
+    }
+
+    // A Qt reader on the open file, its handler chosen and the checks made.
+    bool openReader(QImageReader& reader, QString& error)
+    {
+        reader.setAutoTransform(true);
+        if (!WorthDecoding(reader)) {
+            error = QStringLiteral(
+                "not a picture the programs read, or it claims more than it holds");
+            return false;
+        }
+        return true;
+    }
+
+    void describe(PictureInfo& info, QImageReader& reader)
+    {
+        info.format = reader.format().toLower();
+        const QImageIOHandler::Transformations turn = reader.transformation();
+        info.storedUpright = turn == QImageIOHandler::TransformationNone;
+        info.storedTurned = turn.testFlag(QImageIOHandler::TransformationRotate90);
+        const QSize stored = reader.size();
+        info.size = info.storedTurned ? stored.transposed() : stored;
+    }
+
+} // namespace
+
+PictureInfo InspectPicture(const QString& path)
+{
+    PictureInfo info;
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return info;
+    QImageReader reader(&file);
+    QString error;
+    if (!openReader(reader, error))
+        return info;
+    describe(info, reader);
+    if (!info.size.isValid() || info.size.isEmpty())
+        return info;
+    info.failure
+        = withinLimit(info.size, reader.imageFormat()) ? ReadFailure::None : ReadFailure::TooLarge;
+    return info;
+}
+
+PictureRead ReadPicture(const QString& path, const ReadOptions& options)
+{
+    PictureRead result;
+    auto fail = [&result](ReadFailure failure, const QString& error) {
+        result.image = QImage();
+        result.failure = failure;
+        result.error = error;
+        return result;
+    };
+    const QByteArray stamp = fileStamp(path);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return fail(ReadFailure::Unreadable,
+            path.isEmpty() ? QStringLiteral("no file name") : file.errorString());
+    QImageReader reader(&file);
+    QString error;
+    if (!openReader(reader, error))
+        return fail(ReadFailure::Unreadable, error);
+    if (options.page > 0 && !reader.jumpToImage(options.page))
+        return fail(ReadFailure::Unreadable, QStringLiteral("no page %1").arg(options.page + 1));
+    PictureInfo info;
+    describe(info, reader);
+    result.format = info.format;
+    const QImage::Format format = reader.imageFormat();
+    const bool scaled = !options.scaledTo.isEmpty();
+    if (info.size.isValid() && !withinLimit(info.size, format))
+        return fail(ReadFailure::TooLarge, QStringLiteral("beyond the allocation limit"));
+    if (scaled && !withinLimit(options.scaledTo, format))
+        return fail(ReadFailure::TooLarge, QStringLiteral("beyond the allocation limit"));
+
+    QImage image;
+    if (scaled && info.size.isValid()) {
+        // The reader scales before it turns the picture upright.
+        reader.setScaledSize(info.storedTurned ? options.scaledTo.transposed() : options.scaledTo);
+        reader.setQuality(100); // smooth scaling where the reader scales itself
+    } else if (!scaled && info.size.isValid() && format != QImage::Format_Invalid) {
+        // The reader decodes into an image of its size and format when it is given one.
+        const QSize stored = info.storedTurned ? info.size.transposed() : info.size;
+        image = NewPictureImage(stored, format);
+        if (image.isNull())
+            return fail(ReadFailure::NoMemory, QStringLiteral("no memory for the picture"));
+    }
+    if (!reader.read(&image) || image.isNull())
+        return fail(ReadFailure::Unreadable, reader.errorString());
+    if (scaled && image.size() != options.scaledTo)
+        image = image.scaled(options.scaledTo, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (image.isNull())
+        return fail(ReadFailure::NoMemory, QStringLiteral("no memory for the picture"));
+    file.close();
+    // A file that changed while it was read may hold more or other than what was decoded.
+    if (!scaled)
+        result.complete = PictureFileIsComplete(path) && fileStamp(path) == stamp;
+    result.image = std::move(image);
+    result.failure = ReadFailure::None;
+    return result;
+}
+
+QImage NewPictureImage(const QSize& size, QImage::Format format)
+{
+    QImage image(size, format);
+    constexpr qsizetype HugePageWorth = 8 * 1024 * 1024;
+    if (image.isNull() || image.sizeInBytes() < HugePageWorth)
+        return image;
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    const quintptr begin = quintptr(image.bits());
+    const quintptr alignedBegin = (begin + quintptr(pageSize) - 1) & ~quintptr(pageSize - 1);
+    const quintptr end = (begin + quintptr(image.sizeInBytes())) & ~quintptr(pageSize - 1);
+    // Only advice: without huge pages the image is the same, merely slower to fill.
+    if (end > alignedBegin)
+        ::madvise(reinterpret_cast<void*>(alignedBegin), end - alignedBegin, MADV_HUGEPAGE);
+    return image;
+}
+
+} // namespace Imaging
