@@ -175,7 +175,8 @@ QString PixWidget::askOtherName()
     const QFileInfo existing(target);
     if ((existing.exists() || existing.isSymLink())
         && Prompts::question(messageParent(), fullText("STRING_TISHI"),
-               fullText("STRING_SHIFOU_FUGAI_TONGMING_WENJIAN"), QMessageBox::Yes | QMessageBox::No)
+               fullText("STRING_SHIFOU_FUGAI_TONGMING_WENJIAN"), QMessageBox::Yes | QMessageBox::No,
+               QMessageBox::No)
             != QMessageBox::Yes)
         return QString();
     return target;

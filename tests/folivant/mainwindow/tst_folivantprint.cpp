@@ -87,6 +87,52 @@ void savePicture(const QString& path, QSize size, QColor colour)
     QVERIFY(image.save(path));
 }
 
+// Shows every prompt as it is (the real message box or dialog) and answers it as a user at the
+// keyboard does: Return, unless the test queued another answer. Records the texts asked.
+class PromptsAnsweredByKeys : public Prompts::Handler {
+public:
+    using Answer = std::function<void(QDialog*)>;
+    PromptsAnsweredByKeys() { Prompts::setHandler(this); }
+    ~PromptsAnsweredByKeys() override { Prompts::setHandler(nullptr); }
+
+    static void pressReturn(QDialog* dialog)
+    {
+        QWidget* focus = dialog->focusWidget();
+        QTest::keyClick(focus ? focus : dialog, Qt::Key_Return);
+    }
+    QQueue<Answer> answers;
+    QStringList asked;
+
+    QMessageBox::StandardButton message(Prompts::Kind kind, QWidget* parent, const QString& title,
+        const QString& text, QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton defaultButton) override
+    {
+        const auto box = Prompts::MessageBox(kind, parent, title, text, buttons, defaultButton);
+        asked << text;
+        run(box.get());
+        return box->standardButton(box->clickedButton());
+    }
+    int exec(QDialog* dialog) override
+    {
+        auto* label = dialog->findChild<QLabel*>();
+        asked << (label ? label->text() : dialog->windowTitle());
+        return run(dialog);
+    }
+    QStringList fileNames(
+        Prompts::Kind, QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return {};
+    }
+
+private:
+    int run(QDialog* dialog)
+    {
+        const Answer answer = answers.isEmpty() ? Answer(pressReturn) : answers.dequeue();
+        QTimer::singleShot(0, dialog, [dialog, answer] { answer(dialog); });
+        return dialog->exec();
+    }
+};
+
 } // namespace
 
 class TestFolivantPrint : public QObject {
@@ -566,6 +612,71 @@ private slots:
             break;
         }
         QCOMPARE(prompts.count(Prompts::Kind::Warning), 1);
+    }
+
+    // A question that could replace a file keeps it when the user only presses Return: Ctrl+S,
+    // Return, Return leaves a file that changed on disk, or that was read incomplete, as it is.
+    void returnKeepsTheFile_data()
+    {
+        QTest::addColumn<QString>("file"); // changed: replaced on disk while shown; cut: cut short
+        QTest::addColumn<QString>("command");
+        QTest::newRow("changed on disk, save") << "changed"
+                                               << "save";
+        QTest::newRow("read incomplete, save") << "cut"
+                                               << "save";
+        QTest::newRow("read incomplete, turn") << "cut"
+                                               << "turn";
+        QTest::newRow("another name, of a file that is there") << "other"
+                                                               << "save";
+    }
+    void returnKeepsTheFile()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, command);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("page.jpg");
+        QImage page(800, 600, QImage::Format_RGB32);
+        page.fill(qRgb(230, 230, 220));
+        QBuffer encoded;
+        QVERIFY(encoded.open(QIODevice::WriteOnly));
+        QVERIFY(page.save(&encoded, "JPG"));
+        QVERIFY(WriteFile(
+            path, file == "cut" ? encoded.data().left(encoded.data().size() / 2) : encoded.data()));
+        PromptsAnsweredByKeys prompts;
+        Folivant w;
+        w.resize(1200, 900);
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        select(w, folder.path(), { "page.jpg" });
+        QCOMPARE(w.CentralView->GetCurItemPath(), path);
+        const QString kept = folder.filePath("work.jpg");
+        QVERIFY(WriteFile(kept, "a picture the user keeps"));
+        if (file == "changed")
+            QVERIFY(WriteFile(path, "written by another program"));
+        if (file == "other") {
+            // No to the own file, the name of another file typed in the name dialog.
+            prompts.answers << [](QDialog* box) {
+                static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
+            } << [](QDialog* dialog) {
+                QLineEdit* name = static_cast<FilePropertyDlg*>(dialog)->NameEdit;
+                name->selectAll();
+                QTest::keyClicks(name, "work");
+                PromptsAnsweredByKeys::pressReturn(dialog);
+            };
+        }
+        const QByteArray before = ReadFile(path);
+        prompts.asked.clear();
+        // The box that said the picture was read incomplete has closed.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        if (command == "save")
+            QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+        else
+            w.RotateRightAction->trigger();
+        QVERIFY(!prompts.asked.isEmpty());
+        QCOMPARE(ReadFile(path), before);
+        QCOMPARE(ReadFile(kept), QByteArray("a picture the user keeps"));
     }
 
     void previewShowsTheSelection()
