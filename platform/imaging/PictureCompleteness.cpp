@@ -230,20 +230,22 @@ bool PictureBytesAreComplete(const QByteArray& bytes)
 }
 
 // Read, not mapped: a file cut shorter by another program while it is looked at must not take
-// the program down.
+// the program down. Only the formats whose structure tells are read whole.
 bool PictureFileIsComplete(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return true;
     const qint64 size = file.size();
-    // A plain BMP tells by its header and size alone; its rows are the bulk of a large file.
     const QByteArray head = file.peek(54);
     const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
+    // A plain BMP tells by its header and size alone; its rows are the bulk of a large file.
     if (head.size() == 54 && head.startsWith("BM") && le32(bytes + 14) >= 40
         && le32(bytes + 30) != 1 && le32(bytes + 30) != 2)
         return bmpIsComplete(bytes, head.size(), size);
-    return PictureBytesAreComplete(file.readAll());
+    const bool told = head.startsWith("\xFF\xD8") || head.startsWith("BM")
+        || head.startsWith("GIF8") || head.startsWith("#def");
+    return !told || PictureBytesAreComplete(file.readAll());
 }
 
 } // namespace Imaging

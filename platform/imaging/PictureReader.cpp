@@ -3,6 +3,7 @@
 #include "PictureChecks.h"
 #include "PictureCompleteness.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 
@@ -57,16 +58,16 @@ namespace {
     void describe(PictureInfo& info, QImageReader& reader)
     {
         info.format = reader.format().toLower();
+        const QSize stored = reader.size();
         const QImageIOHandler::Transformations turn = reader.transformation();
         info.storedUpright = turn == QImageIOHandler::TransformationNone;
         info.storedTurned = turn.testFlag(QImageIOHandler::TransformationRotate90);
-        const QSize stored = reader.size();
         info.size = info.storedTurned ? stored.transposed() : stored;
     }
 
 } // namespace
 
-PictureInfo InspectPicture(const QString& path)
+PictureInfo InspectPicture(const QString& path, int page)
 {
     PictureInfo info;
     QFile file(path);
@@ -74,70 +75,91 @@ PictureInfo InspectPicture(const QString& path)
         return info;
     QImageReader reader(&file);
     QString error;
-    if (!openReader(reader, error))
+    if (!openReader(reader, error) || (page > 0 && !reader.jumpToImage(page)))
         return info;
     describe(info, reader);
-    if (!info.size.isValid() || info.size.isEmpty())
-        return info;
-    info.failure
-        = withinLimit(info.size, reader.imageFormat()) ? ReadFailure::None : ReadFailure::TooLarge;
+    const bool sized = info.size.isValid() && !info.size.isEmpty();
+    info.failure = sized && !withinLimit(info.size, reader.imageFormat()) ? ReadFailure::TooLarge
+                                                                          : ReadFailure::None;
     return info;
 }
 
-PictureRead ReadPicture(const QString& path, const ReadOptions& options)
-{
-    PictureRead result;
-    auto fail = [&result](ReadFailure failure, const QString& error) {
-        result.image = QImage();
-        result.failure = failure;
-        result.error = error;
-        return result;
-    };
-    const QByteArray stamp = fileStamp(path);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return fail(ReadFailure::Unreadable,
-            path.isEmpty() ? QStringLiteral("no file name") : file.errorString());
-    QImageReader reader(&file);
-    QString error;
-    if (!openReader(reader, error))
-        return fail(ReadFailure::Unreadable, error);
-    if (options.page > 0 && !reader.jumpToImage(options.page))
-        return fail(ReadFailure::Unreadable, QStringLiteral("no page %1").arg(options.page + 1));
-    PictureInfo info;
-    describe(info, reader);
-    result.format = info.format;
-    const QImage::Format format = reader.imageFormat();
-    const bool scaled = !options.scaledTo.isEmpty();
-    if (info.size.isValid() && !withinLimit(info.size, format))
-        return fail(ReadFailure::TooLarge, QStringLiteral("beyond the allocation limit"));
-    if (scaled && !withinLimit(options.scaledTo, format))
-        return fail(ReadFailure::TooLarge, QStringLiteral("beyond the allocation limit"));
+namespace {
 
-    QImage image;
-    if (scaled && info.size.isValid()) {
-        // The reader scales before it turns the picture upright.
-        reader.setScaledSize(info.storedTurned ? options.scaledTo.transposed() : options.scaledTo);
-        reader.setQuality(100); // smooth scaling where the reader scales itself
-    } else if (!scaled && info.size.isValid() && format != QImage::Format_Invalid) {
-        // The reader decodes into an image of its size and format when it is given one.
-        const QSize stored = info.storedTurned ? info.size.transposed() : info.size;
-        image = NewPictureImage(stored, format);
+    PictureRead readFrom(QIODevice& device, const ReadOptions& options)
+    {
+        PictureRead result;
+        auto fail = [&result](ReadFailure failure, const QString& error) {
+            result.failure = failure;
+            result.error = error;
+            return result;
+        };
+        QImageReader reader(&device);
+        QString error;
+        if (!openReader(reader, error))
+            return fail(ReadFailure::Unreadable, error);
+        if (options.page > 0 && !reader.jumpToImage(options.page))
+            return fail(
+                ReadFailure::Unreadable, QStringLiteral("no page %1").arg(options.page + 1));
+        PictureInfo info;
+        describe(info, reader);
+        result.format = info.format;
+        const QImage::Format format = reader.imageFormat();
+        const bool scaled = !options.scaledTo.isEmpty();
+        if ((info.size.isValid() && !withinLimit(info.size, format))
+            || (scaled && !withinLimit(options.scaledTo, format)))
+            return fail(ReadFailure::TooLarge, QStringLiteral("beyond the allocation limit"));
+
+        QImage image;
+        if (scaled && info.size.isValid()) {
+            // The reader scales before it turns the picture upright.
+            reader.setScaledSize(
+                info.storedTurned ? options.scaledTo.transposed() : options.scaledTo);
+            reader.setQuality(100); // smooth scaling where the reader scales itself
+        } else if (!scaled && info.size.isValid() && format != QImage::Format_Invalid) {
+            // The reader decodes into an image of its size and format when it is given one.
+            image = NewPictureImage(info.storedTurned ? info.size.transposed() : info.size, format);
+            if (image.isNull())
+                return fail(ReadFailure::NoMemory, QStringLiteral("no memory for the picture"));
+        }
+        if (!reader.read(&image) || image.isNull())
+            return fail(ReadFailure::Unreadable, reader.errorString());
+        if (scaled && image.size() != options.scaledTo)
+            image = image.scaled(options.scaledTo, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (image.isNull())
             return fail(ReadFailure::NoMemory, QStringLiteral("no memory for the picture"));
+        result.image = std::move(image);
+        result.failure = ReadFailure::None;
+        return result;
     }
-    if (!reader.read(&image) || image.isNull())
-        return fail(ReadFailure::Unreadable, reader.errorString());
-    if (scaled && image.size() != options.scaledTo)
-        image = image.scaled(options.scaledTo, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (image.isNull())
-        return fail(ReadFailure::NoMemory, QStringLiteral("no memory for the picture"));
+
+} // namespace
+
+PictureRead ReadPicture(const QString& path, const ReadOptions& options)
+{
+    const QByteArray stamp = fileStamp(path);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        PictureRead result;
+        result.error = path.isEmpty() ? QStringLiteral("no file name") : file.errorString();
+        return result;
+    }
+    PictureRead result = readFrom(file, options);
     file.close();
     // A file that changed while it was read may hold more or other than what was decoded.
-    if (!scaled)
+    if (result.ok() && options.scaledTo.isEmpty() && options.page == 0)
         result.complete = PictureFileIsComplete(path) && fileStamp(path) == stamp;
-    result.image = std::move(image);
-    result.failure = ReadFailure::None;
+    return result;
+}
+
+PictureRead ReadPictureData(const QByteArray& bytes, const ReadOptions& options)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    PictureRead result = readFrom(buffer, options);
+    if (result.ok() && options.scaledTo.isEmpty() && options.page == 0)
+        result.complete = PictureBytesAreComplete(bytes);
     return result;
 }
 

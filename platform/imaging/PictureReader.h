@@ -22,7 +22,7 @@ enum class ReadFailure {
 // What a picture file's header says, nothing decoded.
 struct PictureInfo {
     ReadFailure failure = ReadFailure::Unreadable;
-    QSize size; // upright
+    QSize size; // upright; invalid where the reader cannot tell it before decoding
     QByteArray format; // the reader's name for it ("jpeg", "png", "tiff"...)
     bool storedTurned = false; // stored a quarter turn from upright (its stored size is transposed)
     bool storedUpright = true; // no orientation tag changes it
@@ -41,15 +41,19 @@ struct PictureRead {
     QImage image; // null when it was not read
     ReadFailure failure = ReadFailure::Unreadable;
     // Whether the file held the whole picture (false: the image shows as much as could be read,
-    // the rest filled by the reader). Judged for reads at the picture's own size.
+    // the rest filled by the reader). Judged for reads of the first page at its own size.
     bool complete = true;
     QByteArray format;
     QString error; // why it was not read, for a log line
     bool ok() const { return failure == ReadFailure::None; }
 };
 
-PictureInfo InspectPicture(const QString& path);
+// ok() once the checks pass and a reader takes the file (and has the page, from 0); the size is
+// invalid where the reader can tell it only by decoding.
+PictureInfo InspectPicture(const QString& path, int page = 0);
 PictureRead ReadPicture(const QString& path, const ReadOptions& options = {});
+// A picture held in memory (one embedded in another file), read the same way.
+PictureRead ReadPictureData(const QByteArray& bytes, const ReadOptions& options = {});
 
 // A new image for a whole picture. A large one asks the system for huge pages, so filling it takes
 // a few dozen page faults instead of thousands (on a 12 MP page that is most of the time a fresh

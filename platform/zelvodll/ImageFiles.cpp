@@ -7,6 +7,7 @@
 #include "PdfImageReader.h"
 #include "PdfKit.h"
 #include "PictureChecks.h"
+#include "PictureReader.h"
 #include "RasterCodecs.h"
 
 #include <QBuffer>
@@ -97,17 +98,12 @@ QImage Load(const QString& path, QString* error)
     } else if (suffix == QLatin1String("tga")) {
         image = Imaging::DecodeTga(file.readAll());
     } else {
-        QImageReader reader(&file);
-        reader.setAutoTransform(true);
-        if (!Imaging::WorthDecoding(reader)) {
-            setError(error, QStringLiteral("Unreadable picture: %1").arg(path));
+        const Imaging::PictureRead read = Imaging::ReadPicture(path);
+        if (!read.ok()) {
+            setError(error, QStringLiteral("Unreadable picture: %1: %2").arg(path, read.error));
             return {};
         }
-        image = reader.read();
-        if (image.isNull()) {
-            setError(error, reader.errorString());
-            return {};
-        }
+        image = read.image;
     }
     if (image.isNull())
         setError(error, QStringLiteral("Unreadable picture: %1").arg(path));
