@@ -151,6 +151,7 @@ private slots:
 
     // Short files of the fuzz corpus that claim a big picture, which Qt's readers filled from
     // nothing for seconds: a 259-byte JPEG of 64518 x 1279 pixels, a 484-byte one of 3 GB, a
+    // 642-byte one of 3.6 GB in arithmetic coding (refused by the reader's own limit alone), a
     // 199-byte one of 17478 x 9552 whose first segment claims a length of 1, a 102-byte MNG of 6 x
     // 8388612 named .png, a 79-byte TGA of 65535 x 255 (the reader that picks its format from the
     // content was left after the header, and another header was checked). Refused at once; whole
@@ -163,6 +164,8 @@ private slots:
                                               << "scan.jpg";
         QTest::newRow("JPEG of 3 GB") << "jpeg-huge-claim.bin"
                                       << "photo.JPG";
+        QTest::newRow("JPEG of 3.6 GB in arithmetic coding") << "jpeg-arithmetic-huge-claim.bin"
+                                                             << "photo.jpg";
         QTest::newRow("JPEG of 17478 x 9552 behind a segment of length 1")
             << "jpeg-segment-of-length-1.bin" << "scan.jpg";
         QTest::newRow("MNG named .png") << "mng-as-png.bin"

@@ -686,10 +686,12 @@ void TestZelvoImages::rectangleGetters()
     QCOMPARE(ZelvoRect_Release(r), 1);
 }
 
-// Files of the fuzz corpus that claim more than they hold: a 484-byte JPEG of 3 GB, refused before
-// any of it is allocated under the programs' 1 GiB limit, a 259-byte one of 64518 x 1279, within
-// the limit, whose missing rows the decoders filled for seconds, and the finds of the main
-// program's readers. Refused at once by the library's picture reading and by its thumbnail strip.
+// Files of the fuzz corpus that claim more than they hold: a 484-byte JPEG of 3 GB, a 642-byte one
+// of 3.6 GB in arithmetic coding (which has no least size a picture's data takes, so only the
+// reader's own limit refuses it), both refused before any of it is allocated under the programs'
+// 1 GiB limit, a 259-byte one of 64518 x 1279, within the limit, whose missing rows the decoders
+// filled for seconds, and the finds of the main program's readers. Refused at once by the
+// library's picture reading and by its thumbnail strip.
 void TestZelvoImages::corpusFindsAreRefusedQuickly_data()
 {
     QTest::addColumn<QString>("target");
@@ -702,6 +704,7 @@ void TestZelvoImages::corpusFindsAreRefusedQuickly_data()
         const char* name;
     } finds[] = {
         { "fuzz_createimage", "jpeg-huge-claim.bin", "huge.jpg" },
+        { "fuzz_createimage", "jpeg-arithmetic-huge-claim.bin", "arithmetic.jpg" },
         { "fuzz_createimage", "jpeg-short-big-claim.bin", "short.jpg" },
         { "fuzz_imageloaders", "jpeg-segment-of-length-1.bin", "scan.jpg" },
         { "fuzz_imageloaders", "gif-screen-beyond-its-data.bin", "scan.gif" },
