@@ -154,10 +154,15 @@ QImage PixWidget::readPicture()
     const QByteArray stamp = fileStamp(path);
     if (!stamp.isEmpty() && stamp == originalStamp)
         return original;
+    // The picture read last, when nothing shows it any more, lends its memory to the next one of
+    // its size: memory in use fills without page faults.
+    Imaging::ReadOptions options;
+    if (original.isDetached())
+        options.recycle = std::move(original);
     original = QImage();
     originalStamp.clear();
     const QByteArray identity = fileIdentity(path);
-    Imaging::PictureRead read = Imaging::ReadPicture(path);
+    Imaging::PictureRead read = Imaging::ReadPicture(path, std::move(options));
     if (read.failure == Imaging::ReadFailure::TooLarge) {
         tellTooLarge();
         return QImage();

@@ -1,11 +1,15 @@
 #include "PictureReader.h"
 
+#include "JpegRows.h"
 #include "PictureChecks.h"
 #include "PictureCompleteness.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFile>
 #include <QImageReader>
+
+#include <optional>
 
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -133,9 +137,104 @@ namespace {
         return result;
     }
 
+    // A new image in the memory of one no longer needed, which it frees when it goes; nothing of
+    // the old picture (resolution, colour profile, texts) comes with it.
+    QImage inMemoryOf(QImage&& spare)
+    {
+        auto* held = new QImage(std::move(spare));
+        return QImage(
+            held->bits(), held->width(), held->height(), held->bytesPerLine(), held->format(),
+            [](void* image) { delete static_cast<QImage*>(image); }, held);
+    }
+
+    // Turns a picture decoded as stored upright, as Qt's readers do for an Exif orientation.
+    QImage upright(QImage image, int orientation)
+    {
+        switch (orientation) {
+        case 2:
+            return std::move(image).mirrored(true, false);
+        case 3:
+            return std::move(image).mirrored(true, true);
+        case 4:
+            return std::move(image).mirrored(false, true);
+        case 5:
+            return image.mirrored(false, true).transformed(QTransform().rotate(90));
+        case 6:
+            return image.transformed(QTransform().rotate(90));
+        case 7:
+            return image.mirrored(true, false).transformed(QTransform().rotate(90));
+        case 8:
+            return image.transformed(QTransform().rotate(270));
+        default:
+            return image;
+        }
+    }
+
+    // A JPEG file through the programs' own decoder, straight into the image it is kept in: no
+    // row is converted afterwards, and whether the file held the whole picture comes with the
+    // decoding. Nothing for a picture it leaves to Qt's reader (CMYK).
+    std::optional<PictureRead> readJpeg(const QString& path, ReadOptions& options)
+    {
+        PictureRead result;
+        result.format = "jpeg";
+        auto fail = [&result](ReadFailure failure, const QString& error) {
+            result.failure = failure;
+            result.error = error;
+            return result;
+        };
+        JpegRowReader jpeg(path);
+        jpeg.setFormat(options.packedRgb ? QImage::Format_RGB888 : QImage::Format_RGB32, true);
+        if (!jpeg.open()) {
+            switch (jpeg.failure()) {
+            case JpegRowReader::Failure::NotRgb:
+                return std::nullopt;
+            case JpegRowReader::Failure::TooLarge:
+                return fail(ReadFailure::TooLarge, jpeg.errorString());
+            default:
+                return fail(ReadFailure::Unreadable, jpeg.errorString());
+            }
+        }
+        QImage image = options.recycle.size() == jpeg.size()
+                && options.recycle.format() == jpeg.format() && options.recycle.isDetached()
+            ? inMemoryOf(std::move(options.recycle))
+            : NewPictureImage(jpeg.size(), jpeg.format());
+        if (image.isNull())
+            return fail(ReadFailure::NoMemory, QStringLiteral("no memory for the picture"));
+        uchar* const first = image.bits();
+        const qsizetype stride = image.bytesPerLine();
+        constexpr int Batch = 16;
+        uchar* rows[Batch];
+        for (int y = 0; y < image.height();) {
+            const int count = qMin(Batch, image.height() - y);
+            for (int i = 0; i < count; ++i)
+                rows[i] = first + (y + i) * stride;
+            const int read = jpeg.readRows(rows, count);
+            if (read == 0)
+                return fail(ReadFailure::Unreadable, jpeg.errorString());
+            y += read;
+        }
+        result.complete = jpeg.finish();
+        if (jpeg.failure() != JpegRowReader::Failure::None)
+            return fail(ReadFailure::Unreadable, jpeg.errorString());
+        const QSize dotsPerMeter = jpeg.dotsPerMeter();
+        if (!dotsPerMeter.isEmpty()) {
+            image.setDotsPerMeterX(dotsPerMeter.width());
+            image.setDotsPerMeterY(dotsPerMeter.height());
+        }
+        if (const QByteArray profile = jpeg.iccProfile(); !profile.isEmpty())
+            image.setColorSpace(QColorSpace::fromIccProfile(profile));
+        for (const auto& [key, value] : jpeg.texts())
+            image.setText(key, value);
+        result.image = upright(std::move(image), jpeg.orientation());
+        if (result.image.isNull())
+            return fail(ReadFailure::NoMemory, QStringLiteral("no memory for the picture"));
+        result.failure = ReadFailure::None;
+        return result;
+    }
+
 } // namespace
 
-PictureRead ReadPicture(const QString& path, const ReadOptions& options)
+PictureRead ReadPicture(const QString& path, ReadOptions options)
 {
     const QByteArray stamp = fileStamp(path);
     QFile file(path);
@@ -143,6 +242,19 @@ PictureRead ReadPicture(const QString& path, const ReadOptions& options)
         PictureRead result;
         result.error = path.isEmpty() ? QStringLiteral("no file name") : file.errorString();
         return result;
+    }
+    if (options.scaledTo.isEmpty() && options.page == 0 && file.peek(3) == "\xFF\xD8\xFF") {
+        if (!JpegDataFits(file.peek(JpegHeadBytes), file.size())) {
+            PictureRead result;
+            result.error = QStringLiteral("the picture claims more than the file holds");
+            return result;
+        }
+        file.close();
+        if (std::optional<PictureRead> jpeg = readJpeg(path, options)) {
+            jpeg->complete = jpeg->complete && fileStamp(path) == stamp;
+            return *jpeg;
+        }
+        file.open(QIODevice::ReadOnly);
     }
     PictureRead result = readFrom(file, options);
     file.close();

@@ -35,6 +35,12 @@ struct ReadOptions {
     QSize scaledTo;
     // The page of a multi-page file (TIFF), from 0.
     int page = 0;
+    // Colour JPEG pictures as Format_RGB888, three bytes a pixel (the device library's own
+    // format), not as Qt's readers give them (Format_RGB32).
+    bool packedRgb = false;
+    // An image the caller no longer needs: a picture of its size and format is decoded into its
+    // memory, which costs none of the page faults of fresh memory.
+    QImage recycle;
 };
 
 struct PictureRead {
@@ -51,7 +57,7 @@ struct PictureRead {
 // ok() once the checks pass and a reader takes the file (and has the page, from 0); the size is
 // invalid where the reader can tell it only by decoding.
 PictureInfo InspectPicture(const QString& path, int page = 0);
-PictureRead ReadPicture(const QString& path, const ReadOptions& options = {});
+PictureRead ReadPicture(const QString& path, ReadOptions options = {});
 // A picture held in memory (one embedded in another file), read the same way.
 PictureRead ReadPictureData(const QByteArray& bytes, const ReadOptions& options = {});
 
