@@ -10,8 +10,9 @@
 #include "VideoObject.h"
 
 #include <QFile>
-#include <QHashFunctions>
 #include <QString>
+
+#include <sys/stat.h>
 
 #include <mutex>
 #include <set>
@@ -119,11 +120,12 @@ ZELVO_API ZelvoHandle ZelvoGlobal_CreateImage(int width, int height, int format)
 namespace {
 
 // The last picture read, shared (not copied) with every image made from it: reading the same
-// file again unchanged (the print preview does at every step of its slider) costs a look at its
-// bytes, not a decoding. Any change of the bytes reads it anew.
+// file again unchanged (the print preview does at every step of its slider) costs a look at the
+// file's record, not a decoding. A file written since (renamed over, or rewritten in place) has
+// another record and is read anew.
 struct LastRead {
     QString path;
-    QByteArray digest;
+    QByteArray stamp;
     QImage image;
     ImageOps::Kind kind = ImageOps::Kind::Colour;
 };
@@ -132,17 +134,16 @@ LastRead lastRead;
 
 constexpr qsizetype MaxSharedBytes = qsizetype(64) << 20;
 
-// The file's length and a 64-bit hash of its bytes; empty when it cannot be read.
-QByteArray digestOf(const QString& path)
+// Which file the path names and which version of it: device, inode, size, and the times of its
+// last write and last change to the nanosecond. Empty when it cannot be looked at.
+QByteArray stampOf(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    struct stat info { };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return {};
-    const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty())
-        return {};
-    const quint64 values[2] = { quint64(bytes.size()),
-        quint64(qHashBits(bytes.constData(), size_t(bytes.size()), 0x9e3779b97f4a7c15ULL)) };
+    const qint64 values[] = { qint64(info.st_dev), qint64(info.st_ino), qint64(info.st_size),
+        qint64(info.st_mtim.tv_sec), qint64(info.st_mtim.tv_nsec), qint64(info.st_ctim.tv_sec),
+        qint64(info.st_ctim.tv_nsec) };
     return QByteArray(reinterpret_cast<const char*>(values), sizeof values);
 }
 
@@ -151,10 +152,10 @@ QByteArray digestOf(const QString& path)
 ZELVO_API ZelvoHandle ZelvoGlobal_CreateImageFromFile(const char16_t* path, int)
 {
     const QString file = fromUtf16(path);
-    const QByteArray digest = file.isEmpty() ? QByteArray() : digestOf(file);
-    if (!digest.isEmpty()) {
+    const QByteArray stamp = file.isEmpty() ? QByteArray() : stampOf(file);
+    if (!stamp.isEmpty()) {
         std::lock_guard<std::mutex> lock(lastReadMutex);
-        if (lastRead.path == file && lastRead.digest == digest && !lastRead.image.isNull())
+        if (lastRead.path == file && lastRead.stamp == stamp && !lastRead.image.isNull())
             return Issue(
                 Family::Image, std::make_shared<ImageObject>(lastRead.image, lastRead.kind));
     }
@@ -168,8 +169,9 @@ ZELVO_API ZelvoHandle ZelvoGlobal_CreateImageFromFile(const char16_t* path, int)
     {
         std::lock_guard<std::mutex> lock(lastReadMutex);
         lastRead = LastRead();
-        if (!digest.isEmpty() && image.sizeInBytes() <= MaxSharedBytes)
-            lastRead = LastRead { file, digest, image, kind };
+        // A file that changed while it was read is not the one the stamp names.
+        if (!stamp.isEmpty() && stamp == stampOf(file) && image.sizeInBytes() <= MaxSharedBytes)
+            lastRead = LastRead { file, stamp, image, kind };
     }
     return Issue(Family::Image, std::make_shared<ImageObject>(std::move(image), kind));
 }
