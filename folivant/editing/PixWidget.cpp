@@ -77,16 +77,8 @@ namespace {
 // since has another stamp. Empty for a file that cannot be looked at.
 QByteArray fileStamp(const QString& path)
 {
-    struct stat info { };
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return QByteArray();
-    return QByteArray::number(qulonglong(info.st_dev)) + ':'
-        + QByteArray::number(qulonglong(info.st_ino)) + ':'
-        + QByteArray::number(qlonglong(info.st_size)) + ':'
-        + QByteArray::number(qlonglong(info.st_mtim.tv_sec)) + '.'
-        + QByteArray::number(qlonglong(info.st_mtim.tv_nsec)) + ':'
-        + QByteArray::number(qlonglong(info.st_ctim.tv_sec)) + '.'
-        + QByteArray::number(qlonglong(info.st_ctim.tv_nsec)) + ':' + QFile::encodeName(path);
+    const QByteArray version = Imaging::FileVersion(path);
+    return version.isEmpty() ? version : version + ':' + QFile::encodeName(path);
 }
 
 // The file a path names now, by what a copy or a replacement changes: device and inode, size,

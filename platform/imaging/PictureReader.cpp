@@ -34,19 +34,6 @@ namespace {
         return limit <= 0 || pictureBytes(size, format) <= limit;
     }
 
-    // Which file a path names and which version of it, to tell one changed while it was read.
-    QByteArray fileStamp(const QString& path)
-    {
-        struct stat info { };
-        if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-            return QByteArray();
-        return QByteArray::number(qulonglong(info.st_dev)) + ':'
-            + QByteArray::number(qulonglong(info.st_ino)) + ':'
-            + QByteArray::number(qlonglong(info.st_size)) + ':'
-            + QByteArray::number(qlonglong(info.st_mtim.tv_sec)) + '.'
-            + QByteArray::number(qlonglong(info.st_mtim.tv_nsec));
-    }
-
     // A Qt reader on the open file, its handler chosen and the checks made.
     bool openReader(QImageReader& reader, QString& error)
     {
@@ -236,7 +223,7 @@ namespace {
 
 PictureRead ReadPicture(const QString& path, ReadOptions options)
 {
-    const QByteArray stamp = fileStamp(path);
+    const QByteArray stamp = FileVersion(path);
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         PictureRead result;
@@ -251,7 +238,7 @@ PictureRead ReadPicture(const QString& path, ReadOptions options)
         }
         file.close();
         if (std::optional<PictureRead> jpeg = readJpeg(path, options)) {
-            jpeg->complete = jpeg->complete && fileStamp(path) == stamp;
+            jpeg->complete = jpeg->complete && FileVersion(path) == stamp;
             return *jpeg;
         }
         file.open(QIODevice::ReadOnly);
@@ -260,7 +247,7 @@ PictureRead ReadPicture(const QString& path, ReadOptions options)
     file.close();
     // A file that changed while it was read may hold more or other than what was decoded.
     if (result.ok() && options.scaledTo.isEmpty() && options.page == 0)
-        result.complete = PictureFileIsComplete(path) && fileStamp(path) == stamp;
+        result.complete = PictureFileIsComplete(path) && FileVersion(path) == stamp;
     return result;
 }
 
@@ -273,6 +260,17 @@ PictureRead ReadPictureData(const QByteArray& bytes, const ReadOptions& options)
     if (result.ok() && options.scaledTo.isEmpty() && options.page == 0)
         result.complete = PictureBytesAreComplete(bytes);
     return result;
+}
+
+QByteArray FileVersion(const QString& path)
+{
+    struct stat info { };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return QByteArray();
+    const qint64 values[] = { qint64(info.st_dev), qint64(info.st_ino), qint64(info.st_size),
+        qint64(info.st_mtim.tv_sec), qint64(info.st_mtim.tv_nsec), qint64(info.st_ctim.tv_sec),
+        qint64(info.st_ctim.tv_nsec) };
+    return QByteArray(reinterpret_cast<const char*>(values), sizeof values);
 }
 
 QImage NewPictureImage(const QSize& size, QImage::Format format)

@@ -61,6 +61,11 @@ PictureRead ReadPicture(const QString& path, ReadOptions options = {});
 // A picture held in memory (one embedded in another file), read the same way.
 PictureRead ReadPictureData(const QByteArray& bytes, const ReadOptions& options = {});
 
+// Which file a path names and which version of it: device, inode, size, and the times of its
+// last write and last change to the nanosecond. A file replaced (renamed over) or written since
+// has another; empty for a file that cannot be looked at.
+QByteArray FileVersion(const QString& path);
+
 // A new image for a whole picture. A large one asks the system for huge pages, so filling it takes
 // a few dozen page faults instead of thousands (on a 12 MP page that is most of the time a fresh
 // image costs). Its pixels are not initialised.

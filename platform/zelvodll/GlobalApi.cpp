@@ -5,14 +5,11 @@
 #include "DllObjects.h"
 #include "ImageFiles.h"
 #include "PagePrinter.h"
+#include "PictureReader.h"
 #include "VideoObject.h"
 #include "ViewObjects.h"
-#include "VideoObject.h"
 
-#include <QFile>
 #include <QString>
-
-#include <sys/stat.h>
 
 #include <mutex>
 #include <set>
@@ -134,25 +131,12 @@ LastRead lastRead;
 
 constexpr qsizetype MaxSharedBytes = qsizetype(64) << 20;
 
-// Which file the path names and which version of it: device, inode, size, and the times of its
-// last write and last change to the nanosecond. Empty when it cannot be looked at.
-QByteArray stampOf(const QString& path)
-{
-    struct stat info { };
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return {};
-    const qint64 values[] = { qint64(info.st_dev), qint64(info.st_ino), qint64(info.st_size),
-        qint64(info.st_mtim.tv_sec), qint64(info.st_mtim.tv_nsec), qint64(info.st_ctim.tv_sec),
-        qint64(info.st_ctim.tv_nsec) };
-    return QByteArray(reinterpret_cast<const char*>(values), sizeof values);
-}
-
 } // namespace
 
 ZELVO_API ZelvoHandle ZelvoGlobal_CreateImageFromFile(const char16_t* path, int)
 {
     const QString file = fromUtf16(path);
-    const QByteArray stamp = file.isEmpty() ? QByteArray() : stampOf(file);
+    const QByteArray stamp = file.isEmpty() ? QByteArray() : Imaging::FileVersion(file);
     if (!stamp.isEmpty()) {
         std::lock_guard<std::mutex> lock(lastReadMutex);
         if (lastRead.path == file && lastRead.stamp == stamp && !lastRead.image.isNull())
@@ -170,7 +154,8 @@ ZELVO_API ZelvoHandle ZelvoGlobal_CreateImageFromFile(const char16_t* path, int)
         std::lock_guard<std::mutex> lock(lastReadMutex);
         lastRead = LastRead();
         // A file that changed while it was read is not the one the stamp names.
-        if (!stamp.isEmpty() && stamp == stampOf(file) && image.sizeInBytes() <= MaxSharedBytes)
+        if (!stamp.isEmpty() && stamp == Imaging::FileVersion(file)
+            && image.sizeInBytes() <= MaxSharedBytes)
             lastRead = LastRead { file, stamp, image, kind };
     }
     return Issue(Family::Image, std::make_shared<ImageObject>(std::move(image), kind));

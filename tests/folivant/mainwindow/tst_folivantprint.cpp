@@ -20,7 +20,6 @@
 #include "TestUtil.h"
 #include "WindowBus.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QImageReader>
 #include <QLabel>
@@ -557,19 +556,9 @@ private slots:
         QFETCH(QString, command);
         QFETCH(int, answer);
         QTemporaryDir folder;
-        QImage page(1200, 900, QImage::Format_RGB32);
-        page.fill(qRgb(236, 234, 228));
-        {
-            QPainter painter(&page);
-            for (int y = 40; y < 880; y += 40)
-                painter.fillRect(QRect(60, y, 1000, 12), QColor(40, 40, 40));
-        }
-        QBuffer encoded;
-        QVERIFY(encoded.open(QIODevice::WriteOnly));
-        QVERIFY(page.save(&encoded, format.toLatin1().constData()));
         const QString path = folder.filePath("camera." + format);
-        const QByteArray cut = encoded.data().left(encoded.data().size() * 3 / 5);
-        QVERIFY(WriteFile(path, cut));
+        const QByteArray cut = EditorFixtures::linedPageFile(qPrintable(format), 0.6);
+        QVERIFY(!cut.isEmpty() && WriteFile(path, cut));
 
         ScriptedPrompts prompts;
         Folivant w;
@@ -635,13 +624,7 @@ private slots:
         QFETCH(QString, command);
         QTemporaryDir folder;
         const QString path = folder.filePath("page.jpg");
-        QImage page(800, 600, QImage::Format_RGB32);
-        page.fill(qRgb(230, 230, 220));
-        QBuffer encoded;
-        QVERIFY(encoded.open(QIODevice::WriteOnly));
-        QVERIFY(page.save(&encoded, "JPG"));
-        QVERIFY(WriteFile(
-            path, file == "cut" ? encoded.data().left(encoded.data().size() / 2) : encoded.data()));
+        QVERIFY(WriteFile(path, EditorFixtures::linedPageFile("JPG", file == "cut" ? 0.5 : 1.0)));
         PromptsAnsweredByKeys prompts;
         Folivant w;
         w.resize(1200, 900);
