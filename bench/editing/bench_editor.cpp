@@ -1,10 +1,14 @@
-// The picture editor on a 4000 x 3000 camera page, each step against a baseline of the same run:
-// opening until shown against decoding alone, the colour modes against a copy of the pixels into
-// memory already in use, a paint of the page shown at 25 % against a paint of a pixmap scaled to
-// that size beforehand, saving with 50 shapes against a plain JPEG encode, the memory one open
-// picture takes, and the whole process from the JPEG page to a black-and-white PNG (this same
-// program started as the editor) against ImageMagick's convert doing the same.
+// The picture editor on a 4000 x 3000 camera page, each step against a baseline of the same run,
+// timed in interleaved pairs: opening until shown against decoding alone and against djpeg, the
+// colour modes against a copy of the pixels into memory already in use, a paint of the page shown
+// at 25 % against a paint of a pixmap scaled to that size beforehand, saving with 50 shapes against
+// a plain JPEG encode, the memory one open picture takes, and the whole process from the JPEG page
+// to a black-and-white PNG (this same program started as the editor) against ImageMagick's convert
+// doing the same.
+//
+//   bench_editor [runs, default 9]
 #include "AnnotationLayerWidget.h"
+#include "BenchPairs.h"
 #include "ColorModes.h"
 #include "CustomizeViewer.h"
 #include "PixWidget.h"
@@ -14,7 +18,6 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsProxyWidget>
@@ -28,8 +31,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -47,13 +52,17 @@ struct SilentPrompts : Prompts::Handler {
     }
 };
 
+// A 12 MP camera picture of a page: paper lit unevenly, with the sensor's noise, and lines of
+// dark marks.
 QImage cameraPage()
 {
     QImage page(4000, 3000, QImage::Format_RGB32);
+    quint32 noise = 7;
     for (int y = 0; y < page.height(); ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(page.scanLine(y));
         for (int x = 0; x < page.width(); ++x) {
-            const int v = 240 - 120 * x / page.width();
+            noise = noise * 1103515245 + 12345;
+            const int v = 240 - 120 * x / page.width() + int(noise >> 29) - 4;
             row[x] = qRgb(v, v - 5, v - 10);
         }
     }
@@ -64,27 +73,6 @@ QImage cameraPage()
         for (int x = 200; x < 3800; x += 90)
             p.drawRect(x, y, 70, 14);
     return page;
-}
-
-double fastest(int runs, const std::function<void()>& setup, const std::function<void()>& work)
-{
-    double best = 1e300;
-    QElapsedTimer timer;
-    for (int i = 0; i < runs; ++i) {
-        setup();
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
-bool report(const char* what, double ms, double baseMs, double goal)
-{
-    const double ratio = ms / baseMs;
-    std::printf("%-34s %9.1f ms  baseline %8.1f ms  ratio %5.2f  goal < %-5.1f %s\n", what, ms, baseMs,
-        ratio, goal, ratio < goal ? "met" : "NOT MET");
-    return ratio < goal;
 }
 
 void send(CustomizeViewer& view, QEvent::Type type, const QPoint& editorPixel, Qt::MouseButton button,
@@ -115,21 +103,6 @@ int runEditor(int argc, char** argv, const QByteArray& mode)
     else
         view.DoAdapThresh(true);
     return view.SaveToFile(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
-}
-
-double timeProcess(
-    const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
-{
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer timer;
-    timer.start();
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0)
-        return -1;
-    return timer.nsecsElapsed() / 1e6;
 }
 
 // ImageMagick's own convert: the real program, not a wrapper in front of it.
@@ -180,6 +153,7 @@ int main(int argc, char** argv)
     if (!role.isEmpty())
         return runEditor(argc, argv, role);
     QApplication app(argc, argv);
+    const int runs = argc > 1 ? qMax(3, std::atoi(argv[1])) : 9;
     // The benchmarks sit in bench-bin; the device library in the program folder bin beside it.
     if (qEnvironmentVariableIsEmpty("FOLIVANT_PROGRAM_FOLDER"))
         qputenv("FOLIVANT_PROGRAM_FOLDER", QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")));
@@ -196,6 +170,8 @@ int main(int argc, char** argv)
     }
     const qint64 decodedBytes = source.sizeInBytes();
 
+    Bench::PrintLoad("before");
+    std::printf("medians of %d interleaved pairs\n", runs);
     CustomizeViewer view;
     view.resize(1200, 900);
     view.show();
@@ -209,37 +185,40 @@ int main(int argc, char** argv)
     view.viewport()->repaint();
     const long peak = ProcessMemory::PeakKb();
     const double memoryRatio = (peak - before) * 1024.0 / double(decodedBytes);
-    std::printf("%-34s %9.1f MB  decoded  %8.1f MB  ratio %5.2f  goal < 5     %s\n", "peak memory, one picture open",
-        (peak - before) / 1024.0, decodedBytes / 1048576.0, memoryRatio, memoryRatio < 5 ? "met" : "NOT MET");
+    std::printf("%-36s %9.1f MB  decoded  %8.1f MB  ratio %5.2f  goal < 5     %s\n",
+        "peak memory, one picture open", (peak - before) / 1024.0, decodedBytes / 1048576.0,
+        memoryRatio, memoryRatio < 5 ? "met" : "NOT MET");
     ok &= memoryRatio < 5;
 
     // The editor keeps the file it read; two copies of the page make each open read its file.
     const QString copyPath = dir.filePath(QStringLiteral("page copy.jpg"));
     QFile::copy(path, copyPath);
     int opened = 0;
-    const double decode = fastest(5, [] {}, [&] { QImageReader(path).read(); });
-    const double open = fastest(
-        6, [] {},
-        [&] {
+    auto open = [&] {
+        return Bench::Ms([&] {
             view.SetCurItemData2(++opened % 2 ? copyPath : path);
             view.viewport()->repaint();
         });
-    ok &= report("open until shown / decode", open, decode, 1.5);
+    };
+    ok &= Bench::Report("open until shown / decode",
+        Bench::InterleavedPairs(
+            runs, open, [&] { return Bench::Ms([&] { QImageReader(path).read(); }); }),
+        1.5);
     // The decode above runs into fresh memory and pays its page faults; djpeg (package
-    // libjpeg-turbo-progs) decoding the same file into nothing is what the decode alone costs.
+    // libjpeg-turbo-progs) decoding the same file into nothing, as a process of its own, is what
+    // the decode alone costs.
     const QString djpeg = QStandardPaths::findExecutable(QStringLiteral("djpeg"));
     if (djpeg.isEmpty()) {
-        std::printf("%-34s (djpeg is not installed)\n", "open until shown / djpeg");
+        std::printf("%-36s (djpeg is not installed)\n", "open until shown / djpeg");
+        ok = false;
     } else {
-        double decodeAlone = 1e300;
-        for (int i = 0; i < 5; ++i) {
-            const double ms = timeProcess(djpeg,
-                { QStringLiteral("-outfile"), QStringLiteral("/dev/null"), path },
-                QProcessEnvironment::systemEnvironment());
-            if (ms > 0)
-                decodeAlone = std::min(decodeAlone, ms);
-        }
-        ok &= report("open until shown / djpeg", open, decodeAlone, 1.5);
+        ok &= Bench::Report("open until shown / djpeg",
+            Bench::InterleavedPairs(runs, open,
+                [&] {
+                    return Bench::ProcessMs(
+                        djpeg, { QStringLiteral("-outfile"), QStringLiteral("/dev/null"), path });
+                }),
+            1.1);
     }
 
     // A paint of the page shown at 25 % (the view's start scale of 2 on its 500 x 375 fit), once
@@ -254,10 +233,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the page is not shown at 25 %%\n");
             return 2;
         }
-        int zoomed = 0;
-        const double firstPaint = fastest(
-            4, [&] { ++zoomed % 2 ? view.ZoomOut() : view.ZoomIn(); },
-            [&] { view.viewport()->repaint(); });
+        std::vector<double> firstPaints;
+        for (int i = 0; i < 4; ++i) {
+            i % 2 ? view.ZoomIn() : view.ZoomOut();
+            firstPaints.push_back(Bench::Ms([&] { view.viewport()->repaint(); }));
+        }
         view.ResetView();
         view.viewport()->repaint();
         const QString prescaledPath = dir.filePath(QStringLiteral("prescaled.png"));
@@ -284,27 +264,20 @@ int main(int argc, char** argv)
         bare.show();
         QApplication::processEvents();
         bare.repaint();
-        // Taken in turns, so a burst of load on the machine falls on all alike.
-        double paint = 1e300, prescaled = 1e300, bareOnly = 1e300;
-        for (int run = 0; run < 40; ++run) {
-            paint = std::min(paint,
-                fastest(
-                    1, [] {}, [&] { view.viewport()->repaint(); }));
-            prescaled = std::min(prescaled,
-                fastest(
-                    1, [] {}, [&] { other.viewport()->repaint(); }));
-            bareOnly = std::min(bareOnly,
-                fastest(
-                    1, [] {}, [&] { bare.repaint(); }));
-        }
+        auto paint = [&] { return Bench::Ms([&] { view.viewport()->repaint(); }); };
+        ok &= Bench::Report("paint at 25 % / prescaled picture",
+            Bench::InterleavedPairs(
+                40, paint, [&] { return Bench::Ms([&] { other.viewport()->repaint(); }); }),
+            2);
+        const Bench::Pairs bareOnly = Bench::InterleavedPairs(
+            40, paint, [&] { return Bench::Ms([&] { bare.repaint(); }); });
         bare.hide();
         other.hide();
-        ok &= report("paint at 25 % / prescaled picture", paint, prescaled, 2);
         std::printf(
-            "%-34s %9.1f ms  baseline %8.1f ms  ratio %5.2f  (the view's own cost, no goal)\n",
-            "paint at 25 % / bare widget", paint, bareOnly, paint / bareOnly);
-        std::printf(
-            "%-34s %9.1f ms  (makes the scaled copy)\n", "first paint after a zoom", firstPaint);
+            "%-36s %9.1f ms  baseline %8.1f ms  ratio %5.2f  (the view's own cost, no goal)\n",
+            "paint at 25 % / bare widget", bareOnly.work, bareOnly.baseline, bareOnly.ratio);
+        std::printf("%-36s %9.1f ms  (makes the scaled copy)\n", "first paint after a zoom",
+            Bench::Median(firstPaints));
     }
 
     // The colour modes run in place on the page, refilled (untimed) before each run; the baseline
@@ -313,25 +286,41 @@ int main(int argc, char** argv)
     QImage work = decoded.copy();
     auto refill
         = [&] { std::memcpy(work.bits(), decoded.constBits(), size_t(decoded.sizeInBytes())); };
-    const double copy = fastest(
-        9, [] {}, refill);
-    ok &= report("grey / copy into used memory",
-        fastest(9, refill, [&] { ColorModes::Gray(work); }), copy, 2);
-    ok &= report("invert / copy into used memory",
-        fastest(9, refill, [&] { ColorModes::Invert(work); }), copy, 2);
-    ok &= report("threshold / copy into used memory",
-        fastest(9, refill, [&] { ColorModes::Threshold(work, 128); }), copy, 2);
+    auto copy = [&] { return Bench::Ms(refill); };
+    const struct {
+        const char* label;
+        std::function<void()> mode;
+    } modes[] = {
+        { "grey / copy into used memory", [&] { ColorModes::Gray(work); } },
+        { "invert / copy into used memory", [&] { ColorModes::Invert(work); } },
+        { "threshold / copy into used memory", [&] { ColorModes::Threshold(work, 128); } },
+    };
+    for (const auto& m : modes)
+        ok &= Bench::Report(m.label,
+            Bench::InterleavedPairs(
+                runs,
+                [&] {
+                    refill();
+                    return Bench::Ms(m.mode);
+                },
+                copy),
+            2);
     // The adaptive threshold reads and writes files through the device library; it is set against
     // a copy into fresh memory, as a first look at a new picture costs.
-    const double freshCopy = fastest(
-        5, [] {}, [&] { work = decoded.copy(); });
-    const double adaptive = fastest(
-        3, [&] { work = decoded.copy(); }, [&] { PixWidget::AdaptiveThresholdImage(work, path); });
+    ok &= Bench::Report("adaptive threshold / fresh copy",
+        Bench::InterleavedPairs(
+            runs,
+            [&] {
+                work = decoded.copy();
+                return Bench::Ms([&] { PixWidget::AdaptiveThresholdImage(work, path); });
+            },
+            [&] { return Bench::Ms([&] { work = decoded.copy(); }); }),
+        30);
+    PixWidget::AdaptiveThresholdImage(work, path);
     if (work.format() != QImage::Format_Mono && work.format() != QImage::Format_Indexed8) {
         std::fprintf(stderr, "the device library did not run (is libzelvoDll.so in the program folder?)\n");
         return 2;
     }
-    ok &= report("adaptive threshold / fresh copy", adaptive, freshCopy, 30);
 
     // 50 shapes of the common kinds, drawn as a user draws them.
     MoveModeOn = false;
@@ -352,28 +341,33 @@ int main(int argc, char** argv)
     // The baseline writes the same picture as a JPEG file, the plain way (QImage::save); the
     // encode into memory alone is shown beside it.
     const QString plain = dir.filePath(QStringLiteral("plain.jpg"));
-    bool encoded = true;
-    const double encode = fastest(5, [] {}, [&] { encoded &= shown.save(plain, "JPG"); });
-    const double inMemory = fastest(5, [] {}, [&] {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter(&buffer, "jpg").write(shown);
-    });
-    if (!encoded || shown.size() != source.size()) {
+    if (!shown.save(plain, "JPG") || shown.size() != source.size()) {
         std::fprintf(stderr, "the baseline encode failed\n");
         return 2;
     }
     // Each save burns the shapes into the shown picture; reading it again (untimed) undoes that.
-    const double save = fastest(5, [&] { view.Editor()->ReloadKeepingView(); },
-        [&] { view.Editor()->WriteEditedPicture(target); });
+    auto save = [&] {
+        view.Editor()->ReloadKeepingView();
+        return Bench::Ms([&] { view.Editor()->WriteEditedPicture(target); });
+    };
     char label[64];
     std::snprintf(label, sizeof label, "save with %d shapes / encode", shapes);
-    ok &= report(label, save, encode, 2);
-    std::printf("%-34s %9.1f ms  (save / in-memory encode %.2f)\n", "JPEG encode into memory", inMemory,
-        save / inMemory);
+    ok &= Bench::Report(label,
+        Bench::InterleavedPairs(
+            runs, save, [&] { return Bench::Ms([&] { shown.save(plain, "JPG"); }); }),
+        2);
+    const Bench::Pairs inMemory = Bench::InterleavedPairs(runs, save, [&] {
+        return Bench::Ms([&] {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter(&buffer, "jpg").write(shown);
+        });
+    });
+    std::printf("%-36s %9.1f ms  (save / in-memory encode %.2f)\n", "JPEG encode into memory",
+        inMemory.baseline, inMemory.ratio);
 
     // The whole process, from the JPEG page to a black-and-white PNG: this program started as the
-    // editor (open, mode on, save) against ImageMagick's convert. The fastest of five each.
+    // editor (open, mode on, save) against ImageMagick's convert.
     const QString convert = imageMagick();
     if (convert.isEmpty()) {
         std::fprintf(stderr, "ImageMagick's convert is not installed\n");
@@ -400,19 +394,19 @@ int main(int argc, char** argv)
             = dir.filePath(QStringLiteral("editor-%1.png").arg(QLatin1String(p.mode)));
         const QString theirs
             = dir.filePath(QStringLiteral("convert-%1.png").arg(QLatin1String(p.mode)));
-        double editor = 1e300, magick = 1e300;
-        for (int run = 0; run < 5; ++run) {
-            const double e
-                = timeProcess(QCoreApplication::applicationFilePath(), { path, ours }, editorEnv);
-            const double m = timeProcess(
-                convert, QStringList { path } + p.convertArguments + QStringList { theirs }, env);
-            if (e < 0 || m < 0) {
-                std::fprintf(
-                    stderr, "a %s process failed (editor %.1f, convert %.1f)\n", p.mode, e, m);
-                return 2;
-            }
-            editor = std::min(editor, e);
-            magick = std::min(magick, m);
+        const Bench::Pairs pairs = Bench::InterleavedPairs(
+            runs,
+            [&] {
+                return Bench::ProcessMs(
+                    QCoreApplication::applicationFilePath(), { path, ours }, editorEnv);
+            },
+            [&] {
+                return Bench::ProcessMs(convert,
+                    QStringList { path } + p.convertArguments + QStringList { theirs }, env);
+            });
+        if (pairs.failed) {
+            std::fprintf(stderr, "a %s process failed\n", p.mode);
+            return 2;
         }
         QImageReader written(ours);
         const QImage file = written.read();
@@ -420,7 +414,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the editor's %s file is not the page in grey\n", p.mode);
             return 2;
         }
-        ok &= report(p.label, editor, magick, 0.5);
+        ok &= Bench::Report(p.label, pairs, 0.5);
     }
+    Bench::PrintLoad("after");
     return ok ? 0 : 1;
 }

@@ -17,6 +17,8 @@ AskInfoDlg2::AskInfoDlg2(const QString& text, QWidget* parent)
     OKButton = new QPushButton(LanguageText(QStringLiteral("STRING_QUEDIGN")), this);
     CancelButton = new QPushButton(LanguageText(QStringLiteral("STRING_QUXIAO")), this);
     ModifyButton = new QPushButton(LanguageText(QStringLiteral("STRING_XIUGAI")), this);
+    // Every caller asks before a file is replaced: Return keeps it.
+    CancelButton->setDefault(true);
     TextLabel = new QLabel(text, this);
 
     ButtonLayout = new QHBoxLayout;

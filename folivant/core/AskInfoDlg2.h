@@ -7,7 +7,8 @@ class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
-// OK/Cancel/Modify question: exec() gives 1, 0 or 2; the title-bar close button gives 0.
+// OK/Cancel/Modify question: exec() gives 1, 0 or 2; the title-bar close button gives 0. Cancel
+// is the default button.
 class AskInfoDlg2 : public QDialog {
     Q_OBJECT
 public:

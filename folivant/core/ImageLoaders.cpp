@@ -1,13 +1,9 @@
 #include "ImageLoaders.h"
 
-#include "PictureChecks.h"
+#include "PictureReader.h"
 
 #include <QHash>
-#include <QImageReader>
 #include <QtEndian>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace {
 
@@ -50,9 +46,7 @@ template <typename T> void put(QByteArray& bytes, int offset, T value)
 
 bool loadPicture(const QString& path, QImage& picture, int& bitDepth)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    picture = ReadPictureUpright(reader);
+    picture = Imaging::ReadPicture(path).image;
     if (picture.isNull())
         return false;
     bitDepth = picture.depth();
@@ -139,36 +133,4 @@ QImage LoadImageAsQImage(const QString& path)
     if (bitDepth != 1 && bitDepth != 8 && bitDepth != 24 && bitDepth != 32)
         return QImage();
     return QImage::fromData(bmp, "BMP");
-}
-
-QImage NewPictureImage(const QSize& size, QImage::Format format)
-{
-    QImage image(size, format);
-    constexpr qsizetype HugePageWorth = 8 * 1024 * 1024;
-    if (image.isNull() || image.sizeInBytes() < HugePageWorth)
-        return image;
-    const long pageSize = ::sysconf(_SC_PAGESIZE);
-    const quintptr begin = quintptr(image.bits());
-    const quintptr alignedBegin = (begin + quintptr(pageSize) - 1) & ~quintptr(pageSize - 1);
-    const quintptr end = (begin + quintptr(image.sizeInBytes())) & ~quintptr(pageSize - 1);
-    // Only advice: without huge pages the image is the same, merely slower to fill.
-    if (end > alignedBegin)
-        ::madvise(reinterpret_cast<void*>(alignedBegin), end - alignedBegin, MADV_HUGEPAGE);
-    return image;
-}
-
-QImage ReadPictureUpright(QImageReader& reader)
-{
-    reader.setAutoTransform(true);
-    if (!Imaging::WorthDecoding(reader))
-        return QImage();
-    // The reader decodes into an image of its size and format when it is given one.
-    QImage image;
-    const QSize size = reader.size();
-    const QImage::Format format = reader.imageFormat();
-    if (size.isValid() && format != QImage::Format_Invalid)
-        image = NewPictureImage(size, format);
-    if (!reader.read(&image))
-        return QImage();
-    return image;
 }

@@ -4,8 +4,6 @@
 #include <QImage>
 #include <QString>
 
-class QImageReader;
-
 // Picture type ids by file extension (1 bmp, 2 gif, 3 jpg/jpeg, 4 png, 5 ico, 6 tif/tiff, 7 tga,
 // 8 pcx, 9 wbmp, 10 wmf/emf, 11 j2k, 12 jbg, 13 jp2, 14 jpc/j2c, 15 pgx, 16 pnm/pgm/ppm, 17 ras).
 // An unknown extension gives 0; a path without a usable extension (no dot, or the dot first or
@@ -23,12 +21,3 @@ QByteArray LoadImageAsBmpWidth8(
 // The picture through LoadImageAsBmp; a null image for a failed load or a bit depth other than
 // 1, 8, 24 or 32.
 QImage LoadImageAsQImage(const QString& path);
-
-// A new image for a whole picture. A large one asks the system for huge pages, so filling it takes
-// a few dozen page faults instead of thousands (on a 12 MP page that is most of the time a fresh
-// image costs). Its pixels are not initialised.
-QImage NewPictureImage(const QSize& size, QImage::Format format);
-
-// Reads the reader's picture upright (an orientation tag applied) into an image from
-// NewPictureImage; a null image when it cannot be read.
-QImage ReadPictureUpright(QImageReader& reader);

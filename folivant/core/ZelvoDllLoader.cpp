@@ -2,11 +2,11 @@
 
 #include "Codepage.h"
 #include "ImageFunctions.h"
+#include "PictureReader.h"
 #include "ProgramFolder.h"
 
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 
 #include <cstring>
 
@@ -71,8 +71,7 @@ ZelvoDllLoader::Result ZelvoDllLoader::AdaptiveThresh(const QString& picturePath
         return Result::Failed;
     }
     const QString resultPath = FromSystemCodepage(QByteArray(result));
-    QImageReader reader(resultPath);
-    *image = reader.read();
+    *image = Imaging::ReadPicture(resultPath).image;
     QFile::remove(resultPath);
     return image->isNull() ? Result::Failed : Result::Done;
 }

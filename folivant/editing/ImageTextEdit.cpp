@@ -1,6 +1,7 @@
 #include "ImageTextEdit.h"
 
-#include <QImageReader>
+#include "PictureReader.h"
+
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -14,10 +15,7 @@ ImageTextEdit::ImageTextEdit(QWidget* parent)
 void ImageTextEdit::InsertImageFile(const QString& path)
 {
     const QUrl url(QStringLiteral("file://%1").arg(path));
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
+    const QImage image = Imaging::ReadPicture(path).image;
     // The size below divides by the picture's width.
     if (image.isNull() || image.width() <= 0)
         return;

@@ -5,10 +5,10 @@
 #include "CustomizeViewer.h"
 #include "FilePropertyDlg.h"
 #include "Folivant.h"
-#include "ImageLoaders.h"
 #include "Language.h"
 #include "PicDataItem.h"
 #include "PictureCompleteness.h"
+#include "PictureReader.h"
 #include "ProgramState.h"
 #include "Prompts.h"
 #include "TextFit.h"
@@ -20,7 +20,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QResizeEvent>
@@ -66,16 +65,10 @@ QWidget* PixWidget::messageParent() const
 
 // A picture beyond the image reader's allocation limit is refused with a message before any pixel
 // is decoded.
-bool PixWidget::withinAllocationLimit(QImageReader& reader)
+void PixWidget::tellTooLarge()
 {
-    const QSize size = reader.size();
-    const qint64 limitBytes = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-    if (size.isValid() && limitBytes > 0 && qint64(size.width()) * size.height() * 4 > limitBytes) {
-        Prompts::information(messageParent(), LanguageText(QStringLiteral("STRING_TISHI")),
-            LanguageFullText(QStringLiteral("STRING_TUPIAN_TAIDA_WUFA_DAKAI")));
-        return false;
-    }
-    return true;
+    Prompts::information(messageParent(), LanguageText(QStringLiteral("STRING_TISHI")),
+        LanguageFullText(QStringLiteral("STRING_TUPIAN_TAIDA_WUFA_DAKAI")));
 }
 
 namespace {
@@ -84,16 +77,8 @@ namespace {
 // since has another stamp. Empty for a file that cannot be looked at.
 QByteArray fileStamp(const QString& path)
 {
-    struct stat info { };
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return QByteArray();
-    return QByteArray::number(qulonglong(info.st_dev)) + ':'
-        + QByteArray::number(qulonglong(info.st_ino)) + ':'
-        + QByteArray::number(qlonglong(info.st_size)) + ':'
-        + QByteArray::number(qlonglong(info.st_mtim.tv_sec)) + '.'
-        + QByteArray::number(qlonglong(info.st_mtim.tv_nsec)) + ':'
-        + QByteArray::number(qlonglong(info.st_ctim.tv_sec)) + '.'
-        + QByteArray::number(qlonglong(info.st_ctim.tv_nsec)) + ':' + QFile::encodeName(path);
+    const QByteArray version = Imaging::FileVersion(path);
+    return version.isEmpty() ? version : version + ':' + QFile::encodeName(path);
 }
 
 // The file a path names now, by what a copy or a replacement changes: device and inode, size,
@@ -143,9 +128,10 @@ void PixWidget::noteFileRead(const QByteArray& identity)
         readIncomplete = false;
         return;
     }
+    // The reader says it of what it decoded; a picture the device library read is looked at here.
     if (identity != checkedIdentity) {
         checkedIdentity = identity;
-        checkedIncomplete = !PictureFileIsComplete(path);
+        checkedIncomplete = !Imaging::PictureFileIsComplete(path);
     }
     readIncomplete = checkedIncomplete;
 }
@@ -160,17 +146,26 @@ QImage PixWidget::readPicture()
     const QByteArray stamp = fileStamp(path);
     if (!stamp.isEmpty() && stamp == originalStamp)
         return original;
+    // The picture read last, when nothing shows it any more, lends its memory to the next one of
+    // its size: memory in use fills without page faults.
+    Imaging::ReadOptions options;
+    if (original.isDetached())
+        options.recycle = std::move(original);
     original = QImage();
     originalStamp.clear();
-    QImageReader reader(path);
-    if (!withinAllocationLimit(reader))
+    const QByteArray identity = fileIdentity(path);
+    Imaging::PictureRead read = Imaging::ReadPicture(path, std::move(options));
+    if (read.failure == Imaging::ReadFailure::TooLarge) {
+        tellTooLarge();
         return QImage();
-    QImage image = ReadPictureUpright(reader);
-    if (!image.isNull() && stamp == fileStamp(path)) {
-        original = image;
+    }
+    checkedIdentity = identity;
+    checkedIncomplete = !read.complete;
+    if (!read.image.isNull() && stamp == fileStamp(path)) {
+        original = read.image;
         originalStamp = stamp;
     }
-    return image;
+    return std::move(read.image);
 }
 
 // The device library reads the file itself, so the picture is decoded once. Without the library
@@ -179,10 +174,9 @@ QImage PixWidget::adaptivePicture()
 {
     if (path.isEmpty())
         return QImage();
-    {
-        QImageReader reader(path);
-        if (!withinAllocationLimit(reader))
-            return QImage();
+    if (Imaging::InspectPicture(path).failure == Imaging::ReadFailure::TooLarge) {
+        tellTooLarge();
+        return QImage();
     }
     QImage result;
     switch (ZelvoDllLoader::AdaptiveThresh(path, &result)) {
@@ -238,7 +232,7 @@ QImage PixWidget::modeCanvas(const QImage& source)
         return canvas;
     }
     workBuffer = QImage();
-    QImage canvas = NewPictureImage(source.size(), source.format());
+    QImage canvas = Imaging::NewPictureImage(source.size(), source.format());
     if (canvas.isNull() || canvas.bytesPerLine() != source.bytesPerLine()
         || source.colorCount() > 0)
         return source.copy();
@@ -434,8 +428,7 @@ void PixWidget::addRemarkAreaSlot(float factor)
 
 void PixWidget::LoadFromFile(const QString& file)
 {
-    QImageReader reader(file);
-    picture = QPixmap::fromImage(ReadPictureUpright(reader));
+    picture = QPixmap::fromImage(Imaging::ReadPicture(file).image);
 }
 
 // Editing input reaches the annotation layer through the central view; the editor swallows its own.

@@ -11,7 +11,6 @@ class AnnotationLayerWidget;
 class CustomizeViewer;
 class FilePropertyDlg;
 class PicDataItem;
-class QImageReader;
 class QLabel;
 class QSlider;
 
@@ -64,6 +63,12 @@ public:
     // False only when the user wanted the edits saved and the write failed (they are kept).
     bool SaveChangedImage(const QString& target);
     bool SaveOverOwnFile();
+    // Another write over the shown picture's own file (target) would put a picture read incomplete
+    // in its place: asks whether to replace it, to write under another name (target becomes that
+    // name) or to stop (false).
+    bool ConfirmIncompleteFileWrite(QString& target);
+    // A file written beside the shown one joins the first list, under the name the list shows.
+    void ListNewFile(const QString& target);
     static QString FormatForExtension(const QString& path);
     // Writes the picture as every save does, without a question or a message; a failure (nothing
     // written, the old file as it was) says why. The shapes are burnt into the shown picture itself
@@ -98,7 +103,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    bool withinAllocationLimit(QImageReader& reader);
+    void tellTooLarge();
     QImage readPicture();
     void forgetOriginal();
     QImage modeCanvas(const QImage& source);
@@ -112,7 +117,7 @@ private:
     bool isOwnFile(const QString& target) const;
     bool ownFileStillAsRead() const;
     bool confirmOwnFileWrite(QString& target);
-    void listNewFile(const QString& target);
+    bool confirmReplacing(QString& target, bool fileReadIncomplete);
     void noteFileRead(const QByteArray& identity);
     QWidget* messageParent() const;
 

@@ -175,7 +175,8 @@ QString PixWidget::askOtherName()
     const QFileInfo existing(target);
     if ((existing.exists() || existing.isSymLink())
         && Prompts::question(messageParent(), fullText("STRING_TISHI"),
-               fullText("STRING_SHIFOU_FUGAI_TONGMING_WENJIAN"), QMessageBox::Yes | QMessageBox::No)
+               fullText("STRING_SHIFOU_FUGAI_TONGMING_WENJIAN"), QMessageBox::Yes | QMessageBox::No,
+               QMessageBox::No)
             != QMessageBox::Yes)
         return QString();
     return target;
@@ -184,11 +185,18 @@ QString PixWidget::askOtherName()
 // A write over the own file goes ahead only while the file is the one the shown picture was read
 // from, read whole; otherwise the user chooses to replace it, to save under another name (target
 // becomes that name) or to stop (false).
-bool PixWidget::confirmOwnFileWrite(QString& target)
+bool PixWidget::confirmOwnFileWrite(QString& target) { return confirmReplacing(target, false); }
+
+bool PixWidget::ConfirmIncompleteFileWrite(QString& target)
+{
+    return confirmReplacing(target, true);
+}
+
+bool PixWidget::confirmReplacing(QString& target, bool fileReadIncomplete)
 {
     while (isOwnFile(target)) {
-        const bool changed = !ownFileStillAsRead();
-        if (!changed && !readIncomplete)
+        const bool changed = !fileReadIncomplete && !ownFileStillAsRead();
+        if (!changed && !readIncomplete && !fileReadIncomplete)
             return true;
         AskInfoDlg2 ask(text(changed ? "STRING_TUPIAN_WENJIAN_YI_BIANGENG"
                                      : "STRING_TUPIAN_BUWANZHENG_SHIFOU_FUGAI"),
@@ -216,7 +224,7 @@ bool PixWidget::confirmOwnFileWrite(QString& target)
 }
 
 // A new file in the shown folder joins the first list, under the name the list shows for it.
-void PixWidget::listNewFile(const QString& target)
+void PixWidget::ListNewFile(const QString& target)
 {
     if (!MainWindowPtr || !MainWindowPtr->FileListPanel || !MainWindowPtr->FileListPanel->FirstList)
         return;
@@ -256,7 +264,7 @@ bool PixWidget::SaveCurrent()
     Prompts::information(messageParent(), text("STRING_TISHI"), text("STRING_BAOCUN_WANCHENG"));
     afterSuccessfulSave(true);
     if (target != path)
-        listNewFile(target);
+        ListNewFile(target);
     return true;
 }
 
@@ -279,7 +287,7 @@ bool PixWidget::saveToFile(const QString& target, bool reloadAfter)
         messageParent(), fullText("STRING_TISHI"), fullText("STRING_BAOCUN_WANCHENG"));
     afterSuccessfulSave(reloadAfter);
     if (file != target)
-        listNewFile(file);
+        ListNewFile(file);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "CustomizeViewer.h"
 #include "Folivant.h"
 #include "Language.h"
+#include "PictureReader.h"
 #include "PixWidget.h"
 #include "PreVideoDlg.h"
 #include "ProcessLauncher.h"
@@ -12,7 +13,6 @@
 #include "TextFit.h"
 
 #include <QDir>
-#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 
@@ -97,9 +97,7 @@ void RemarkWidget::insertImgSlot()
         this, tr("打开文件"), RemarkFolder(), tr("Images (*.png *.bmp *.jpg *.tiff )"));
     if (file.isEmpty())
         return;
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
-    QImage picture = reader.read();
+    QImage picture = Imaging::ReadPicture(file).image;
     if (picture.isNull()) {
         Prompts::information(this, text("STRING_TISHI"),
             text("STRING_DAAN_TUPIAN_WUFA_DUQU") + QLatin1Char('\n') + file);

@@ -205,7 +205,9 @@ void Folivant::printPreview(QPrinter* printer)
     }
 }
 
-// The file is turned on disk in its own format; the view shows the turned pixels afterwards.
+// The file is turned on disk in its own format; the view shows the turned pixels afterwards. A
+// file that holds less than its whole picture (a copy still writing it) is turned over itself only
+// when the user says so: the part it lacks would be lost.
 void Folivant::turnShownPicture(bool clockwise)
 {
     const QString path = CentralView->GetCurItemPath();
@@ -216,12 +218,21 @@ void Folivant::turnShownPicture(bool clockwise)
     // Kept shapes would sit wrongly on the turned picture, so the edits are offered first.
     if (!CentralView->SaveChangedImage(path))
         return;
+    QString error;
+    Imaging::TurnResult result = Imaging::TurnPictureFile(path, clockwise, &error);
+    QString target = path;
+    if (result == Imaging::TurnResult::Incomplete) {
+        if (!CentralView->Editor()->ConfirmIncompleteFileWrite(target))
+            return;
+        result = Imaging::TurnPictureFile(
+            path, clockwise, &error, Imaging::IncompleteFile::Turn, target);
+        if (result == Imaging::TurnResult::Turned && target != path)
+            CentralView->Editor()->ListNewFile(target);
+    }
     if (clockwise)
         CentralView->RotateRight();
     else
         CentralView->RotateLeft();
-    QString error;
-    const Imaging::TurnResult result = Imaging::TurnPictureFile(path, clockwise, &error);
     if (result == Imaging::TurnResult::WriteFailed)
         Prompts::warning(this, text("STRING_CUOWU"), text("STRING_WENJIAN_BAOCUN_SHIBAI"));
     CentralView->Editor()->ReloadPicture(false);

@@ -1,11 +1,11 @@
 #include "PicturePrinting.h"
 
+#include "PictureReader.h"
 #include "PrintLayout.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 #include <QPrinter>
 #include <QRandomGenerator>
@@ -14,16 +14,9 @@
 
 namespace {
 
-QImage readUpright(const QString& path)
-{
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return reader.read();
-}
-
 void drawPicture(QPainter& painter, const QString& path)
 {
-    QImage image = readUpright(path);
+    QImage image = Imaging::ReadPicture(path).image;
     if (image.isNull())
         return; // an empty page, and the job goes on
     const PicturePlacement placement = PlacePictureOnPage(image.size(), painter.viewport());
@@ -38,13 +31,12 @@ void drawPicture(QPainter& painter, const QString& path)
 // at that size where the picture is larger; a null image for an empty page.
 QImage readPlaced(const QString& path, const QRect& area, PicturePlacement& placement)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize stored = reader.size();
-    const bool sideways = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-    if (!stored.isValid() || stored.isEmpty()) {
+    const Imaging::PictureInfo info = Imaging::InspectPicture(path);
+    if (!info.ok())
+        return QImage();
+    if (!info.size.isValid() || info.size.isEmpty()) {
         // A reader that cannot tell the size beforehand: the whole picture, scaled after.
-        QImage image = reader.read();
+        QImage image = Imaging::ReadPicture(path).image;
         placement = PlacePictureOnPage(image.size(), area);
         if (image.isNull() || placement.Target.isEmpty())
             return QImage();
@@ -53,23 +45,16 @@ QImage readPlaced(const QString& path, const QRect& area, PicturePlacement& plac
         return image.scaled(
             placement.Target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    placement = PlacePictureOnPage(sideways ? stored.transposed() : stored, area);
+    placement = PlacePictureOnPage(info.size, area);
     if (placement.Target.isEmpty())
         return QImage();
     const QSize upright
         = placement.Turn ? placement.Target.size().transposed() : placement.Target.size();
-    const QSize wanted = sideways ? upright.transposed() : upright;
-    const bool smaller = wanted.width() < stored.width() && wanted.height() < stored.height();
-    if (smaller) {
-        reader.setScaledSize(wanted);
-        reader.setQuality(100); // smooth scaling where the reader scales itself
-    }
-    QImage image = reader.read();
-    if (image.isNull())
-        return QImage();
-    if (smaller && image.size() != upright)
-        image = image.scaled(upright, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (placement.Turn)
+    Imaging::ReadOptions options;
+    if (upright.width() < info.size.width() && upright.height() < info.size.height())
+        options.scaledTo = upright;
+    QImage image = Imaging::ReadPicture(path, options).image;
+    if (!image.isNull() && placement.Turn)
         image = image.transformed(QTransform().rotate(90), Qt::FastTransformation);
     return image;
 }

@@ -1,62 +1,38 @@
 #include "ComposePicture.h"
 
 #include "ComposeLayout.h"
-#include "ImageLoaders.h"
 #include "JpegRows.h"
+#include "PictureReader.h"
 
-#include <QImageReader>
 #include <QPainter>
 
 namespace ComposePicture {
 
-namespace {
-
-    // The size the reader decodes, before the orientation turns it.
-    bool turnsAQuarter(const QImageReader& reader)
-    {
-        return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-    }
-
-} // namespace
-
 Check Inspect(const QString& path, QSize& size)
 {
-    size = QSize();
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    QSize stored = reader.size();
-    if (!stored.isValid() || stored.isEmpty())
+    const Imaging::PictureInfo info = Imaging::InspectPicture(path);
+    size = info.failure == Imaging::ReadFailure::Unreadable ? QSize() : info.size;
+    if (size.isEmpty())
         return Check::Unreadable;
-    size = turnsAQuarter(reader) ? stored.transposed() : stored;
-    return ComposeLayout::CanOpen(size) ? Check::Readable : Check::TooLarge;
+    return info.ok() && ComposeLayout::CanOpen(size) ? Check::Readable : Check::TooLarge;
 }
 
 QImage ReadScaled(const QString& path, const QSize& size)
 {
-    if (size.isEmpty())
+    QSize stored;
+    if (size.isEmpty() || Inspect(path, stored) != Check::Readable)
         return QImage();
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize stored = reader.size();
-    if (!stored.isValid() || !ComposeLayout::CanOpen(stored))
-        return QImage();
-    reader.setScaledSize(turnsAQuarter(reader) ? size.transposed() : size);
-    reader.setQuality(100); // smooth scaling where the reader scales itself
-    QImage image;
-    if (!reader.read(&image))
-        return QImage();
-    if (image.size() != size)
-        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image;
+    Imaging::ReadOptions options;
+    options.scaledTo = size;
+    return Imaging::ReadPicture(path, options).image;
 }
 
 QImage ReadWhole(const QString& path)
 {
-    QImageReader reader(path);
-    const QSize stored = reader.size();
-    if (stored.isValid() && !ComposeLayout::CanOpen(stored))
+    QSize stored;
+    if (Inspect(path, stored) == Check::TooLarge)
         return QImage();
-    QImage image = ReadPictureUpright(reader);
+    QImage image = Imaging::ReadPicture(path).image;
     if (image.isNull())
         return image;
     if (image.hasAlphaChannel()) {
@@ -79,36 +55,27 @@ RowReader::~RowReader() = default;
 
 RowReader::Status RowReader::open()
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize stored = reader.size();
-    if (!stored.isValid() || stored.isEmpty() || !ComposeLayout::CanOpen(stored))
+    const Imaging::PictureInfo info = Imaging::InspectPicture(path);
+    if (!info.ok() || !ComposeLayout::CanOpen(info.size))
         return Status::Unreadable;
-    if (reader.format() == "jpeg"
-        && reader.transformation() == QImageIOHandler::TransformationNone) {
+    if (info.format == "jpeg" && info.storedUpright) {
         auto rows = std::make_unique<Imaging::JpegRowReader>(path);
-        if (rows->open() && rows->size() == stored) {
-            jpegRow.resize(qsizetype(stored.width()) * 3);
-            if (jpegRow.size() != qsizetype(stored.width()) * 3)
+        if (rows->open() && rows->size() == info.size) {
+            jpegRow.resize(qsizetype(info.size.width()) * 3);
+            if (jpegRow.size() != qsizetype(info.size.width()) * 3)
                 return Status::NoMemory;
             jpeg = std::move(rows);
-            pictureSize = stored;
+            pictureSize = info.size;
             return Status::Ready;
         }
-        // A JPEG libjpeg gives no RGB rows for (CMYK) is read whole by Qt.
+        // A JPEG libjpeg gives no RGB rows for (CMYK) is read whole.
     }
-    // The reader fills an image of its own size and format when it is given one, so a failed
-    // allocation shows here and not as an unreadable file.
-    const QImage::Format format = reader.imageFormat();
-    if (format != QImage::Format_Invalid) {
-        whole = NewPictureImage(stored, format);
-        if (whole.isNull())
-            return Status::NoMemory;
-    }
-    if (!reader.read(&whole) || whole.isNull()) {
-        whole = QImage();
+    Imaging::PictureRead read = Imaging::ReadPicture(path);
+    if (read.failure == Imaging::ReadFailure::NoMemory)
+        return Status::NoMemory;
+    if (!read.ok())
         return Status::Unreadable;
-    }
+    whole = std::move(read.image);
     pictureSize = whole.size();
     return Status::Ready;
 }

@@ -2,7 +2,7 @@
 
 #include "ComposePicture.h"
 #include "CustomEvents.h"
-#include "ImageLoaders.h"
+#include "PictureReader.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -18,7 +18,7 @@ constexpr qint64 kCacheBytes = qint64(256) * 1024 * 1024;
 // A white 24-bit image; null when the memory cannot be had.
 QImage whiteImage(const QSize& size)
 {
-    QImage image = NewPictureImage(size, QImage::Format_RGB888);
+    QImage image = Imaging::NewPictureImage(size, QImage::Format_RGB888);
     if (!image.isNull())
         image.fill(Qt::white);
     return image;

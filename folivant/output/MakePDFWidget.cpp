@@ -2,13 +2,13 @@
 
 #include "BmpPushButton.h"
 #include "NameText.h"
+#include "PictureReader.h"
 #include "Prompts.h"
 
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QImageReader>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,15 +26,9 @@ PdfPageItem::PdfPageItem(const QString& path, const QSize& thumbnailSize)
 {
     const int slash = path.lastIndexOf(QLatin1Char('/'));
     Name = slash < 0 ? path : path.mid(slash + 1);
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    QSize size = thumbnailSize;
-    // The reader scales before it turns the picture.
-    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
-        size.transpose();
-    if (reader.size().isValid() && !size.isEmpty())
-        reader.setScaledSize(size);
-    Image = reader.read();
+    Imaging::ReadOptions options;
+    options.scaledTo = thumbnailSize;
+    Image = Imaging::ReadPicture(path, options).image;
 }
 
 void LayoutPdfPageItem(PdfPageItem& item, int index, int width)

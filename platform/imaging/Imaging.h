@@ -59,14 +59,22 @@ WriteResult WriteTiffReplacingPage(
 enum class TurnResult {
     Turned,
     NotLoaded, // the file could not be read as a picture; it was left alone
+    Incomplete, // the file holds less than its whole picture (cut short); it was left alone
     WriteFailed // the turned picture could not be written; the file is as it was
 };
 
+// What a turn does with a file that reads incomplete: leave it alone, or write what was read.
+enum class IncompleteFile { Refuse, Turn };
+
 // Turns a picture file a quarter turn, clockwise or counter-clockwise, and writes it back in the
-// format it is in (a PNG stays PNG, alpha included; JPEG at quality 95). The picture is read
-// upright (an EXIF orientation is applied) and written without the tag. In a TIFF file only the
-// first page is turned and the other pages are kept. The file is replaced through a temporary
-// file, so a failure leaves it as it was. On failure, error (when given) says why.
-TurnResult TurnPictureFile(const QString& path, bool clockwise, QString* error = nullptr);
+// format it is in (a PNG stays PNG, alpha included; JPEG at quality 95), or under target when one
+// is given (a name with the same extension). The picture is read upright (an EXIF orientation is
+// applied) and written without the tag. In a TIFF file only the first page is turned and the
+// other pages are kept. A file that does not hold its whole picture is turned only when
+// incomplete says so: its missing part would replace what the file holds. The file is replaced
+// through a temporary file, so a failure leaves it as it was. On failure, error (when given) says
+// why.
+TurnResult TurnPictureFile(const QString& path, bool clockwise, QString* error = nullptr,
+    IncompleteFile incomplete = IncompleteFile::Refuse, const QString& target = QString());
 
 } // namespace Imaging

@@ -21,10 +21,11 @@ struct Api {
     int (*tiffPageCount)(const QString& path);
     WriteResult (*writeTiffReplacingPage)(
         const QString& source, int pageIndex, const QImage& page, const QString& target);
-    Imaging::TurnResult (*turnPictureFile)(const QString& path, bool clockwise, QString* error);
+    Imaging::TurnResult (*turnPictureFile)(const QString& path, bool clockwise, QString* error,
+        Imaging::IncompleteFile incomplete, const QString& target);
 };
 
-inline constexpr int ApiVersion = 1;
+inline constexpr int ApiVersion = 2;
 inline constexpr char Name[] = "zelvoImaging";
 inline constexpr char Entry[] = "ZelvoImaging_Api";
 

@@ -83,10 +83,11 @@ WriteResult WriteTiffReplacingPage(
     return api ? api->writeTiffReplacingPage(source, pageIndex, page, target) : missing();
 }
 
-TurnResult TurnPictureFile(const QString& path, bool clockwise, QString* error)
+TurnResult TurnPictureFile(const QString& path, bool clockwise, QString* error,
+    IncompleteFile incomplete, const QString& target)
 {
     if (const ImagingModule::Api* api = module())
-        return api->turnPictureFile(path, clockwise, error);
+        return api->turnPictureFile(path, clockwise, error, incomplete, target);
     if (error)
         *error = missingReason();
     return TurnResult::NotLoaded;

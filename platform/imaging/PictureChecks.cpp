@@ -75,9 +75,6 @@ namespace {
         return first;
     }
 
-    // Enough for the segments before a JPEG frame header in camera and phone files.
-    constexpr qint64 JpegHeadBytes = 256 * 1024;
-
     // A BMP's file header and the fields of its info header up to the compression.
     constexpr qint64 BmpHeadBytes = 54;
 

@@ -20,6 +20,9 @@ bool WorthDecoding(QImageReader& reader);
 // reach a frame header, or the coding has no such floor (arithmetic, lossless).
 bool JpegDataFits(const QByteArray& head, qint64 fileSize);
 
+// Enough for the segments before a JPEG frame header in camera and phone files.
+constexpr qint64 JpegHeadBytes = 256 * 1024;
+
 // Enough for a GIF's header, colour table and the extensions before its first frame.
 constexpr qint64 GifHeadBytes = 64 * 1024;
 

@@ -1,7 +1,6 @@
 #include "Imaging.h"
-#include "PictureChecks.h"
+#include "PictureReader.h"
 
-#include <QImageReader>
 #include <QImageWriter>
 #include <QBuffer>
 
@@ -11,8 +10,8 @@ namespace {
 
     // The one place a turned picture is written back: encoded in memory, then replaced as a whole
     // through the checked writer, so a full disk never leaves half a picture.
-    bool writeInFormat(
-        const QImage& image, const QString& path, const QByteArray& format, QString* error)
+    bool writeInFormat(const QImage& image, const QString& source, const QString& path,
+        const QByteArray& format, QString* error)
     {
         auto fail = [error](const QString& text) {
             if (error)
@@ -21,7 +20,7 @@ namespace {
         };
         WriteResult result;
         if (format == "tiff") {
-            result = WriteTiffReplacingPage(path, 0, image, path);
+            result = WriteTiffReplacingPage(source, 0, image, path);
         } else {
             if (!QImageWriter::supportedImageFormats().contains(format))
                 return fail(QStringLiteral("no writer for \"%1\"").arg(QString::fromLatin1(format)));
@@ -124,29 +123,26 @@ namespace {
 
 } // namespace
 
-TurnResult TurnPictureFile(const QString& path, bool clockwise, QString* error)
+TurnResult TurnPictureFile(const QString& path, bool clockwise, QString* error,
+    IncompleteFile incomplete, const QString& target)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QByteArray format = reader.format();
-    if (!WorthDecoding(reader)) {
+    auto fail = [error](TurnResult result, const QString& why) {
         if (error)
-            *error = QStringLiteral("not a picture the programs read, or cut short");
-        return TurnResult::NotLoaded;
-    }
-    QImage image = reader.read();
-    if (image.isNull()) {
-        if (error)
-            *error = reader.errorString();
-        return TurnResult::NotLoaded;
-    }
-    image = quarterTurn(image, clockwise);
-    if (image.isNull()) {
-        if (error)
-            *error = QStringLiteral("no memory for the turned picture");
-        return TurnResult::WriteFailed;
-    }
-    return writeInFormat(image, path, format, error) ? TurnResult::Turned : TurnResult::WriteFailed;
+            *error = why;
+        return result;
+    };
+    PictureRead read = ReadPicture(path);
+    if (!read.ok())
+        return fail(TurnResult::NotLoaded, read.error);
+    if (!read.complete && incomplete == IncompleteFile::Refuse)
+        return fail(TurnResult::Incomplete, QStringLiteral("the file holds less than its picture"));
+    const QImage image = quarterTurn(read.image, clockwise);
+    read.image = QImage();
+    if (image.isNull())
+        return fail(TurnResult::WriteFailed, QStringLiteral("no memory for the turned picture"));
+    const QString written = target.isEmpty() ? path : target;
+    return writeInFormat(image, path, written, read.format, error) ? TurnResult::Turned
+                                                                   : TurnResult::WriteFailed;
 }
 
 } // namespace Imaging

@@ -1,4 +1,5 @@
 #include "Imaging.h"
+#include "PictureReader.h"
 #include "TiffOutput.h"
 
 #include <QFile>
@@ -82,7 +83,6 @@ WriteResult WriteTiffReplacingPage(
     if (page.isNull())
         return WriteResult::failed(WriteFailure::Failed, QStringLiteral("empty page image"));
     const int count = qMax(TiffPageCount(source), pageIndex + 1);
-    QImageReader reader(source, "tiff");
 
     AtomicFile file(target);
     if (file.open()) {
@@ -96,17 +96,14 @@ WriteResult WriteTiffReplacingPage(
             QImage image = page;
             if (i != pageIndex) {
                 // A page that cannot be read fails the whole write: the old file keeps every page.
-                if (!reader.jumpToImage(i)) {
-                    ok = fail(QStringLiteral("cannot reach page %1").arg(i + 1));
+                ReadOptions options;
+                options.page = i;
+                const PictureRead read = ReadPicture(source, options);
+                if (!read.ok()) {
+                    ok = fail(QStringLiteral("cannot read page %1: %2").arg(i + 1).arg(read.error));
                     break;
                 }
-                image = reader.read();
-                if (image.isNull()) {
-                    ok = fail(QStringLiteral("cannot read page %1: %2")
-                                  .arg(i + 1)
-                                  .arg(reader.errorString()));
-                    break;
-                }
+                image = read.image;
             }
             if (!writeLosslessPage(tiff.get(), image, i, count))
                 ok = fail(QStringLiteral("cannot write page %1").arg(i + 1));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OcrEngine.h"
+#include "PagePreparation.h"
 #include "PageText.h"
 #include "SearchablePdf.h"
 

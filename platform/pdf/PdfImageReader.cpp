@@ -1,5 +1,7 @@
 #include "PdfImageReader.h"
 
+#include "PictureReader.h"
+
 #include <QRegularExpression>
 #include <QtEndian>
 
@@ -77,7 +79,7 @@ QImage ReadPdfImage(const QByteArray& pdf)
 
     QImage image;
     if (dict.contains("/DCTDecode")) {
-        image = QImage::fromData(data, "JPEG");
+        image = Imaging::ReadPictureData(data).image;
     } else if (dict.contains("/FlateDecode") && (grey || rgb) && numberAfter(dict, "BitsPerComponent") == 8
         && width > 0 && height > 0 && width <= 65535 && height <= 65535) {
         const qint64 rowBytes = width * (grey ? 1 : 3);

@@ -1,6 +1,7 @@
 #include "PdfKit.h"
 
 #include "PictureHeaders.h"
+#include "PictureReader.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -258,23 +259,16 @@ struct PdfKit::Private {
     // losslessly, when the document is written, one picture at a time.
     int addDecoded(const QString& path, const QFileInfo& info, int page, Dpi dpi)
     {
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        if (page > 1 && (reader.imageCount() < page || !reader.jumpToImage(page - 1)))
+        const Imaging::PictureInfo header = Imaging::InspectPicture(path, page - 1);
+        const QSize size = header.size;
+        if (header.failure == Imaging::ReadFailure::Unreadable || !size.isValid() || size.isEmpty())
             return fail(Failure::Picture,
-                QStringLiteral("The picture %1 has no page %2").arg(path).arg(page), path);
-        QSize size = reader.size();
-        if (!reader.canRead() || !size.isValid() || size.isEmpty())
-            return fail(Failure::Picture,
-                QStringLiteral("Cannot read the picture %1: %2").arg(path, reader.errorString()),
-                path);
-        if (tooLarge(size))
+                QStringLiteral("Cannot read the picture %1 (page %2)").arg(path).arg(page), path);
+        if (!header.ok() || tooLarge(size))
             return fail(Failure::PictureTooLarge,
                 QStringLiteral("The picture %1 is too large").arg(path), path);
-        if (reader.transformation() & QImageIOHandler::TransformationRotate90) {
-            size.transpose();
+        if (header.storedTurned)
             std::swap(dpi.x, dpi.y);
-        }
         // A stand-in of one pixel; its size and samples are set when it is written.
         const HPDF_BYTE pixel[3] = { 255, 255, 255 };
         const HPDF_Image image = HPDF_LoadRawImageFromMem(doc, pixel, 1, 1, HPDF_CS_DEVICE_RGB, 8);
@@ -348,11 +342,9 @@ struct PdfKit::Private {
 
     static HPDF_STATUS decode(HPDF_Dict obj, const DelayedPicture& picture)
     {
-        QImageReader reader(picture.path);
-        reader.setAutoTransform(true);
-        if (picture.page > 0 && !reader.jumpToImage(picture.page))
-            return HPDF_FILE_IO_ERROR;
-        const QImage image = reader.read();
+        Imaging::ReadOptions options;
+        options.page = picture.page;
+        const QImage image = Imaging::ReadPicture(picture.path, options).image;
         if (image.isNull() || image.size() != picture.pixels)
             return HPDF_FILE_IO_ERROR;
         const bool grey = image.isGrayscale();
@@ -552,8 +544,8 @@ int PdfKit::pageCount(const QString& path)
     if (PictureHeaders::Sniff(file.peek(16)) == PictureHeaders::Kind::Tiff)
         return PictureHeaders::TiffPageCount(path);
     file.close();
-    QImageReader reader(path);
-    return reader.canRead() ? 1 : 0;
+    // A picture too large to decode is still a page: loading it says why it is refused.
+    return Imaging::InspectPicture(path).failure == Imaging::ReadFailure::Unreadable ? 0 : 1;
 }
 
 int PdfKit::loadImage(const QString& type, const QString& path, const QString& options)

@@ -5,12 +5,10 @@
 #include "DllObjects.h"
 #include "ImageFiles.h"
 #include "PagePrinter.h"
+#include "PictureReader.h"
 #include "VideoObject.h"
 #include "ViewObjects.h"
-#include "VideoObject.h"
 
-#include <QFile>
-#include <QHashFunctions>
 #include <QString>
 
 #include <mutex>
@@ -119,11 +117,12 @@ ZELVO_API ZelvoHandle ZelvoGlobal_CreateImage(int width, int height, int format)
 namespace {
 
 // The last picture read, shared (not copied) with every image made from it: reading the same
-// file again unchanged (the print preview does at every step of its slider) costs a look at its
-// bytes, not a decoding. Any change of the bytes reads it anew.
+// file again unchanged (the print preview does at every step of its slider) costs a look at the
+// file's record, not a decoding. A file written since (renamed over, or rewritten in place) has
+// another record and is read anew.
 struct LastRead {
     QString path;
-    QByteArray digest;
+    QByteArray stamp;
     QImage image;
     ImageOps::Kind kind = ImageOps::Kind::Colour;
 };
@@ -132,29 +131,15 @@ LastRead lastRead;
 
 constexpr qsizetype MaxSharedBytes = qsizetype(64) << 20;
 
-// The file's length and a 64-bit hash of its bytes; empty when it cannot be read.
-QByteArray digestOf(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty())
-        return {};
-    const quint64 values[2] = { quint64(bytes.size()),
-        quint64(qHashBits(bytes.constData(), size_t(bytes.size()), 0x9e3779b97f4a7c15ULL)) };
-    return QByteArray(reinterpret_cast<const char*>(values), sizeof values);
-}
-
 } // namespace
 
 ZELVO_API ZelvoHandle ZelvoGlobal_CreateImageFromFile(const char16_t* path, int)
 {
     const QString file = fromUtf16(path);
-    const QByteArray digest = file.isEmpty() ? QByteArray() : digestOf(file);
-    if (!digest.isEmpty()) {
+    const QByteArray stamp = file.isEmpty() ? QByteArray() : Imaging::FileVersion(file);
+    if (!stamp.isEmpty()) {
         std::lock_guard<std::mutex> lock(lastReadMutex);
-        if (lastRead.path == file && lastRead.digest == digest && !lastRead.image.isNull())
+        if (lastRead.path == file && lastRead.stamp == stamp && !lastRead.image.isNull())
             return Issue(
                 Family::Image, std::make_shared<ImageObject>(lastRead.image, lastRead.kind));
     }
@@ -168,8 +153,10 @@ ZELVO_API ZelvoHandle ZelvoGlobal_CreateImageFromFile(const char16_t* path, int)
     {
         std::lock_guard<std::mutex> lock(lastReadMutex);
         lastRead = LastRead();
-        if (!digest.isEmpty() && image.sizeInBytes() <= MaxSharedBytes)
-            lastRead = LastRead { file, digest, image, kind };
+        // A file that changed while it was read is not the one the stamp names.
+        if (!stamp.isEmpty() && stamp == Imaging::FileVersion(file)
+            && image.sizeInBytes() <= MaxSharedBytes)
+            lastRead = LastRead { file, stamp, image, kind };
     }
     return Issue(Family::Image, std::make_shared<ImageObject>(std::move(image), kind));
 }

@@ -1,12 +1,11 @@
 #include "ImageFiles.h"
 
 #include "AtomicFile.h"
-#include "JpegReader.h"
 #include "JpegWriter.h"
 
 #include "PdfImageReader.h"
 #include "PdfKit.h"
-#include "PictureChecks.h"
+#include "PictureReader.h"
 #include "RasterCodecs.h"
 
 #include <QBuffer>
@@ -61,53 +60,32 @@ QImage Load(const QString& path, QString* error)
     const QByteArray head = file.peek(8);
     const QString suffix = QFileInfo(path).suffix().toLower();
     QImage image;
-    if (head.startsWith("\xff\xd8\xff")) {
-        // Straight into the library's own pixels, without a 32-bit copy on the way; what the
-        // decoder leaves to Qt (Exif, CMYK) is read below.
-        const QByteArray bytes = file.readAll();
-        file.seek(0);
-        if (!Imaging::JpegDataFits(bytes, bytes.size())) {
-            const QString text = QStringLiteral("Damaged picture: %1 is too short for the size "
-                                                "its header claims")
-                                     .arg(path);
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-            setError(error, text);
-            return {};
-        }
-        JpegResult result;
-        image = ReadJpeg(bytes, &result);
-        if (result == JpegResult::TooLarge) {
-            // Callers of the library's C functions get no text: the line says why.
-            const QString text
-                = QStringLiteral("Picture too large: %1 is beyond the %2 MB a picture may take")
-                      .arg(path)
-                      .arg(QImageReader::allocationLimit());
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-            setError(error, text);
-            return {};
-        }
-    }
-    if (!image.isNull()) {
-    } else if (head.startsWith("%PDF")) {
+    if (head.startsWith("%PDF")) {
         image = ReadPdfImage(file.readAll());
     } else if (head.startsWith("\x59\xa6\x6a\x95")) {
         image = Imaging::DecodeSunRaster(file.readAll());
     } else if (suffix == QLatin1String("pcx") && head.startsWith('\x0a')) {
         image = Imaging::DecodePcx(file.readAll());
-    } else if (suffix == QLatin1String("tga")) {
+    } else if (suffix == QLatin1String("tga") && !head.startsWith("\xff\xd8\xff")) {
         image = Imaging::DecodeTga(file.readAll());
     } else {
-        QImageReader reader(&file);
-        reader.setAutoTransform(true);
-        if (!Imaging::WorthDecoding(reader)) {
-            setError(error, QStringLiteral("Unreadable picture: %1").arg(path));
+        file.close();
+        // A colour JPEG straight into the library's own pixels, without a 32-bit copy on the way.
+        Imaging::ReadOptions options;
+        options.packedRgb = true;
+        const Imaging::PictureRead read = Imaging::ReadPicture(path, options);
+        if (!read.ok()) {
+            // Callers of the library's C functions get no text: the line says why.
+            const QString text = read.failure == Imaging::ReadFailure::TooLarge
+                ? QStringLiteral("Picture too large: %1 is beyond the %2 MB a picture may take")
+                      .arg(path)
+                      .arg(QImageReader::allocationLimit())
+                : QStringLiteral("Unreadable picture: %1: %2").arg(path, read.error);
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+            setError(error, text);
             return {};
         }
-        image = reader.read();
-        if (image.isNull()) {
-            setError(error, reader.errorString());
-            return {};
-        }
+        image = read.image;
     }
     if (image.isNull())
         setError(error, QStringLiteral("Unreadable picture: %1").arg(path));

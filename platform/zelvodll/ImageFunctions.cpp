@@ -4,6 +4,7 @@
 #include "Camera.h"
 
 #include "Codepage.h"
+#include "PictureReader.h"
 #include "ProgramFolder.h"
 #include "Sauvola.h"
 
@@ -55,18 +56,16 @@ QString pathFromGbk(const char* gbkPath)
     return FromGbk(QByteArray(gbkPath, int(std::strlen(gbkPath))));
 }
 
-// Reads the picture with the host's own image codecs, the same that show it, upright (an
-// orientation tag applied), as the programs show it.
+// Reads the picture through the programs' one reader of user pictures, upright (an orientation
+// tag applied), as the programs show it.
 QImage readImage(const QString& path)
 {
     if (path.isEmpty())
         return QImage();
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
+    const QSize size = Imaging::InspectPicture(path).size;
     if (size.isValid() && qint64(size.width()) * size.height() > MaxPixels)
         return QImage();
-    QImage image = reader.read();
+    QImage image = Imaging::ReadPicture(path).image;
     if (image.isNull() || qint64(image.width()) * image.height() > MaxPixels)
         return QImage();
     return image;

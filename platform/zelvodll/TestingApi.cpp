@@ -5,6 +5,7 @@
 #include "CaptureSound.h"
 #include "DeviceRegistry.h"
 #include "PagePrinter.h"
+#include "ThumbnailStrip.h"
 #include "VideoObject.h"
 #include "ViewObjects.h"
 
@@ -66,4 +67,9 @@ ZELVO_API int ZelvoTest_UnplugCamera(unsigned short vendorId, unsigned short pro
 ZELVO_API void ZelvoTest_SetVideoStartLimit(int milliseconds)
 {
     VideoObject::setStartLimit(milliseconds);
+}
+
+ZELVO_API int ZelvoTest_ReadThumbnail(const char16_t* path)
+{
+    return path && !ThumbnailStrip::ReadThumbnail(QString::fromUtf16(path)).isNull() ? 1 : 0;
 }

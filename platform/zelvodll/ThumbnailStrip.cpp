@@ -2,12 +2,12 @@
 
 #include "DllObjects.h"
 #include "ImageFiles.h"
+#include "PictureReader.h"
 #include "ThumbnailEntryDelegate.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMenu>
 #include <QPointer>
 #include <QResizeEvent>
@@ -21,21 +21,6 @@ constexpr int PathRole = Qt::UserRole;
 constexpr int CheckRole = Qt::UserRole + 1; // the mark kept when no check boxes are shown
 constexpr int TicketRole = Qt::UserRole + 2;
 const QSize IconBox(150, 110);
-
-QImage thumbnailOf(const QString& path)
-{
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (size.isValid() && !size.isEmpty())
-        reader.setScaledSize(size.scaled(IconBox, Qt::KeepAspectRatio));
-    QImage thumb = reader.read();
-    if (thumb.isNull()) {
-        const QImage full = ImageFiles::Load(path);
-        if (!full.isNull())
-            thumb = full.scaled(IconBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
-    return thumb;
-}
 
 } // namespace
 
@@ -113,7 +98,7 @@ void ThumbnailStrip::addPicture(const QString& picturePath)
     // Reading the picture back (a full page) would hold up the caller, who has just saved it.
     QThreadPool::globalInstance()->start(
         [self = QPointer<ThumbnailStrip>(this), ticket, picturePath] {
-            const QImage thumb = thumbnailOf(picturePath);
+            const QImage thumb = ReadThumbnail(picturePath);
             if (QCoreApplication* app = QCoreApplication::instance()) {
                 QMetaObject::invokeMethod(
                     app,
@@ -124,6 +109,23 @@ void ThumbnailStrip::addPicture(const QString& picturePath)
                     Qt::QueuedConnection);
             }
         });
+}
+
+// Read at its size in the strip where a reader of the programs takes the file; the formats only
+// the library reads (PCX, Sun raster, TGA, its own PDF pages) are read whole and scaled.
+QImage ThumbnailStrip::ReadThumbnail(const QString& path)
+{
+    const Imaging::PictureInfo info = Imaging::InspectPicture(path);
+    if (info.ok() && info.size.isValid() && !info.size.isEmpty()) {
+        Imaging::ReadOptions options;
+        options.scaledTo = info.size.scaled(IconBox, Qt::KeepAspectRatio);
+        const QImage thumb = Imaging::ReadPicture(path, options).image;
+        if (!thumb.isNull())
+            return thumb;
+    }
+    const QImage full = ImageFiles::Load(path);
+    return full.isNull() ? QImage()
+                         : full.scaled(IconBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 void ThumbnailStrip::setThumbnail(quint64 ticket, const QImage& thumb)

@@ -27,6 +27,9 @@ public:
 
     // The size thumbnails are drawn at: 150 x 110, or smaller to fit the strip's width.
     QSize thumbnailSize() const { return iconSize(); }
+    // The thumbnail of a picture file as the strip reads it, at most 150 x 110; null when the
+    // file gives none. Safe on any thread.
+    static QImage ReadThumbnail(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -33,3 +33,6 @@ ZELVO_API int ZelvoTest_UnplugCamera(unsigned short vendorId, unsigned short pro
 // How long a video's camera may take to send its first frame before the video is reported lost
 // (milliseconds); 0 restores the default. Applies to videos created afterwards.
 ZELVO_API void ZelvoTest_SetVideoStartLimit(int milliseconds);
+// The thumbnail a strip makes of a picture file, read on the calling thread: 1 when the file gives
+// one, 0 when it gives none.
+ZELVO_API int ZelvoTest_ReadThumbnail(const char16_t* path);

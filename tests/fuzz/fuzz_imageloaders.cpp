@@ -1,9 +1,10 @@
-// A picture file of any bytes through the editor's own reading path: the upright reader, and the
+// A picture file of any bytes through the programs' one reading path for user pictures, and the
 // loaders that hand a picture over as a 24-bit BMP in memory, under each extension the editor
 // meets (the first byte picks it). What they return is whole and of the size they report.
 
 #include "FuzzImages.h"
 #include "ImageLoaders.h"
+#include "PictureReader.h"
 
 #include <QImageReader>
 #include <QtEndian>
@@ -28,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QString typed = path;
     FUZZ_CHECK(GetImageTypeFromExtension(typed) >= 0);
 
-    QImageReader reader(path);
-    const QImage upright = ReadPictureUpright(reader);
-    FUZZ_CHECK(upright.isNull() || (upright.width() > 0 && upright.height() > 0));
+    const Imaging::PictureRead read = Imaging::ReadPicture(path);
+    FUZZ_CHECK(read.ok() != read.image.isNull());
+    FUZZ_CHECK(read.image.isNull() || (read.image.width() > 0 && read.image.height() > 0));
 
     int width = 0, height = 0, depth = 0, bytes = 0;
     const QByteArray bmp = LoadImageAsBmp(path, width, height, depth, bytes);

@@ -9,6 +9,7 @@
 #  - a region of a scanned letter recognised through the region's menu into a text file;
 #  - two pictures printed into a PDF file through the print dialog;
 #  - the list's PDF export given a name without extension over that PDF: the question comes;
+#  - a 12 MP photo cut short turned: the question comes, and Return keeps the file;
 #  - the window closed: the program ends by itself with 0 (in the sanitizer build, after its
 #    leak check).
 # Screenshots of every step go into BUILD/whole-road/shots, kept and named when a step fails.
@@ -415,6 +416,29 @@ expect_gone "the export's box"
 [ "$(pdfinfo "$out/two.pdf" | awk '/^Pages:/ {print $2}')" = "2" ] || fail "the exported PDF is not two pages"
 [ ! -e "$out/two" ] || fail "a file without extension was written"
 passed "a name without extension over an existing PDF: asked first, replaced on Yes"
+
+# --- A 12 MP photo cut short (a copy still writing it): the turn asks, Return keeps the file. ---
+convert -size 4000x3000 gradient:'#d8d0b8'-'#806850' -fill '#203060' \
+  -draw 'rectangle 400,500 3600,700' -draw 'rectangle 400,1300 3600,1500' \
+  -draw 'rectangle 400,2100 3600,2300' -attenuate 0.3 +noise Gaussian -quality 90 "$scratch/photo.jpg"
+cut_size=$(($(stat -c %s "$scratch/photo.jpg") * 3 / 5))
+head -c "$cut_size" "$scratch/photo.jpg" > "$work/Class1/photo copied.jpg"
+cut_sum=$(md5sum < "$work/Class1/photo copied.jpg")
+click 202 145 1.5 # Class1 again: the list shows the new file first, by its name
+click 128 581 1.5
+expect_popup "the notice that the picture was read incomplete"
+shot cut-notice
+xdotool key Return
+expect_gone "the incomplete-picture notice"
+click 51 438 1 # turn right
+expect_popup "the question before a picture read incomplete replaces its file"
+shot cut-turn-question
+xdotool key Return
+expect_gone "the incomplete-picture question"
+shot cut-kept
+[ "$(md5sum < "$work/Class1/photo copied.jpg")" = "$cut_sum" ] \
+  || fail "the turn replaced the picture cut short"
+passed "a picture cut short turned: asked first, Return kept the file as it was"
 
 # --- Closing the window ends the program. ---
 kill -0 "$folivant" 2>/dev/null || fail "Folivant is gone"

@@ -1,6 +1,7 @@
 #include "CenterOnScreen.h"
 #include "CorpusRefusal.h"
 #include "ImageLoaders.h"
+#include "PictureReader.h"
 #include "RasterCodecs.h"
 #include "TestUtil.h"
 
@@ -136,11 +137,8 @@ private slots:
         QTemporaryDir dir;
         CheckCorpusFileRefusedQuickly(
             "fuzz_imageloaders", file, dir.filePath(name),
-            [](const QString& path) {
-                QImageReader reader(path);
-                return ReadPictureUpright(reader).isNull();
-            },
-            4096, 300);
+            [](const QString& path) { return Imaging::ReadPicture(path).image.isNull(); }, 4096,
+            300);
         if (QTest::currentTestFailed())
             return;
 
@@ -148,12 +146,12 @@ private slots:
         page.fill(Qt::darkCyan);
         const QString whole = dir.filePath("whole.tga");
         QVERIFY(WriteFile(whole, Imaging::EncodeTga(page)));
-        QImageReader reader(whole);
-        QCOMPARE(ReadPictureUpright(reader).size(), page.size());
+        QCOMPARE(Imaging::ReadPicture(whole).image.size(), page.size());
     }
 
     // Short files of the fuzz corpus that claim a big picture, which Qt's readers filled from
     // nothing for seconds: a 259-byte JPEG of 64518 x 1279 pixels, a 484-byte one of 3 GB, a
+    // 642-byte one of 3.6 GB in arithmetic coding (refused by the reader's own limit alone), a
     // 199-byte one of 17478 x 9552 whose first segment claims a length of 1, a 102-byte MNG of 6 x
     // 8388612 named .png, a 79-byte TGA of 65535 x 255 (the reader that picks its format from the
     // content was left after the header, and another header was checked). Refused at once; whole
@@ -166,6 +164,8 @@ private slots:
                                               << "scan.jpg";
         QTest::newRow("JPEG of 3 GB") << "jpeg-huge-claim.bin"
                                       << "photo.JPG";
+        QTest::newRow("JPEG of 3.6 GB in arithmetic coding") << "jpeg-arithmetic-huge-claim.bin"
+                                                             << "photo.jpg";
         QTest::newRow("JPEG of 17478 x 9552 behind a segment of length 1")
             << "jpeg-segment-of-length-1.bin" << "scan.jpg";
         QTest::newRow("MNG named .png") << "mng-as-png.bin"
@@ -181,9 +181,8 @@ private slots:
             "fuzz_imageloaders", file, dir.filePath(name),
             [](const QString& path) {
                 QImageReader::setAllocationLimit(1024); // as the programs do
-                QImageReader reader(path);
                 int w = 0, h = 0, depth = 0, size = 0;
-                return ReadPictureUpright(reader).isNull()
+                return Imaging::ReadPicture(path).image.isNull()
                     && LoadImageAsBmp(path, w, h, depth, size).isEmpty();
             },
             4096, 300);
@@ -196,8 +195,7 @@ private slots:
         const QString suffix = QFileInfo(name).suffix().toLower();
         QVERIFY(suffix == "tga" ? WriteFile(whole, Imaging::EncodeTga(page))
                                 : page.save(whole, suffix.toLatin1().constData()));
-        QImageReader reader(whole);
-        QCOMPARE(ReadPictureUpright(reader).size(), page.size());
+        QCOMPARE(Imaging::ReadPicture(whole).image.size(), page.size());
     }
 
     void centerOnScreen()

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QtEndian>
 
@@ -72,6 +74,25 @@ inline double blackShare(const QImage& image, const QRect& area)
             if (qGray(image.pixel(x, y)) < 128)
                 ++black;
     return double(black) / (area.width() * area.height());
+}
+
+// A written page of 1200 x 900 (paper, lines of ink) as a file of the format (a Qt writer's
+// name), whole or, with the fraction given, cut short as a copy still writing it leaves it.
+inline QByteArray linedPageFile(const char* format, double kept = 1.0)
+{
+    QImage page(1200, 900, QImage::Format_RGB32);
+    page.fill(qRgb(236, 234, 228));
+    {
+        QPainter painter(&page);
+        for (int y = 40; y < 880; y += 40)
+            painter.fillRect(QRect(60, y, 1000, 12), QColor(40, 40, 40));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!page.save(&buffer, format, 90))
+        return QByteArray();
+    return bytes.left(qsizetype(bytes.size() * kept));
 }
 
 } // namespace EditorFixtures

@@ -340,18 +340,9 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(int, answer);
-        QImage page(1200, 900, QImage::Format_RGB32);
-        page.fill(qRgb(236, 234, 228));
-        {
-            QPainter painter(&page);
-            for (int y = 40; y < 880; y += 40)
-                painter.fillRect(QRect(60, y, 1000, 12), QColor(40, 40, 40));
-        }
-        QBuffer encoded;
-        QVERIFY(encoded.open(QIODevice::WriteOnly));
-        QVERIFY(page.save(&encoded, "JPG", 90));
         const QString own = dir->filePath(QStringLiteral("camera.jpg"));
-        const QByteArray cut = encoded.data().left(encoded.data().size() * 3 / 5);
+        const QByteArray cut = EditorFixtures::linedPageFile("JPG", 0.6);
+        QVERIFY(!cut.isEmpty());
         QVERIFY(WriteFile(own, cut));
 
         view->SetCurItemData2(own);

@@ -1,9 +1,12 @@
 // Printing the selected pictures (to a PDF file and through a CUPS queue), the preview, and the
-// save and turn commands on the shown picture's file.
+// save and turn commands on the shown picture's file, which never write a picture read incomplete
+// over it unasked.
 #include "../editing/EditorFixtures.h"
+#include "AskInfoDlg2.h"
 #include "CVxListView.h"
 #include "CupsPdf.h"
 #include "CustomizeViewer.h"
+#include "FilePropertyDlg.h"
 #include "Folivant.h"
 #include "InfoDlg.h"
 #include "Language.h"
@@ -19,6 +22,8 @@
 
 #include <QDateTime>
 #include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -27,6 +32,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QQueue>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -71,6 +77,52 @@ void savePicture(const QString& path, QSize size, QColor colour)
     image.fill(colour);
     QVERIFY(image.save(path));
 }
+
+// Shows every prompt as it is (the real message box or dialog) and answers it as a user at the
+// keyboard does: Return, unless the test queued another answer. Records the texts asked.
+class PromptsAnsweredByKeys : public Prompts::Handler {
+public:
+    using Answer = std::function<void(QDialog*)>;
+    PromptsAnsweredByKeys() { Prompts::setHandler(this); }
+    ~PromptsAnsweredByKeys() override { Prompts::setHandler(nullptr); }
+
+    static void pressReturn(QDialog* dialog)
+    {
+        QWidget* focus = dialog->focusWidget();
+        QTest::keyClick(focus ? focus : dialog, Qt::Key_Return);
+    }
+    QQueue<Answer> answers;
+    QStringList asked;
+
+    QMessageBox::StandardButton message(Prompts::Kind kind, QWidget* parent, const QString& title,
+        const QString& text, QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton defaultButton) override
+    {
+        const auto box = Prompts::MessageBox(kind, parent, title, text, buttons, defaultButton);
+        asked << text;
+        run(box.get());
+        return box->standardButton(box->clickedButton());
+    }
+    int exec(QDialog* dialog) override
+    {
+        auto* label = dialog->findChild<QLabel*>();
+        asked << (label ? label->text() : dialog->windowTitle());
+        return run(dialog);
+    }
+    QStringList fileNames(
+        Prompts::Kind, QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return {};
+    }
+
+private:
+    int run(QDialog* dialog)
+    {
+        const Answer answer = answers.isEmpty() ? Answer(pressReturn) : answers.dequeue();
+        QTimer::singleShot(0, dialog, [dialog, answer] { answer(dialog); });
+        return dialog->exec();
+    }
+};
 
 } // namespace
 
@@ -471,6 +523,135 @@ private slots:
         w.RotateRightAction->trigger();
         QCOMPARE(ReadFile(broken), QByteArray("not a picture"));
         QCOMPARE(prompts.count(Prompts::Kind::Warning), 0);
+    }
+
+    // A picture file cut short (a copy or a capture still writing it) shows its upper part. Neither
+    // a turn nor a save writes that part over the file unasked, whatever the format: the question
+    // offers to replace it, to write under another name, or to stop.
+    void pictureCutShortIsNeverWrittenOverUnasked_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("answer"); // 1 replace, 2 another name, 0 stop
+        for (const char* format : { "jpg", "bmp" })
+            for (const char* command : { "turn", "save" })
+                for (const int answer : { 0, 1, 2 })
+                    QTest::addRow("%s, %s, %s", format, command,
+                        answer == 0       ? "stop"
+                            : answer == 1 ? "replace"
+                                          : "another name")
+                        << format << command << answer;
+    }
+    void pictureCutShortIsNeverWrittenOverUnasked()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, command);
+        QFETCH(int, answer);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("camera." + format);
+        const QByteArray cut = EditorFixtures::linedPageFile(qPrintable(format), 0.6);
+        QVERIFY(!cut.isEmpty() && WriteFile(path, cut));
+
+        ScriptedPrompts prompts;
+        Folivant w;
+        // Listing the folder shows its picture.
+        select(w, folder.path(), { "camera." + format });
+        QCOMPARE(w.CentralView->GetCurItemPath(), path);
+        QVERIFY(!w.CentralView->Editor()->Picture().isNull());
+        QCOMPARE(prompts.count(Prompts::Kind::Warning), 1);
+        QCOMPARE(prompts.asked.last().text, LanguageText("STRING_TUPIAN_DUQU_BUWANZHENG"));
+
+        QString asked;
+        prompts.answer(QMessageBox::Yes); // the save's first question: this picture's own file
+        prompts.answerDialog([&](QDialog* dialog) {
+            auto* ask = qobject_cast<AskInfoDlg2*>(dialog);
+            asked = ask ? ask->TextLabel->text() : QStringLiteral("another dialog");
+            return answer;
+        });
+        if (answer == 2)
+            prompts.answerDialog([](QDialog* dialog) {
+                static_cast<FilePropertyDlg*>(dialog)->NameEdit->setText("camera whole");
+                return 1;
+            });
+        (command == "turn" ? w.RotateRightAction : w.SaveAction)->trigger();
+
+        QCOMPARE(asked, LanguageText("STRING_TUPIAN_BUWANZHENG_SHIFOU_FUGAI"));
+        const QString other = folder.filePath("camera whole." + format);
+        const QSize written = command == "turn" ? QSize(900, 1200) : QSize(1200, 900);
+        switch (answer) {
+        case 0:
+            QCOMPARE(ReadFile(path), cut);
+            QVERIFY(!QFileInfo::exists(other));
+            break;
+        case 1:
+            QCOMPARE(QImage(path).size(), written);
+            break;
+        case 2:
+            QCOMPARE(ReadFile(path), cut);
+            QCOMPARE(QImage(other).size(), written);
+            QVERIFY(w.FileListPanel->FirstList->Items.size() == 2);
+            break;
+        }
+        QCOMPARE(prompts.count(Prompts::Kind::Warning), 1);
+    }
+
+    // A question that could replace a file keeps it when the user only presses Return: Ctrl+S,
+    // Return, Return leaves a file that changed on disk, or that was read incomplete, as it is.
+    void returnKeepsTheFile_data()
+    {
+        QTest::addColumn<QString>("file"); // changed: replaced on disk while shown; cut: cut short
+        QTest::addColumn<QString>("command");
+        QTest::newRow("changed on disk, save") << "changed"
+                                               << "save";
+        QTest::newRow("read incomplete, save") << "cut"
+                                               << "save";
+        QTest::newRow("read incomplete, turn") << "cut"
+                                               << "turn";
+        QTest::newRow("another name, of a file that is there") << "other"
+                                                               << "save";
+    }
+    void returnKeepsTheFile()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, command);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("page.jpg");
+        QVERIFY(WriteFile(path, EditorFixtures::linedPageFile("JPG", file == "cut" ? 0.5 : 1.0)));
+        PromptsAnsweredByKeys prompts;
+        Folivant w;
+        w.resize(1200, 900);
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        select(w, folder.path(), { "page.jpg" });
+        QCOMPARE(w.CentralView->GetCurItemPath(), path);
+        const QString kept = folder.filePath("work.jpg");
+        QVERIFY(WriteFile(kept, "a picture the user keeps"));
+        if (file == "changed")
+            QVERIFY(WriteFile(path, "written by another program"));
+        if (file == "other") {
+            // No to the own file, the name of another file typed in the name dialog.
+            prompts.answers << [](QDialog* box) {
+                static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
+            } << [](QDialog* dialog) {
+                QLineEdit* name = static_cast<FilePropertyDlg*>(dialog)->NameEdit;
+                name->selectAll();
+                QTest::keyClicks(name, "work");
+                PromptsAnsweredByKeys::pressReturn(dialog);
+            };
+        }
+        const QByteArray before = ReadFile(path);
+        prompts.asked.clear();
+        // The box that said the picture was read incomplete has closed.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        if (command == "save")
+            QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+        else
+            w.RotateRightAction->trigger();
+        QVERIFY(!prompts.asked.isEmpty());
+        QCOMPARE(ReadFile(path), before);
+        QCOMPARE(ReadFile(kept), QByteArray("a picture the user keeps"));
     }
 
     void previewShowsTheSelection()

@@ -227,6 +227,18 @@ private slots:
             buffer.write(QByteArray::fromBase64(base64));
         }
         QTest::newRow("no writer") << "z.gif" << gif << int(Imaging::TurnResult::WriteFailed);
+        // A copy still writing it: what was read would replace the whole picture.
+        QImage page(400, 300, QImage::Format_RGB32);
+        page.fill(Qt::darkCyan);
+        for (const char* format : { "jpg", "bmp" }) {
+            QByteArray whole;
+            QBuffer buffer(&whole);
+            buffer.open(QIODevice::WriteOnly);
+            page.save(&buffer, format);
+            QTest::addRow("%s cut short", format)
+                << QStringLiteral("cut.%1").arg(QLatin1String(format))
+                << whole.left(whole.size() * 3 / 5) << int(Imaging::TurnResult::Incomplete);
+        }
     }
     void failuresLeaveTheFile()
     {
@@ -245,6 +257,17 @@ private slots:
         QCOMPARE(bytes(path), content);
         QCOMPARE(QFileInfo::exists(path), !name.isEmpty());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(".tmp").size(), 0);
+        if (result != int(Imaging::TurnResult::Incomplete))
+            return;
+        // Turned when the user says so, over the file or under another name.
+        const QString other = dir.filePath("other." + QFileInfo(name).suffix());
+        QCOMPARE(Imaging::TurnPictureFile(path, true, &error, Imaging::IncompleteFile::Turn, other),
+            Imaging::TurnResult::Turned);
+        QCOMPARE(bytes(path), content);
+        QCOMPARE(QImageReader(other).size(), QSize(300, 400));
+        QCOMPARE(Imaging::TurnPictureFile(path, true, &error, Imaging::IncompleteFile::Turn),
+            Imaging::TurnResult::Turned);
+        QCOMPARE(QImageReader(path).size(), QSize(300, 400));
     }
 };
 

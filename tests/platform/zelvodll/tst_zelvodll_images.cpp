@@ -50,8 +50,8 @@ private slots:
     void rectangleGetters();
     void jpegReadsIntoOwnPixels();
     void fileReadAgainFollowsItsBytes();
-    void corpusJpegIsRefusedQuickly_data();
-    void corpusJpegIsRefusedQuickly();
+    void corpusFindsAreRefusedQuickly_data();
+    void corpusFindsAreRefusedQuickly();
 
 private:
     int baseline = 0;
@@ -686,29 +686,50 @@ void TestZelvoImages::rectangleGetters()
     QCOMPARE(ZelvoRect_Release(r), 1);
 }
 
-// JPEGs of the fuzz corpus that claim more than they hold: a 484-byte one of 3 GB, refused before
-// any of it is allocated under the programs' 1 GiB limit, and a 259-byte one of 64518 x 1279,
-// within the limit, whose missing rows the decoders filled for seconds. Both refused at once.
-void TestZelvoImages::corpusJpegIsRefusedQuickly_data()
+// Files of the fuzz corpus that claim more than they hold: a 484-byte JPEG of 3 GB, a 642-byte one
+// of 3.6 GB in arithmetic coding (which has no least size a picture's data takes, so only the
+// reader's own limit refuses it), both refused before any of it is allocated under the programs'
+// 1 GiB limit, a 259-byte one of 64518 x 1279, within the limit, whose missing rows the decoders
+// filled for seconds, and the finds of the main program's readers. Refused at once by the
+// library's picture reading and by its thumbnail strip.
+void TestZelvoImages::corpusFindsAreRefusedQuickly_data()
 {
+    QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("name");
-    QTest::newRow("3 GB claimed") << "jpeg-huge-claim.bin"
-                                  << "huge.jpg";
-    QTest::newRow("64518 x 1279 claimed in 259 bytes") << "jpeg-short-big-claim.bin"
-                                                       << "short.jpg";
+    QTest::addColumn<bool>("strip");
+    const struct {
+        const char* target;
+        const char* file;
+        const char* name;
+    } finds[] = {
+        { "fuzz_createimage", "jpeg-huge-claim.bin", "huge.jpg" },
+        { "fuzz_createimage", "jpeg-arithmetic-huge-claim.bin", "arithmetic.jpg" },
+        { "fuzz_createimage", "jpeg-short-big-claim.bin", "short.jpg" },
+        { "fuzz_imageloaders", "jpeg-segment-of-length-1.bin", "scan.jpg" },
+        { "fuzz_imageloaders", "gif-screen-beyond-its-data.bin", "scan.gif" },
+        { "fuzz_imageloaders", "mng-as-png.bin", "page.png" },
+        { "fuzz_imageloaders", "tga-header-read-by-content.bin", "scan.tga" },
+    };
+    for (const bool strip : { false, true })
+        for (const auto& find : finds)
+            QTest::addRow("%s, %s", strip ? "strip" : "read", find.file)
+                << find.target << find.file << find.name << strip;
 }
 
-void TestZelvoImages::corpusJpegIsRefusedQuickly()
+void TestZelvoImages::corpusFindsAreRefusedQuickly()
 {
+    QFETCH(QString, target);
     QFETCH(QString, file);
     QFETCH(QString, name);
+    QFETCH(bool, strip);
     // Room for what the header claims: the limit must come from the reader.
     CheckCorpusFileRefusedQuickly(
-        "fuzz_createimage", file, dir.filePath(name),
-        [](const QString& path) {
+        qPrintable(target), file, dir.filePath(name),
+        [strip](const QString& path) {
             QImageReader::setAllocationLimit(1024);
-            return !ZelvoGlobal_CreateImageFromFile(U(path), 0);
+            return strip ? ZelvoTest_ReadThumbnail(U(path)) == 0
+                         : !ZelvoGlobal_CreateImageFromFile(U(path), 0);
         },
         8192, 400);
 }
