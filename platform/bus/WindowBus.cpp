@@ -1,5 +1,6 @@
 #include "WindowBus.h"
 
+#include "AtomicFile.h"
 #include "PrivateFolder.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMutex>
-#include <QSaveFile>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
@@ -383,11 +383,7 @@ void Endpoint::setTitle(const QString& title)
 {
     if (server->titlePath.isEmpty())
         return;
-    QSaveFile file(server->titlePath);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(title.toUtf8());
-        file.commit();
-    }
+    WriteFileAtomically(server->titlePath, title.toUtf8());
 }
 
 bool Send(qint64 target, const Message& message)

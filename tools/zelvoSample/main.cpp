@@ -13,12 +13,15 @@
 // It prints what happens to it on standard output, and appends it to the file that ZELVOSAMPLE_LOG
 // names: "argument ARG" for each argument, "cwd FOLDER", "pid PID", "ready ID", "folder PATH",
 // "show", "hide", "raise", "reported PATH", "failed PATH".
+#include "AtomicFile.h"
 #include "Codepage.h"
+#include "FileWork.h"
 #include "NamedMutex.h"
 #include "TerminationSignals.h"
 #include "WindowBus.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -123,7 +126,8 @@ private:
     {
         const QFileInfo info(source);
         const QString target = freePath(info.completeBaseName(), info.suffix());
-        if (!QFile::copy(source, target)) {
+        // Never over a picture, and nothing half-copied left under its name.
+        if (FileWork::CopyFile(source, target) != FileWork::Outcome::Done) {
             say(QStringLiteral("failed ") + target);
             return;
         }
@@ -141,7 +145,10 @@ private:
         const QString target = freePath(QStringLiteral("IMG_")
                 + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")),
             QStringLiteral("jpg"));
-        if (!page.save(target, "JPG")) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!page.save(&buffer, "JPG") || !WriteFileAtomically(target, bytes)) {
             say(QStringLiteral("failed ") + target);
             return;
         }
