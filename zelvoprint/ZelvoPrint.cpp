@@ -1,5 +1,6 @@
 #include "ZelvoPrint.h"
 
+#include "AtomicFile.h"
 #include "Camera.h"
 #include "CameraTableText.h"
 #include "Language.h"
@@ -299,6 +300,7 @@ void PrepareZelvoPrintProcess()
 
 int RunZelvoPrint(int argc, char** argv)
 {
+    IgnoreFileSizeSignal();
     PrepareZelvoPrintProcess();
     QApplication app(argc, argv);
     QuitOnTerminationSignals();

@@ -84,3 +84,8 @@ WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
 // left never takes a user's file for ours.
 QString NewTemporaryName();
 bool IsTemporaryName(const QByteArray& name);
+
+// A write past the process's file size limit (ulimit -f) raises SIGXFSZ, which ends the process
+// and loses what it holds. Every program calls this first: the write then fails with EFBIG and is
+// reported like a full disk.
+void IgnoreFileSizeSignal();

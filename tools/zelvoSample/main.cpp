@@ -180,6 +180,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     QuitOnTerminationSignals();
     const NamedMutex mutex(QStringLiteral("zelvosample.exe"));
