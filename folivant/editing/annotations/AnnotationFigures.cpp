@@ -4,12 +4,14 @@
 
 #include <QLineF>
 #include <QPainter>
+#include <QRect>
 #include <QVector>
 
 #include <cmath>
 
 namespace {
 constexpr int ShortestFigure = 10;
+constexpr int LeaderLength = 30;
 
 // Runs draw with the painter's x axis along a-b, origin at a.
 template <typename Draw>
@@ -48,4 +50,12 @@ void DrawArrow(QPainter& painter, const QPoint& a, const QPoint& b)
         };
         painter.drawLines(lines, 3);
     });
+}
+
+void DrawLeader(QPainter& painter, const QRect& box, bool fromRight, const QPoint& target)
+{
+    const QPoint edgeMiddle(fromRight ? box.right() : box.left(), box.center().y());
+    const QPoint elbow(edgeMiddle.x() + (fromRight ? LeaderLength : -LeaderLength), edgeMiddle.y());
+    painter.drawLine(edgeMiddle, elbow);
+    DrawArrow(painter, elbow, target);
 }
