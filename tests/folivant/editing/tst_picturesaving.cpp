@@ -305,8 +305,9 @@ private slots:
     }
 
     // Before it writes over the picture's own file, the editor checks that the file is still the
-    // one it read: one replaced, rewritten or removed on disk since is replaced only when the user
-    // says so, and may go under another name instead.
+    // one it read: one replaced or rewritten on disk since is replaced only when the user says
+    // so, and may go under another name instead. One removed is not brought back: its edits can
+    // only go under a new name, asked for with the save dialog.
     void ownFileChangedOnDiskAsks_data()
     {
         QTest::addColumn<QString>("change");
@@ -399,6 +400,14 @@ private slots:
         if (how == QLatin1String("quiet")) {
             QVERIFY(!saved);
             QCOMPARE(ReadFile(own), onDisk);
+            QVERIFY(view->HasShapes());
+            return;
+        }
+        if (change == QLatin1String("removed")) {
+            QCOMPARE(askedText, QString());
+            QCOMPARE(prompts->count(Prompts::Kind::SaveFile), 1);
+            QVERIFY(!saved);
+            QVERIFY(!QFileInfo::exists(own));
             QVERIFY(view->HasShapes());
             return;
         }
