@@ -54,7 +54,9 @@ void DrawArrow(QPainter& painter, const QPoint& a, const QPoint& b)
 
 void DrawLeader(QPainter& painter, const QRect& box, bool fromRight, const QPoint& target)
 {
-    const QPoint edgeMiddle(fromRight ? box.right() : box.left(), box.center().y());
+    // The text is drawn 2 pixels in from the box's left edge and so reaches a pixel past its
+    // right edge: a leader on the right leaves that much room too, clear of the last letter.
+    const QPoint edgeMiddle(fromRight ? box.right() + 3 : box.left(), box.center().y());
     const QPoint elbow(edgeMiddle.x() + (fromRight ? LeaderLength : -LeaderLength), edgeMiddle.y());
     painter.drawLine(edgeMiddle, elbow);
     DrawArrow(painter, elbow, target);

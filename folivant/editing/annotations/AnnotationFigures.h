@@ -12,6 +12,6 @@ class QRect;
 void DrawBreakLine(QPainter& painter, const QPoint& a, const QPoint& b);
 // A line from a to b with its head at b.
 void DrawArrow(QPainter& painter, const QPoint& a, const QPoint& b);
-// A callout's leader: a 30-pixel line out of the middle of the box's left edge (its right edge,
-// fromRight), then an arrow from that line's far end to target.
+// A callout's leader: a 30-pixel line out of the middle of the box's left edge (from just past
+// its right edge, fromRight), then an arrow from that line's far end to target.
 void DrawLeader(QPainter& painter, const QRect& box, bool fromRight, const QPoint& target);
