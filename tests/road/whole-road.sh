@@ -254,6 +254,17 @@ until_ok 3 has_popup && { xdotool key Escape; expect_gone "the colour mode quest
 shot reopened
 passed "the saved picture opened again"
 
+# Ctrl+S over the page's own file: replace it (Return on the question), then the saved box.
+save_page() {
+  xdotool key ctrl+s
+  expect_popup "the question whether to replace the page"
+  xdotool key Return
+  pause 1
+  expect_popup "the box that says the page was saved"
+  xdotool key Return
+  expect_gone "the saved box"
+}
+
 # --- A text on a 300-dpi page, measured in the saved file against what was shown. ---
 click 175 189 1.5
 until_ok 3 has_popup && { xdotool key Escape; expect_gone "a question on leaving the picture"; }
@@ -282,13 +293,7 @@ pause 0.8
 shot text-typed
 read -r sw sh sx sy < <(bbox "$shots/$(printf %02d "$step")-text-typed.png" "$view" '#ff0000' 30%)
 [ "${sw:-0}" -gt 40 ] || fail "the typed text is not shown"
-xdotool key ctrl+s
-expect_popup "the question whether to replace the page"
-xdotool key Return
-pause 1
-expect_popup "the box that says the page was saved"
-xdotool key Return
-expect_gone "the saved box"
+save_page
 shot text-saved
 page="$work/Page/page300.jpg"
 [ "$(identify -format '%w %h %x' "$page")" = "2480 3508 300" ] \
@@ -328,13 +333,7 @@ callout="Checked by Anna"
 xdotool type --delay 40 "$callout"
 pause 0.8
 shot callout-typed
-xdotool key ctrl+s
-expect_popup "the question whether to replace the page"
-xdotool key Return
-pause 1
-expect_popup "the box that says the page was saved"
-xdotool key Return
-expect_gone "the saved box"
+save_page
 shot callout-saved
 # The callout's line of text, read from the lower half of the page, where only the callout is: the
 # top rows of its red ink, as tall as the text above, which was typed in the same font.
@@ -350,47 +349,40 @@ done
 passed "a callout at the right edge of a 300-dpi page saved with every word: $read_back"
 
 # --- Two pictures dragged from the list onto another folder: both moved. ---
-click 175 167 1.5
-until_ok 3 has_popup && { xdotool key Escape; expect_gone "a question on leaving the picture"; }
-click 108 557 0.8
-xdotool mousemove 108 579 keydown ctrl click 1 keyup ctrl
-pause 0.8
-shot two-selected
-xdotool mousemove 108 579 mousedown 1
-for p in "112 570" "125 540" "140 450" "160 330" "172 260" "175 240" "175 233"; do
-  # shellcheck disable=SC2086
-  xdotool mousemove $p
-  pause 0.15
-done
-pause 0.4
-xdotool mouseup 1
-moved() { [ -f "$work/Target/d1.jpg" ] && [ -f "$work/Target/d2.jpg" ] && [ ! -e "$work/Drag/d1.jpg" ] && [ ! -e "$work/Drag/d2.jpg" ]; }
-until_ok 15 moved || true
-pause 0.5
-shot dragged
-moved || fail "the drag left $(ls "$work/Drag" | tr '\n' ' ')in the source and put $(ls "$work/Target" | tr '\n' ' ')in the target"
+# drag_two_onto_target ROW SHOT FOLDER NAME...: the folder at the tree's row ROW is opened, its
+# first two pictures picked (a click, a Ctrl+click) and dragged onto Target; then each NAME is in
+# Target and no longer in FOLDER.
+drag_two_onto_target() {
+  local row=$1 name=$2 from=$3
+  shift 3
+  click 175 "$row" 1.5
+  until_ok 3 has_popup && { xdotool key Escape; expect_gone "a question on leaving the picture"; }
+  click 108 557 0.8
+  xdotool mousemove 108 579 keydown ctrl click 1 keyup ctrl
+  pause 0.8
+  shot "$name-selected"
+  xdotool mousemove 108 579 mousedown 1
+  for p in "112 570" "125 540" "140 450" "160 330" "172 260" "175 240" "175 233"; do
+    # shellcheck disable=SC2086
+    xdotool mousemove $p
+    pause 0.15
+  done
+  pause 0.4
+  xdotool mouseup 1
+  moved() {
+    local n
+    for n in "$@"; do [ -f "$work/Target/$n" ] && [ ! -e "$from/$n" ] || return 1; done
+  }
+  until_ok 15 moved "$@" || true
+  pause 0.5
+  shot "$name-dragged"
+  moved "$@" || fail "the drag left $(ls -p "$from" | grep -v / | tr '\n' ' ')in the source and put $(ls "$work/Target" | tr '\n' ' ')in the target"
+}
+drag_two_onto_target 167 two "$work/Drag" d1.jpg d2.jpg
 passed "two pictures dragged onto a folder: both moved"
 
 # --- The same from the work root itself, whose entries the list spells "<root>//name". ---
-click 176 123 1.5
-until_ok 3 has_popup && { xdotool key Escape; expect_gone "a question on leaving the picture"; }
-click 108 557 0.8
-xdotool mousemove 108 579 keydown ctrl click 1 keyup ctrl
-pause 0.8
-shot root-selected
-xdotool mousemove 108 579 mousedown 1
-for p in "112 570" "125 540" "140 450" "160 330" "172 260" "175 240" "175 233"; do
-  # shellcheck disable=SC2086
-  xdotool mousemove $p
-  pause 0.15
-done
-pause 0.4
-xdotool mouseup 1
-moved_from_root() { [ -f "$work/Target/r1.jpg" ] && [ -f "$work/Target/r2.jpg" ] && [ ! -e "$work/r1.jpg" ] && [ ! -e "$work/r2.jpg" ]; }
-until_ok 15 moved_from_root || true
-pause 0.5
-shot root-dragged
-moved_from_root || fail "the drag from the work root left $(cd "$work" && ls -p | grep -v / | tr '\n' ' ')in it and put $(ls "$work/Target" | tr '\n' ' ')in the target"
+drag_two_onto_target 123 root "$work" r1.jpg r2.jpg
 passed "two pictures dragged from the work root onto a folder: both moved"
 
 # --- A region of a scanned letter recognised through the region's menu. ---

@@ -38,6 +38,16 @@ QString saveBlank(const QString& path, const QSize& size, QRgb colour)
     return image.save(path) ? path : QString();
 }
 
+// A page as a camera or scanner writes it: one colour, the resolution recorded.
+QImage pageAt(const QSize& size, int dpi, QRgb paper)
+{
+    QImage page(size, QImage::Format_RGB32);
+    page.fill(paper);
+    page.setDotsPerMeterX(qRound(dpi / 0.0254));
+    page.setDotsPerMeterY(qRound(dpi / 0.0254));
+    return page;
+}
+
 // Blue ink on light paper: the glyphs of a blue text, not its red leader.
 bool isBlueInk(QRgb p) { return qBlue(p) - qMax(qRed(p), qGreen(p)) > 80; }
 
@@ -136,10 +146,7 @@ private slots:
         QFETCH(int, dpi);
         QFETCH(QString, name);
         QFETCH(int, tool);
-        QImage page(2592, 1944, QImage::Format_RGB32);
-        page.fill(qRgb(236, 234, 228));
-        page.setDotsPerMeterX(qRound(dpi / 0.0254));
-        page.setDotsPerMeterY(qRound(dpi / 0.0254));
+        const QImage page = pageAt({ 2592, 1944 }, dpi, qRgb(236, 234, 228));
         const QString own = dir->filePath(name);
         QVERIFY(page.save(own, nullptr, 95));
         const int recorded = QImage(own).dotsPerMeterX();
@@ -222,10 +229,7 @@ private slots:
         QFETCH(QPointF, aim);
         QFETCH(QStringList, lines);
         QFETCH(bool, asPlaced);
-        QImage page(2480, 3508, QImage::Format_RGB32);
-        page.fill(qRgb(255, 255, 255));
-        page.setDotsPerMeterX(qRound(300 / 0.0254));
-        page.setDotsPerMeterY(qRound(300 / 0.0254));
+        const QImage page = pageAt({ 2480, 3508 }, 300, qRgb(255, 255, 255));
         const QString own = dir->filePath(QStringLiteral("page300.jpg"));
         QVERIFY(page.save(own, nullptr, 92));
         view->SetCurItemData2(own);
