@@ -1,5 +1,6 @@
 #include "ZelvoPrint.h"
 
+#include "AtomicFile.h"
 #include "Camera.h"
 #include "CameraTableText.h"
 #include "Language.h"
@@ -304,6 +305,7 @@ void PrepareZelvoPrintProcess()
 
 int RunZelvoPrint(int argc, char** argv)
 {
+    IgnoreFileSizeSignal();
     PrepareZelvoPrintProcess();
     QApplication app(argc, argv);
     QuitOnTerminationSignals();

@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "ApplicationStyle.h"
+#include "AtomicFile.h"
 #include "Camera.h"
 #include "CameraTableText.h"
 #include "CenterOnScreen.h"
@@ -178,6 +179,7 @@ void FinishStartup(Folivant& window, bool askCamera)
 int RunFolivant(
     int argc, char** argv, bool startScreen, const std::function<void(Folivant&)>& started)
 {
+    IgnoreFileSizeSignal();
     // Held until the process ends; the kernel lets go of it however the process ends.
     NamedMutex instance(QStringLiteral("Folivant.exe"));
     if (instance.alreadyExisted())

@@ -13,8 +13,6 @@
 #include <QPainter>
 
 namespace {
-constexpr int LeaderLength = 30;
-
 const QColor Blue(0, 0, 255, 255);
 const QColor White(255, 255, 255, 255);
 } // namespace
@@ -128,12 +126,8 @@ void AnnotationLayerWidget::paintPreview(QPainter& painter) const
     case ToolArrowText:
         painter.setPen(QPen(QColor(255, 0, 0), 1));
         painter.drawRect(textBox);
-        if (tool == ToolArrowText) {
-            const QPoint edgeMiddle(textBox.left(), textBox.center().y());
-            const QPoint elbow(textBox.left() - LeaderLength, textBox.center().y());
-            painter.drawLine(edgeMiddle, elbow);
-            DrawArrow(painter, elbow, p);
-        }
+        if (tool == ToolArrowText)
+            DrawLeader(painter, textBox, textBoxLeaderOnRight, p);
         break;
     case ToolHighlight:
         painter.fillRect(BoxOf(p, c), QColor(color.red(), color.green(), color.blue(), 100));

@@ -5,6 +5,7 @@
 #include "ProgramState.h"
 #include "VisualTextEdit.h"
 #include "annotations/AnnotationGeometry.h"
+#include "annotations/CalloutPlacement.h"
 #include "annotations/YArrowhead.h"
 #include "annotations/YBreakLine.h"
 #include "annotations/YEllipse.h"
@@ -235,9 +236,20 @@ void AnnotationLayerWidget::slotTextGeoChanged(const QRect& rect)
 {
     if (!isValidIndex(editIndex) || shapes[size_t(editIndex)]->kind != KindText)
         return;
-    AnnotationBase& shape = *shapes[size_t(editIndex)];
-    shape.start = rect.topLeft();
-    shape.end = rect.bottomRight();
+    auto& shape = static_cast<YText&>(*shapes[size_t(editIndex)]);
+    QRect box = rect;
+    // A callout's text stays on the picture as it grows, beside the point it names.
+    if (shape.leader) {
+        const CalloutPlace place
+            = ResizeCallout({ QRect(shape.start, shape.end), shape.leaderOnRight }, shape.target,
+                rect.size(), this->rect());
+        box = place.box;
+        shape.leaderOnRight = place.leaderOnRight;
+        if (box != rect)
+            textEditor->setGeometry(box);
+    }
+    shape.start = box.topLeft();
+    shape.end = box.bottomRight();
     textEditor->setTextColor(shape.colour);
     update();
 }
@@ -310,10 +322,10 @@ void AnnotationLayerWidget::leftPress(QMouseEvent* event)
             stroke.append(pressPoint);
             break;
         case ToolText:
-            startTextBox(pressPoint, false);
+            startTextBox(false);
             break;
         case ToolArrowText:
-            startTextBox(pressPoint + QPoint(50, -40), true);
+            startTextBox(true);
             break;
         default:
             break;
@@ -334,19 +346,29 @@ void AnnotationLayerWidget::pickShape(int index)
     shape.selected = true;
 }
 
-void AnnotationLayerWidget::startTextBox(const QPoint& topLeft, bool leader)
+// A text box at the press point, or, with a leader, a callout's box beside it on the picture.
+void AnnotationLayerWidget::startTextBox(bool leader)
 {
     VisualTextEdit* editor = TextEditor();
     editor->clear();
-    textBox = QRect(topLeft, QPoint(topLeft.x() + 60, topLeft.y() + font.pointSize() + 5));
+    const QSize size(61, font.pointSize() + 6);
+    textBox = QRect(pressPoint, size);
+    textBoxLeaderOnRight = false;
+    if (leader) {
+        const CalloutPlace place = PlaceCallout(pressPoint, size, rect());
+        textBox = place.box;
+        textBoxLeaderOnRight = place.leaderOnRight;
+    }
     editor->setGeometry(textBox);
     editor->show();
     editor->setFocus(Qt::OtherFocusReason);
     editor->setTextColor(color);
     editor->setFont(font);
     editor->setCurrentFont(font);
-    shapes.push_back(std::make_unique<YText>(textBox.topLeft(), textBox.bottomRight(), color,
-        penWidth, font, QString(), leader, leader ? pressPoint : QPoint()));
+    auto text = std::make_unique<YText>(textBox.topLeft(), textBox.bottomRight(), color, penWidth,
+        font, QString(), leader, leader ? pressPoint : QPoint());
+    text->leaderOnRight = textBoxLeaderOnRight;
+    shapes.push_back(std::move(text));
     editIndex = int(shapes.size()) - 1;
 }
 

@@ -112,7 +112,7 @@ private:
     void finishShape(const QPoint& pos);
     void pickShape(int index);
     void clearSelectedFlags();
-    void startTextBox(const QPoint& topLeft, bool leader);
+    void startTextBox(bool leader);
     void closeTextEditor();
     bool typing() const;
     void forgetPointedShapes();
@@ -147,6 +147,7 @@ private:
     QVector<QPoint> moveOriginPoints;
     int edge = 0; // 0 none, 1 top, 2 right, 3 left, 4 bottom
     QRect textBox;
+    bool textBoxLeaderOnRight = false;
     QRect region;
     VisualTextEdit* textEditor = nullptr;
 };

@@ -119,6 +119,29 @@ bool PixWidget::ownFileStillAsRead() const
     return !shownIdentity.isEmpty() && fileIdentity(path) == shownIdentity;
 }
 
+// A file's size and modification time: the part of its identity that a copy keeps.
+static QByteArray copiedPart(const QByteArray& identity)
+{
+    const QList<QByteArray> parts = identity.split(':');
+    return parts.size() == 4 ? parts[2] + ':' + parts[3] : QByteArray();
+}
+
+// The shown file was moved to path. A move across folders copies it, keeping its size and time:
+// the copy is still the file the picture was read from, and a save into it asks nothing about a
+// changed file.
+void PixWidget::adoptMovedCopy()
+{
+    const QByteArray moved = fileIdentity(path);
+    if (shownIdentity.isEmpty() || moved.isEmpty() || moved == shownIdentity
+        || copiedPart(moved) != copiedPart(shownIdentity))
+        return;
+    if (checkedIdentity == shownIdentity)
+        checkedIdentity = moved;
+    if (toldIncomplete == shownIdentity)
+        toldIncomplete = moved;
+    shownIdentity = moved;
+}
+
 // What the shown picture was read from: identity is the file's before the read, so a file that
 // changed while it was read never counts as the one read.
 void PixWidget::noteFileRead(const QByteArray& identity)

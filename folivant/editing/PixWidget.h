@@ -38,9 +38,12 @@ public:
     // The shown file, or a folder above it, was renamed or moved: the editor follows it and
     // keeps its edits.
     void FollowMovedPath(const QString& from, const QString& to);
-    // The shown file, or a folder above it, was deleted: the edits go unasked and nothing is
-    // shown, since saving them would bring the file back.
+    // The shown file, or a folder above it, was deleted: a picture without edits is no longer
+    // shown; one with edits stays until the next picture is shown, which offers to save them
+    // under a new name.
     void ForgetDeletedPath(const QString& deleted);
+    // Shows nothing: no file, no edits.
+    void Clear();
 
     void DoThreshold(bool on);
     void DoGray(bool on);
@@ -114,11 +117,14 @@ private:
     void afterSuccessfulSave(bool reload);
     bool saveToFile(const QString& target, bool reloadAfter);
     QString askOtherName();
+    bool ownFileGone() const;
+    QString askNameElsewhere();
     bool isOwnFile(const QString& target) const;
     bool ownFileStillAsRead() const;
     bool confirmOwnFileWrite(QString& target);
     bool confirmReplacing(QString& target, bool fileReadIncomplete);
     void noteFileRead(const QByteArray& identity);
+    void adoptMovedCopy();
     QWidget* messageParent() const;
 
     AnnotationLayerWidget* layer = nullptr;

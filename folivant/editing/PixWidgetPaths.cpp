@@ -14,14 +14,22 @@ static bool isAtOrBelow(const QString& path, const QString& place)
 
 void PixWidget::FollowMovedPath(const QString& from, const QString& to)
 {
-    if (isAtOrBelow(path, from))
-        path = to + path.mid(from.size());
+    if (!isAtOrBelow(path, from))
+        return;
+    path = to + path.mid(from.size());
+    adoptMovedCopy();
 }
 
 void PixWidget::ForgetDeletedPath(const QString& deleted)
 {
     if (path.isEmpty() || !isAtOrBelow(path, deleted))
         return;
+    if (!layer->HasShapes() && !AnyColorModeOn())
+        Clear();
+}
+
+void PixWidget::Clear()
+{
     layer->ClearShapes();
     thresholdOn = grayOn = reverseOn = adaptiveOn = false;
     if (MainWindowPtr)

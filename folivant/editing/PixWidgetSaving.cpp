@@ -17,8 +17,10 @@
 #include "PreVideoDlg.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "SaveDialogs.h"
 #include "WriteFailureText.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -182,6 +184,23 @@ QString PixWidget::askOtherName()
     return target;
 }
 
+// The shown picture's file is no longer there (deleted, or moved away by another program): its
+// edits can only be kept under a new name.
+bool PixWidget::ownFileGone() const
+{
+    const QFileInfo own(path);
+    return !path.isEmpty() && !own.exists() && !own.isSymLink();
+}
+
+// A name anywhere for the edited picture, from the save dialog that starts in the current folder
+// with the picture's own name; empty when the user cancels.
+QString PixWidget::askNameElsewhere()
+{
+    return Prompts::getSaveFileName(messageParent(), text("STRING_BAOCUN_WENJIAN_"),
+        SaveDialogs::CurrentFolder() + QLatin1Char('/') + QFileInfo(path).fileName(),
+        QCoreApplication::translate("Folivant", "Images (*.jpg *.bmp *.png *.tif)"));
+}
+
 // A write over the own file goes ahead only while the file is the one the shown picture was read
 // from, read whole; otherwise the user chooses to replace it, to save under another name (target
 // becomes that name) or to stop (false).
@@ -239,18 +258,26 @@ void PixWidget::ListNewFile(const QString& target)
 
 bool PixWidget::SaveCurrent()
 {
-    const auto answer = Prompts::question(messageParent(), fullText("STRING_TISHI"),
-        fullText("STRING_SHIFOU_FUGAI_TONGMING_WENJIAN"),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     QString target;
-    if (answer == QMessageBox::Yes) {
-        target = path;
-    } else if (answer == QMessageBox::No) {
-        target = askOtherName();
+    const bool gone = ownFileGone();
+    if (gone) {
+        // Nothing to replace, and perhaps no folder left to name another file in.
+        target = askNameElsewhere();
         if (target.isEmpty())
             return false;
     } else {
-        return false;
+        const auto answer = Prompts::question(messageParent(), fullText("STRING_TISHI"),
+            fullText("STRING_SHIFOU_FUGAI_TONGMING_WENJIAN"),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::Yes) {
+            target = path;
+        } else if (answer == QMessageBox::No) {
+            target = askOtherName();
+            if (target.isEmpty())
+                return false;
+        } else {
+            return false;
+        }
     }
     if (!confirmOwnFileWrite(target))
         return false;
@@ -262,6 +289,15 @@ bool PixWidget::SaveCurrent()
         return false;
     }
     Prompts::information(messageParent(), text("STRING_TISHI"), text("STRING_BAOCUN_WANCHENG"));
+    if (gone) {
+        // The picture lives on in the new file; the list shows it when it lies in its folder.
+        path = target;
+        afterSuccessfulSave(true);
+        if (QFileInfo(target).absolutePath()
+            == QFileInfo(SaveDialogs::CurrentFolder()).absoluteFilePath())
+            ListNewFile(target);
+        return true;
+    }
     afterSuccessfulSave(true);
     if (target != path)
         ListNewFile(target);
@@ -298,9 +334,14 @@ bool PixWidget::SaveChangedImage(const QString& target)
     const auto answer = Prompts::question(messageParent(), text("STRING_SHIFOU_BAOCUN"),
         text("STRING_SHIFOU_BAOCUN_DANGQIAN_YIBIANJI_TUPIAN"), QMessageBox::Yes | QMessageBox::No);
     // A save the user asked for that failed keeps the edits; the failure box has been shown.
-    // The caller shows the next picture, so the saved one is not read again.
-    if (answer == QMessageBox::Yes && !saveToFile(target, false))
-        return false;
+    // The caller shows the next picture, so the saved one is not read again. The edits of a
+    // picture whose file is gone go under a new name: over the old one they would bring back a
+    // file the user removed.
+    if (answer == QMessageBox::Yes) {
+        const QString file = isOwnFile(target) && ownFileGone() ? askNameElsewhere() : target;
+        if (file.isEmpty() || !saveToFile(file, false))
+            return false;
+    }
     layer->ClearShapes();
     switchModesOff();
     return true;

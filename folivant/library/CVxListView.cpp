@@ -446,11 +446,15 @@ void CVxListView::DeleteMovedFiles(const QStringList& copiedPaths, const QString
     if (moved.isEmpty())
         return;
     QVector<int> gone;
+    const QString shown = QDir::cleanPath(CurPath);
+    int shownPlace = -1; // where the shown entry was, counted without the entries gone before it
     for (int i = 0; i < Items.size(); ++i) {
         const QString& listed = Items[i].FullPath; // as the editor was given it
         const auto it = moved.constFind(QDir::cleanPath(listed));
         if (it == moved.cend() || FileWork::RemoveFile(listed) == FileWork::Outcome::Failed)
             continue;
+        if (!CurPath.isEmpty() && QDir::cleanPath(listed) == shown)
+            shownPlace = i - int(gone.size());
         gone.append(i);
         // The shown picture moved with its edits; a source deleted without a known copy is gone.
         if (it->isEmpty())
@@ -459,7 +463,20 @@ void CVxListView::DeleteMovedFiles(const QStringList& copiedPaths, const QString
             ShownPicture::Moved(listed, *it);
     }
     RemoveEntries(gone);
+    // The shown picture has left the folder: the view follows the list, after the question
+    // about any edits, which the editor saves into the moved file.
+    if (shownPlace >= 0 && PrimaryList)
+        AnnounceInPlaceOf(shownPlace);
     update();
+}
+
+void CVxListView::AnnounceInPlaceOf(int index)
+{
+    for (PixListItem& item : Items)
+        item.Selected = false;
+    const int next = std::min(index, int(Items.size()) - 1);
+    SetSelected(next, true);
+    AnnounceEntry(next);
 }
 
 void CVxListView::RemoveEntries(const QVector<int>& indices)

@@ -193,6 +193,10 @@ private:
     void StartDrag();
     // Removes the entries at these indices (ascending) in one pass and deletes their records.
     void RemoveEntries(const QVector<int>& indices);
+    // After entries were removed: the entry now at index (the last one when index is past the end,
+    // none in an empty list) becomes the only selection and is announced, so the picture shown
+    // is the one selected.
+    void AnnounceInPlaceOf(int index);
     // The current and previous paths follow an entry that got a new path.
     void FollowPath(const QString& from, const QString& to);
     int IndexOfPath(const QString& fullPath) const;

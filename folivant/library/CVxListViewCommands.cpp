@@ -261,16 +261,10 @@ void CVxListView::deleteFileSlot()
     }
     RemoveEntries(indices);
     SelectedRecords.clear();
-    if (!stopped && lastRemoved >= 0) {
-        // The entry that took the place of the last one removed becomes the selection (the new
-        // last entry when the removed ones were last), and it is the one shown: the next edit
-        // goes to the picture the user sees selected.
-        for (PixListItem& entry : Items)
-            entry.Selected = false;
-        const int next = std::min(lastRemoved - before, int(Items.size()) - 1);
-        SetSelected(next, true);
-        AnnounceEntry(next);
-    }
+    // The entry that took the place of the last one removed becomes the selection, and it is the
+    // one shown: the next edit goes to the picture the user sees selected.
+    if (!stopped && lastRemoved >= 0)
+        AnnounceInPlaceOf(lastRemoved - before);
     Relayout();
     update();
 }

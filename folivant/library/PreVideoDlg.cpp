@@ -30,6 +30,7 @@
 #include <QStylePainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <climits>
 
 #ifdef __GLIBC__
@@ -365,21 +366,36 @@ void PreVideoDlg::sendFolderMessage()
         FolderMessageTag, ToGbk(ScanFolder));
 }
 
-int PreVideoDlg::NextNumberIn(
+qint64 PreVideoDlg::NextNumberIn(
     const QString& folder, const QString& prefix, const QString& extension, int suffixLength)
 {
     const QDir dir(folder);
     const QStringList names = dir.entryList({ prefix + QLatin1Char('*') + extension },
         QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::NoSort);
-    int largest = -1;
+    qint64 largest = -1;
     const int expected = prefix.size() + suffixLength + extension.size();
     for (const QString& name : names) {
         if (name.size() != expected)
             continue;
-        const int number = name.mid(prefix.size(), suffixLength).toInt();
-        largest = qMax(largest, number);
+        const QString digits = name.mid(prefix.size(), suffixLength);
+        bool counted = false;
+        const qint64 number = digits.toLongLong(&counted);
+        // Digits too many to count: no number can follow them.
+        if (!counted && !digits.isEmpty()
+            && std::all_of(digits.cbegin(), digits.cend(),
+                [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
+            return NoNextNumber;
+        largest = qMax(largest, counted ? number : 0);
     }
-    return largest + 1;
+    return largest < 0 ? 0 : NumberAfter(largest, 1);
+}
+
+qint64 PreVideoDlg::NumberAfter(qint64 number, int step)
+{
+    qint64 next = 0;
+    if (number < 0 || __builtin_add_overflow(number, qint64(step), &next))
+        return NoNextNumber;
+    return next;
 }
 
 void PreVideoDlg::modifyFileNumber()

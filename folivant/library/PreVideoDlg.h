@@ -33,7 +33,10 @@ public:
     int NameRule = 0;
     int SuffixLength = 5;
     int NumberStep = 1;
-    int NextFileNumber = 0;
+    // Counted wide: a folder may hold numbers of any width the suffix length allows. NoNextNumber
+    // when the numbers of the prefix are used up.
+    qint64 NextFileNumber = 0;
+    static constexpr qint64 NoNextNumber = -1;
     std::unique_ptr<QInitFileSetting> Settings;
     VideoView* PreviewView = nullptr;
 
@@ -83,13 +86,16 @@ public:
 
     // The folder the capture program saves into when the capture folder does not follow the tree.
     static QString AnnotationFolder();
-    // The next automatic file number for a prefix and an extension in a folder.
-    static int NextNumberIn(
+    // The next automatic file number for a prefix and an extension in a folder; NoNextNumber when
+    // the folder holds the largest number that can be counted.
+    static qint64 NextNumberIn(
         const QString& folder, const QString& prefix, const QString& extension, int suffixLength);
+    // The number after number by step; NoNextNumber past the largest that can be counted.
+    static qint64 NumberAfter(qint64 number, int step);
     // The file name a snapshot takes under a naming rule: 0 prefix and number (zero-padded to
     // suffixLength, never cut), 1 the name as it stands; empty for any other rule.
     static QString SnapshotFileName(
-        int rule, const QString& name, int number, int suffixLength, const QString& extension);
+        int rule, const QString& name, qint64 number, int suffixLength, const QString& extension);
 
 public slots:
     void setCurFolderSlot(const QString& folder);

@@ -183,7 +183,7 @@ void PreVideoDlg::setStep()
 }
 
 QString PreVideoDlg::SnapshotFileName(
-    int rule, const QString& name, int number, int suffixLength, const QString& extension)
+    int rule, const QString& name, qint64 number, int suffixLength, const QString& extension)
 {
     if (rule == 0)
         return name + QStringLiteral("%1").arg(number, suffixLength, 10, QLatin1Char('0'))
@@ -225,6 +225,13 @@ void PreVideoDlg::snapSlot()
         EnableCaptureButton();
         return;
     }
+    // Past the largest number that can be counted, a number would wrap round to a taken or a
+    // negative one.
+    if (NameRule == 0 && NextFileNumber == NoNextNumber) {
+        Prompts::information(nullptr, tr("提示"), text("STRING_WENJIAN_BIANHAO_YIYONGJIN"));
+        EnableCaptureButton();
+        return;
+    }
     const QString file
         = SnapshotFileName(NameRule, name, NextFileNumber, SuffixLength, FileExtension);
     if (file.isEmpty()) {
@@ -233,7 +240,7 @@ void PreVideoDlg::snapSlot()
     }
     // The number moves on before the picture exists; a failed save does not take it back.
     if (NameRule == 0)
-        NextFileNumber += NumberStep;
+        NextFileNumber = NumberAfter(NextFileNumber, NumberStep);
     PreviewView->LiveView->RequestSnapshot(ScanFolder + QLatin1Char('/') + file);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Folivant.h"
 #include "Language.h"
+#include "PictureListing.h"
 #include "ProgramState.h"
 #include "Prompts.h"
 
@@ -65,7 +66,13 @@ void Report(const QString& folder, int count)
     if (reported().contains(key))
         return;
     reported().insert(key);
-    pending().append({ key, count });
+    // The tree counts a folder's sub-folders and the list its pictures; the one message for the
+    // folder says both.
+    int folders = 0;
+    int pictures = 0;
+    ListSubFolderNames(key, &folders);
+    ListPictureFileNames(key, &pictures);
+    pending().append({ key, qMax(count, folders + pictures) });
     if (scheduled || !QCoreApplication::instance())
         return;
     scheduled = true;

@@ -8,7 +8,8 @@
 namespace UnshownNames {
 
 // Notes that count entries of folder are not shown. The message comes from the event loop after
-// the listing, one for every folder noted until then, and never twice for the same folder.
+// the listing, one for every folder noted until then, and never twice for the same folder; it
+// counts every entry of the folder left out, sub-folders and pictures alike.
 void Report(const QString& folder, int count);
 
 // The line the message gives for one folder.

@@ -12,6 +12,7 @@
 #include "Language.h"
 #include "LazyIcon.h"
 #include "PixListViewer.h"
+#include "PixWidget.h"
 #include "PreVideoDlg.h"
 #include "ProgramFolder.h"
 #include "ProgramState.h"
@@ -262,10 +263,13 @@ void Folivant::clickPixItem(const int& index)
     const QString clicked = index == -1 ? QString() : FileListPanel->FirstList->GetItemPath(index);
     if (!CentralView->SaveChangedImage(CentralView->GetCurItemPath()))
         return;
-    if (index == -1)
+    if (index == -1) {
         CentralView->SetCurItemData(nullptr);
-    else
+        // Nothing selected, nothing shown: a turn or a save must not reach a picture out of sight.
+        CentralView->Editor()->Clear();
+    } else {
         CentralView->SetCurItemData2(clicked);
+    }
 }
 
 void Folivant::clickPixItem2(const int& index)

@@ -383,7 +383,8 @@ private:
     void scheduleReportDrain(int ms);
     void drainPendingReports();
     // Reports that arrived while a question was open; handled, in order, once it has closed, a
-    // slice at a time. At most MaxPendingReports wait; the reports beyond are dropped and counted.
+    // slice at a time. At most MaxPendingReports wait; the reports beyond are dropped and counted,
+    // and the current folder is listed again once those waiting are handled.
     QList<WindowBus::Message> pendingReports;
     int droppedReports = 0;
     bool reportDrainScheduled = false;

@@ -57,8 +57,8 @@ void Folivant::HandleCaptureReport(const WindowBus::Message& message)
 {
     if (handlingReport || Prompts::ModalDepth() > 0 || !pendingReports.isEmpty()) {
         // A capture program reports what it saves, a few at a time; a sender that floods us while
-        // a question is open must not grow the queue without end. The pictures stay in the capture
-        // folder, where the tree lists them.
+        // a question is open must not grow the queue without end. The pictures of reports beyond
+        // it stay in the capture folder, which is listed again once the queue has drained.
         if (pendingReports.size() < MaxPendingReports)
             pendingReports.append(message);
         else
@@ -99,9 +99,12 @@ void Folivant::drainPendingReports()
     if (droppedReports > 0) {
         std::fprintf(stderr,
             "Folivant: dropped %d capture report(s) that came while a question was open, beyond "
-            "the %d kept\n",
+            "the %d kept; the folder is listed again\n",
             droppedReports, MaxPendingReports);
         droppedReports = 0;
+        // Every picture on disk, those of the dropped reports among them.
+        if (FileListPanel)
+            FileListPanel->FirstList->SetFileFolder(CurFolderPath);
     }
 }
 

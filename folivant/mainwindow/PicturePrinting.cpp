@@ -1,5 +1,6 @@
 #include "PicturePrinting.h"
 
+#include "AtomicFile.h"
 #include "PictureReader.h"
 #include "PrintLayout.h"
 
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
-#include <QRandomGenerator>
 
 #include <cstdio>
 
@@ -71,12 +71,9 @@ bool isCompletePdf(const QString& path)
 
 QString temporaryNameBeside(const QString& target)
 {
-    const QFileInfo info(target);
+    const QString folder = QFileInfo(target).absolutePath() + QLatin1Char('/');
     for (;;) {
-        const QString name
-            = QStringLiteral("%1/.%2.%3.part.pdf")
-                  .arg(info.absolutePath(), info.fileName())
-                  .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const QString name = folder + NewTemporaryName();
         if (!QFileInfo::exists(name))
             return name;
     }
@@ -123,6 +120,8 @@ PrintResult PrintPictureFiles(
     if (!target.isEmpty()) {
         part = temporaryNameBeside(target);
         printer->setOutputFileName(part);
+        // The temporary name has no ".pdf" to choose the format by.
+        printer->setOutputFormat(format);
     }
     auto finish = [&](PrintResult result) {
         if (part.isEmpty())

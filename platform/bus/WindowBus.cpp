@@ -1,5 +1,6 @@
 #include "WindowBus.h"
 
+#include "AtomicFile.h"
 #include "BusSocket.h"
 #include "PrivateFolder.h"
 
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QSaveFile>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
@@ -391,11 +391,7 @@ void Endpoint::setTitle(const QString& title)
 {
     if (server->titlePath.isEmpty())
         return;
-    QSaveFile file(server->titlePath);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(title.toUtf8());
-        file.commit();
-    }
+    WriteFileAtomically(server->titlePath, title.toUtf8());
 }
 
 bool Send(qint64 target, const Message& message)

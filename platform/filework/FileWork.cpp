@@ -1,9 +1,10 @@
 #include "FileWork.h"
 
+#include "AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
@@ -191,11 +192,7 @@ namespace {
     }
 
     // A hidden name beside the target for content that is not complete yet.
-    QByteArray temporaryName()
-    {
-        return ".folivant-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36)
-            + ".tmp";
-    }
+    QByteArray temporaryName() { return enc(NewTemporaryName()); }
 
     Outcome copyLinkAt(int srcDir, const char* srcName, const struct stat& st, int dstDir,
         const QByteArray& dstName, Existing existing)
@@ -604,34 +601,6 @@ QStringList EntryNames(const QString& folder, const QString& suffix)
     return names;
 }
 
-namespace {
-
-    bool isTag(const QByteArray& tag)
-    {
-        // QString::number of a 64-bit value in base 36.
-        if (tag.isEmpty() || tag.size() > 13)
-            return false;
-        for (const char c : tag)
-            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')))
-                return false;
-        return true;
-    }
-
-    bool isOwnTemporaryName(const QByteArray& name)
-    {
-        static const QByteArray partial(".partial-");
-        const qsizetype at = name.lastIndexOf(partial);
-        if (at > 0 && isTag(name.mid(at + partial.size())))
-            return true;
-        static const QByteArray head(".folivant-");
-        static const QByteArray tail(".tmp");
-        return name.size() > head.size() + tail.size() && name.startsWith(head)
-            && name.endsWith(tail)
-            && isTag(name.mid(head.size(), name.size() - head.size() - tail.size()));
-    }
-
-} // namespace
-
 int RemoveStaleTemporaryFiles(const QString& folder, qint64 olderThanSeconds)
 {
     if (folder.isEmpty())
@@ -645,7 +614,7 @@ int RemoveStaleTemporaryFiles(const QString& folder, qint64 olderThanSeconds)
     const uid_t self = ::geteuid();
     int removed = 0;
     for (const DirEntry& entry : entries) {
-        if ((entry.type != DT_REG && entry.type != DT_UNKNOWN) || !isOwnTemporaryName(entry.name))
+        if ((entry.type != DT_REG && entry.type != DT_UNKNOWN) || !IsTemporaryName(entry.name))
             continue;
         struct stat st;
         if (::fstatat(dir.get(), entry.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0

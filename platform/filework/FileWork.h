@@ -95,9 +95,10 @@ QStringList EntryNames(const QString& folder, const QString& suffix = {});
 bool IsInside(const QString& path, const QString& folder);
 
 // Removes, from folder itself (not its sub-folders), the temporary files that our own writes
-// leave when the process dies half-way: "<name>.partial-<tag>" of the checked writer and
-// ".folivant-<tag>.tmp" of the copies. Only regular files of this user, named exactly so, and
-// not modified for olderThanSeconds; anything else is left alone. Returns how many went.
+// leave when the process dies half-way: those named exactly as NewTemporaryName() names them
+// (AtomicFile.h), regular files of this user not modified for olderThanSeconds. Anything else is
+// left alone, names that earlier versions gave their temporary files included: a user may have
+// named a file so. Returns how many went.
 int RemoveStaleTemporaryFiles(const QString& folder, qint64 olderThanSeconds = 3600);
 
 // For tests: told, in order, each file and folder a copy flushed to the disk and each path that

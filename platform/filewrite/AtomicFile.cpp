@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,12 +14,13 @@ namespace {
 
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
+constexpr char kTemporaryHead[] = ".folivant-part-";
+constexpr int kTemporaryTagLength = 16;
+
 // A name beside the target that no picture list or settings reader takes for one of its files.
-QString partialName(const QString& folder, const QString& fileName)
+QString partialName(const QString& folder)
 {
-    const quint64 tag = QRandomGenerator::system()->generate64();
-    return folder + QLatin1Char('/') + fileName + QStringLiteral(".partial-")
-        + QString::number(tag, 36);
+    return folder + QLatin1Char('/') + NewTemporaryName();
 }
 
 // Makes the folder's new entry last through a power cut; where it cannot, the rename stands anyway.
@@ -102,7 +104,7 @@ bool AtomicFile::open()
             return failWithErrno(folder);
         }
         for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
-            tempName = partialName(folder, info.fileName());
+            tempName = partialName(folder);
             fd = ::open(native(tempName).constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0666);
             if (fd < 0 && errno != EEXIST)
                 break;
@@ -185,7 +187,7 @@ WriteResult AtomicFile::commit()
         // The unnamed file gets a name only now, for the instant before the rename.
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
         for (int attempt = 0; attempt < 8 && tempName.isEmpty(); ++attempt) {
-            const QString name = partialName(folder, QFileInfo(target).fileName());
+            const QString name = partialName(folder);
             if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, native(name).constData(),
                     AT_SYMLINK_FOLLOW)
                     == 0
@@ -236,3 +238,25 @@ WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes)
         file.write(bytes);
     return file.commit();
 }
+
+QString NewTemporaryName()
+{
+    const quint64 tag = QRandomGenerator::system()->generate64();
+    return QLatin1String(kTemporaryHead)
+        + QStringLiteral("%1").arg(tag, kTemporaryTagLength, 16, QLatin1Char('0'));
+}
+
+bool IsTemporaryName(const QByteArray& name)
+{
+    const qsizetype head = qsizetype(sizeof(kTemporaryHead)) - 1;
+    if (name.size() != head + kTemporaryTagLength || !name.startsWith(kTemporaryHead))
+        return false;
+    for (qsizetype i = head; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -77,3 +77,15 @@ private:
 
 // The whole of bytes as the file's new content, through an AtomicFile.
 WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Every temporary file the programs make beside a user's files is named NewTemporaryName(): a
+// leading dot, the marker "folivant-part-" and 16 random lower-case hexadecimal digits, a form
+// no user picks. IsTemporaryName matches exactly that form, so a clean-up of what a killed write
+// left never takes a user's file for ours.
+QString NewTemporaryName();
+bool IsTemporaryName(const QByteArray& name);
+
+// A write past the process's file size limit (ulimit -f) raises SIGXFSZ, which ends the process
+// and loses what it holds. Every program calls this first: the write then fails with EFBIG and is
+// reported like a full disk.
+void IgnoreFileSizeSignal();

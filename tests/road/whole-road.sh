@@ -5,7 +5,10 @@
 #  - a folder opened, a picture turned, grey, a line and a text drawn, saved and opened again;
 #  - a text typed on a 300-dpi page, saved, and measured in the file against what was shown: as
 #    large, in the same place, every word there;
-#  - two pictures selected in the list and dragged onto another folder: moved, both;
+#  - a callout aimed at the right edge of that page, saved: every word of it read back from the
+#    file;
+#  - two pictures selected in the list and dragged onto another folder: moved, both; the same
+#    from the work root itself;
 #  - a region of a scanned letter recognised through the region's menu into a text file;
 #  - two pictures printed into a PDF file through the print dialog;
 #  - the list's PDF export given a name without extension over that PDF: the question comes;
@@ -16,13 +19,13 @@
 #
 # Usage: tests/road/whole-road.sh [build folder] [display number]
 # Without a display number it takes the first free one from 120 on.
-# Needs: Xvfb, openbox, xdotool, xdpyinfo, ImageMagick, poppler-utils.
+# Needs: Xvfb, openbox, xdotool, xdpyinfo, ImageMagick, poppler-utils, tesseract.
 # The clicks are placed for a 1600 x 1000 screen with the English texts.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
-for tool in Xvfb openbox xdotool xdpyinfo import convert identify pdfinfo pdfimages; do
+for tool in Xvfb openbox xdotool xdpyinfo import convert identify pdfinfo pdfimages tesseract; do
   command -v "$tool" >/dev/null || { echo "whole-road: $tool is missing"; exit 2; }
 done
 
@@ -59,6 +62,10 @@ convert -size 1800x1200 xc:white ${font:+-font "$font"} -pointsize 110 -fill bla
   -units PixelsPerInch -density 300 "$work/Scan/letter.png"
 convert -size 800x600 xc:'#c08040' "$work/Drag/d1.jpg"
 convert -size 800x600 xc:'#4080c0' "$work/Drag/d2.jpg"
+# Pictures in the work root itself, r1 listed first.
+convert -size 800x600 xc:'#80c040' "$work/r1.jpg"
+convert -size 800x600 xc:'#c040a0' "$work/r2.jpg"
+touch -d '-1 min' "$work/r2.jpg"
 
 pids=()
 cleanup() {
@@ -248,6 +255,17 @@ until_ok 3 has_popup && { xdotool key Escape; expect_gone "the colour mode quest
 shot reopened
 passed "the saved picture opened again"
 
+# Ctrl+S over the page's own file: replace it (Return on the question), then the saved box.
+save_page() {
+  xdotool key ctrl+s
+  expect_popup "the question whether to replace the page"
+  xdotool key Return
+  pause 1
+  expect_popup "the box that says the page was saved"
+  xdotool key Return
+  expect_gone "the saved box"
+}
+
 # --- A text on a 300-dpi page, measured in the saved file against what was shown. ---
 click 175 189 1.5
 until_ok 3 has_popup && { xdotool key Escape; expect_gone "a question on leaving the picture"; }
@@ -276,13 +294,7 @@ pause 0.8
 shot text-typed
 read -r sw sh sx sy < <(bbox "$shots/$(printf %02d "$step")-text-typed.png" "$view" '#ff0000' 30%)
 [ "${sw:-0}" -gt 40 ] || fail "the typed text is not shown"
-xdotool key ctrl+s
-expect_popup "the question whether to replace the page"
-xdotool key Return
-pause 1
-expect_popup "the box that says the page was saved"
-xdotool key Return
-expect_gone "the saved box"
+save_page
 shot text-saved
 page="$work/Page/page300.jpg"
 [ "$(identify -format '%w %h %x' "$page")" = "2480 3508 300" ] \
@@ -309,27 +321,70 @@ ink=$(convert "$page" -crop "${lastw}x${fh}+${lastx}+${fy}" +repage -fuzz 30% -f
 awk -v i="$ink" 'BEGIN { exit !(i > 0.04) }' || fail "the last word of \"$text\" is missing in the file ($ink)"
 passed "\"$text\" on a 300-dpi page saved as shown, every word"
 
-# --- Two pictures dragged from the list onto another folder: both moved. ---
-click 175 167 1.5
-until_ok 3 has_popup && { xdotool key Escape; expect_gone "a question on leaving the picture"; }
-click 108 557 0.8
-xdotool mousemove 108 579 keydown ctrl click 1 keyup ctrl
+# --- A callout aimed at the right edge of the 300-dpi page: every word in the file. ---
+# Its text box goes up and to the right of the point where that fits; here that would be off the
+# page, so it must go to the left. The words are read back from the saved file.
+click 203 977 0.4
+click 592 977 0.4 # the text with a leader arrow
+aimx=$(awk -v x0="$x0" -v s="$scale" 'BEGIN { printf "%d", x0 + 2400 * s }')
+aimy=$(awk -v y0="$y0" -v s="$scale" 'BEGIN { printf "%d", y0 + 2350 * s }')
+[ "$aimy" -lt 930 ] || fail "the callout's place on the page is not on the screen ($aimx,$aimy)"
+click "$aimx" "$aimy" 0.6
+callout="Checked by Anna"
+xdotool type --delay 40 "$callout"
 pause 0.8
-shot two-selected
-xdotool mousemove 108 579 mousedown 1
-for p in "112 570" "125 540" "140 450" "160 330" "172 260" "175 240" "175 233"; do
-  # shellcheck disable=SC2086
-  xdotool mousemove $p
-  pause 0.15
+shot callout-typed
+save_page
+shot callout-saved
+# The callout's line of text, read from the lower half of the page, where only the callout is: the
+# top rows of its red ink, as tall as the text above, which was typed in the same font.
+convert "$page" -crop 2480x1700+0+1800 +repage "$scratch/callout-half.png"
+read -r cw _ cx cy < <(bbox "$scratch/callout-half.png" "" '#ff0000' 30%)
+[ "${cw:-0}" -gt 100 ] || fail "no callout text in the saved page (its red ink is ${cw:-0} pixels wide)"
+convert "$scratch/callout-half.png" -crop "$((cw + 40))x$((fh + 30))+$((cx - 20))+$((cy - 15))" +repage \
+  "$scratch/callout.png"
+read_back=$(tesseract "$scratch/callout.png" - 2>/dev/null | tr '\n' ' ')
+for word in $callout; do
+  [[ " $read_back " == *" $word"* ]] || fail "the callout's word \"$word\" is not in the saved page (read: $read_back)"
 done
-pause 0.4
-xdotool mouseup 1
-moved() { [ -f "$work/Target/d1.jpg" ] && [ -f "$work/Target/d2.jpg" ] && [ ! -e "$work/Drag/d1.jpg" ] && [ ! -e "$work/Drag/d2.jpg" ]; }
-until_ok 15 moved || true
-pause 0.5
-shot dragged
-moved || fail "the drag left $(ls "$work/Drag" | tr '\n' ' ')in the source and put $(ls "$work/Target" | tr '\n' ' ')in the target"
+passed "a callout at the right edge of a 300-dpi page saved with every word: $read_back"
+
+# --- Two pictures dragged from the list onto another folder: both moved. ---
+# drag_two_onto_target ROW SHOT FOLDER NAME...: the folder at the tree's row ROW is opened, its
+# first two pictures picked (a click, a Ctrl+click) and dragged onto Target; then each NAME is in
+# Target and no longer in FOLDER.
+drag_two_onto_target() {
+  local row=$1 name=$2 from=$3
+  shift 3
+  click 175 "$row" 1.5
+  until_ok 3 has_popup && { xdotool key Escape; expect_gone "a question on leaving the picture"; }
+  click 108 557 0.8
+  xdotool mousemove 108 579 keydown ctrl click 1 keyup ctrl
+  pause 0.8
+  shot "$name-selected"
+  xdotool mousemove 108 579 mousedown 1
+  for p in "112 570" "125 540" "140 450" "160 330" "172 260" "175 240" "175 233"; do
+    # shellcheck disable=SC2086
+    xdotool mousemove $p
+    pause 0.15
+  done
+  pause 0.4
+  xdotool mouseup 1
+  moved() {
+    local n
+    for n in "$@"; do [ -f "$work/Target/$n" ] && [ ! -e "$from/$n" ] || return 1; done
+  }
+  until_ok 15 moved "$@" || true
+  pause 0.5
+  shot "$name-dragged"
+  moved "$@" || fail "the drag left $(ls -p "$from" | grep -v / | tr '\n' ' ')in the source and put $(ls "$work/Target" | tr '\n' ' ')in the target"
+}
+drag_two_onto_target 167 two "$work/Drag" d1.jpg d2.jpg
 passed "two pictures dragged onto a folder: both moved"
+
+# --- The same from the work root itself, whose entries the list spells "<root>//name". ---
+drag_two_onto_target 123 root "$work" r1.jpg r2.jpg
+passed "two pictures dragged from the work root onto a folder: both moved"
 
 # --- A region of a scanned letter recognised through the region's menu. ---
 click 175 211 1.5

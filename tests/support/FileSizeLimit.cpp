@@ -6,15 +6,23 @@
 #include <csignal>
 #include <sys/resource.h>
 
-LimitedRun RunWithFileSizeLimit(
-    const QString& program, const QStringList& arguments, qint64 limitBytes)
+void LimitFileSize(QProcess& process, qint64 limitBytes, FileSizeSignal signal)
 {
-    QProcess process;
-    process.setChildProcessModifier([limitBytes] {
+    process.setChildProcessModifier([limitBytes, signal] {
         const rlimit limit { rlim_t(limitBytes), rlim_t(limitBytes) };
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        ::signal(SIGXFSZ, SIG_IGN);
+        // A disposition set to "ignore" survives exec: a child that is to show its own must start
+        // from the default, whatever the test runner left.
+        ::signal(SIGXFSZ, signal == FileSizeSignal::IgnoredForTheChild ? SIG_IGN : SIG_DFL);
     });
+}
+
+LimitedRun RunWithFileSizeLimit(const QString& program, const QStringList& arguments,
+    qint64 limitBytes, FileSizeSignal signal, const QProcessEnvironment& environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    LimitFileSize(process, limitBytes, signal);
     process.start(program, arguments);
     LimitedRun run;
     run.finished = process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit;
@@ -22,6 +30,13 @@ LimitedRun RunWithFileSizeLimit(
     run.output = process.readAllStandardOutput();
     run.errors = process.readAllStandardError();
     return run;
+}
+
+LimitedRun RunWithFileSizeLimit(
+    const QString& program, const QStringList& arguments, qint64 limitBytes)
+{
+    return RunWithFileSizeLimit(program, arguments, limitBytes, FileSizeSignal::IgnoredForTheChild,
+        QProcessEnvironment::systemEnvironment());
 }
 
 QList<qint64> LimitsBelow(qint64 size)

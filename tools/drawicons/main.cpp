@@ -1,5 +1,6 @@
 // Draws the pictures of both programs that no icon set provides. Run by hand when a picture
 // changes; the build uses the committed files:  drawicons <repository root>
+#include "AtomicFile.h"
 #include "FlagPictures.h"
 #include "GifWriter.h"
 #include "ScreenPictures.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    IgnoreFileSizeSignal();
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: drawicons <repository root>\n");

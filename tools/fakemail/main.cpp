@@ -1,5 +1,7 @@
 // A stand-in for xdg-email in tests. Appends its arguments as one JSON array a line to the file
 // that FAKE_MAIL_RECORD names and exits with the code in FAKE_MAIL_EXIT (0 when unset).
+#include "AtomicFile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -7,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    IgnoreFileSizeSignal();
     QCoreApplication app(argc, argv);
     QJsonArray args;
     for (const QString& arg : app.arguments().mid(1))

@@ -1,6 +1,8 @@
 // Assembles the shipped lang.xml from the per-area text files under common/lang/.
 // Every input has the language file's own format; packages are matched by their "id",
 // the first text given for a key wins and later duplicates are reported and dropped.
+#include "AtomicFile.h"
+
 #include <tinyxml.h>
 
 #include <cstdio>
@@ -24,6 +26,7 @@ static std::string childText(const TiXmlElement* item, const char* tag)
 
 int main(int argc, char** argv)
 {
+    IgnoreFileSizeSignal();
     if (argc < 3) {
         std::fprintf(stderr, "usage: langmerge OUT.xml IN.xml...\n");
         return 2;
@@ -101,8 +104,10 @@ int main(int argc, char** argv)
             pkg->InsertEndChild(item);
         root->LinkEndChild(pkg);
     }
-    const std::string tmp = std::string(argv[1]) + ".tmp";
-    if (!out.SaveFile(tmp.c_str()) || std::rename(tmp.c_str(), argv[1]) != 0) {
+    TiXmlPrinter printer;
+    out.Accept(&printer);
+    if (!WriteFileAtomically(QString::fromLocal8Bit(argv[1]),
+            QByteArray(printer.CStr(), qsizetype(printer.Size())))) {
         std::fprintf(stderr, "langmerge: cannot write %s\n", argv[1]);
         return 1;
     }

@@ -16,7 +16,9 @@
 // capture button shows.
 // Its texts are in the language the main program chose (Language.ini beside both programs), read
 // at each start.
+#include "AtomicFile.h"
 #include "Codepage.h"
+#include "FileWork.h"
 #include "Language.h"
 #include "LanguageCodes.h"
 #include "NamedMutex.h"
@@ -29,6 +31,7 @@
 #include "WindowBus.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -158,7 +161,8 @@ private:
     {
         const QFileInfo info(source);
         const QString target = freePath(info.completeBaseName(), info.suffix());
-        if (!QFile::copy(source, target)) {
+        // Never over a picture, and nothing half-copied left under its name.
+        if (FileWork::CopyFile(source, target) != FileWork::Outcome::Done) {
             say(QStringLiteral("failed ") + target);
             return;
         }
@@ -176,7 +180,10 @@ private:
         const QString target = freePath(QStringLiteral("IMG_")
                 + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")),
             QStringLiteral("jpg"));
-        if (!page.save(target, "JPG")) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!page.save(&buffer, "JPG") || !WriteFileAtomically(target, bytes)) {
             say(QStringLiteral("failed ") + target);
             return;
         }
@@ -208,6 +215,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     QuitOnTerminationSignals();
     const NamedMutex mutex(QStringLiteral("zelvosample.exe"));

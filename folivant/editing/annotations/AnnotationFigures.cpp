@@ -4,12 +4,14 @@
 
 #include <QLineF>
 #include <QPainter>
+#include <QRect>
 #include <QVector>
 
 #include <cmath>
 
 namespace {
 constexpr int ShortestFigure = 10;
+constexpr int LeaderLength = 30;
 
 // Runs draw with the painter's x axis along a-b, origin at a.
 template <typename Draw>
@@ -48,4 +50,14 @@ void DrawArrow(QPainter& painter, const QPoint& a, const QPoint& b)
         };
         painter.drawLines(lines, 3);
     });
+}
+
+void DrawLeader(QPainter& painter, const QRect& box, bool fromRight, const QPoint& target)
+{
+    // The text is drawn 2 pixels in from the box's left edge and so reaches a pixel past its
+    // right edge: a leader on the right leaves that much room too, clear of the last letter.
+    const QPoint edgeMiddle(fromRight ? box.right() + 3 : box.left(), box.center().y());
+    const QPoint elbow(edgeMiddle.x() + (fromRight ? LeaderLength : -LeaderLength), edgeMiddle.y());
+    painter.drawLine(edgeMiddle, elbow);
+    DrawArrow(painter, elbow, target);
 }

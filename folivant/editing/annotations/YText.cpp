@@ -4,10 +4,6 @@
 
 #include <QPainter>
 
-namespace {
-constexpr int LeaderLength = 30;
-}
-
 YText::YText(const QPoint& start, const QPoint& end, const QColor& colour, int width,
     const QFont& font, const QString& text, bool leader, const QPoint& target)
     : AnnotationBox(start, end)
@@ -35,12 +31,8 @@ void YText::PaintText(QPainter& painter, bool showSelection, const QString& show
     pen.setWidth(1);
     pen.setColor(showSelection && selected ? QColor(0, 255, 0) : QColor(255, 0, 0));
     painter.setPen(pen);
-    if (leader) {
-        const QPoint edgeMiddle(r.left(), r.center().y());
-        const QPoint elbow(r.left() - LeaderLength, r.center().y());
-        painter.drawLine(edgeMiddle, elbow);
-        DrawArrow(painter, elbow, target);
-    }
+    if (leader)
+        DrawLeader(painter, r, leaderOnRight, target);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setFont(font);
     pen.setColor(colour);

@@ -6,12 +6,14 @@
 #include <QString>
 
 // A text box with corners start and end. With a leader, a short line leaves the box's left edge
-// and an arrow from its far end points at target.
+// (its right edge when leaderOnRight, a box placed left of its target) and an arrow from its far
+// end points at target.
 struct YText : AnnotationBox {
     QString text;
     QFont font;
     bool leader = false;
     QPoint target;
+    bool leaderOnRight = false;
 
     YText(const QPoint& start, const QPoint& end, const QColor& colour, int width,
         const QFont& font, const QString& text, bool leader, const QPoint& target);

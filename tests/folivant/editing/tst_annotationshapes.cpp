@@ -1,4 +1,5 @@
 #include "annotations/AnnotationFigures.h"
+#include "annotations/CalloutPlacement.h"
 #include "annotations/YArrowhead.h"
 #include "annotations/YBreakLine.h"
 #include "annotations/YEllipse.h"
@@ -248,6 +249,78 @@ private slots:
             || image.pixelColor(25, 23) != QColor(Qt::white));
         QCOMPARE(image.pixelColor(76, 17), QColor(Qt::white));
         QCOMPARE(image.pixelColor(76, 23), QColor(Qt::white));
+    }
+
+    // A callout's box in a 500 x 700 picture: up and to the right of its point where it fits,
+    // on the other side where it does not, moved in where neither side has room.
+    void calloutPlacement_data()
+    {
+        QTest::addColumn<QPoint>("target");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("box");
+        QTest::addColumn<bool>("leaderOnRight");
+        QTest::newRow("as placed")
+            << QPoint(100, 300) << QSize(61, 16) << QRect(150, 260, 61, 16) << false;
+        QTest::newRow("as placed, touching the right edge")
+            << QPoint(389, 300) << QSize(61, 16) << QRect(439, 260, 61, 16) << false;
+        QTest::newRow("right edge: to the left")
+            << QPoint(390, 300) << QSize(61, 16) << QRect(280, 260, 61, 16) << true;
+        QTest::newRow("top edge: below")
+            << QPoint(100, 20) << QSize(61, 16) << QRect(150, 45, 61, 16) << false;
+        QTest::newRow("top right corner: left and below")
+            << QPoint(480, 0) << QSize(61, 16) << QRect(370, 25, 61, 16) << true;
+        QTest::newRow("tall box at the bottom: moved up")
+            << QPoint(100, 690) << QSize(61, 80) << QRect(150, 620, 61, 80) << false;
+        QTest::newRow("wider than either side: kept in, on the roomier side")
+            << QPoint(300, 300) << QSize(400, 16) << QRect(0, 260, 400, 16) << true;
+        QTest::newRow("wider than the picture: its start inside")
+            << QPoint(100, 300) << QSize(700, 16) << QRect(0, 260, 700, 16) << false;
+    }
+    void calloutPlacement()
+    {
+        QFETCH(QPoint, target);
+        QFETCH(QSize, size);
+        QFETCH(QRect, box);
+        QFETCH(bool, leaderOnRight);
+        const CalloutPlace place = PlaceCallout(target, size, QRect(0, 0, 500, 700));
+        QCOMPARE(place.box, box);
+        QCOMPARE(place.leaderOnRight, leaderOnRight);
+    }
+
+    // While the text is typed the box grows from the edge its leader leaves, and goes to the
+    // other side once it would leave the picture.
+    void calloutGrowsOnThePicture()
+    {
+        const QRect area(0, 0, 500, 700);
+        const QPoint target(300, 300);
+        CalloutPlace place = PlaceCallout(target, QSize(61, 16), area);
+        QCOMPARE(place.box, QRect(350, 260, 61, 16));
+        place = ResizeCallout(place, target, QSize(150, 16), area);
+        QCOMPARE(place.box, QRect(350, 260, 150, 16));
+        place = ResizeCallout(place, target, QSize(151, 16), area);
+        QCOMPARE(place.box, QRect(100, 260, 151, 16));
+        QVERIFY(place.leaderOnRight);
+        place = ResizeCallout(place, target, QSize(190, 32), area);
+        QCOMPARE(place.box, QRect(61, 260, 190, 32));
+        QVERIFY(place.leaderOnRight);
+    }
+
+    // The leader leaves the edge that faces its point: a box left of the point draws nothing
+    // over itself.
+    void leaderLeavesTheFacingEdge()
+    {
+        QImage image(300, 100, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        const QRect box(40, 40, 100, 20);
+        {
+            QPainter painter(&image);
+            painter.setPen(QPen(Qt::black, 1));
+            DrawLeader(painter, box, true, QPoint(250, 80));
+        }
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x < box.right(); ++x)
+                QCOMPARE(image.pixelColor(x, y), QColor(Qt::white));
+        QVERIFY(image.pixelColor(box.right() + 15, box.center().y()) != QColor(Qt::white));
     }
 };
 

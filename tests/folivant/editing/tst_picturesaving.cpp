@@ -38,6 +38,16 @@ QString saveBlank(const QString& path, const QSize& size, QRgb colour)
     return image.save(path) ? path : QString();
 }
 
+// A page as a camera or scanner writes it: one colour, the resolution recorded.
+QImage pageAt(const QSize& size, int dpi, QRgb paper)
+{
+    QImage page(size, QImage::Format_RGB32);
+    page.fill(paper);
+    page.setDotsPerMeterX(qRound(dpi / 0.0254));
+    page.setDotsPerMeterY(qRound(dpi / 0.0254));
+    return page;
+}
+
 // Blue ink on light paper: the glyphs of a blue text, not its red leader.
 bool isBlueInk(QRgb p) { return qBlue(p) - qMax(qRed(p), qGreen(p)) > 80; }
 
@@ -136,10 +146,7 @@ private slots:
         QFETCH(int, dpi);
         QFETCH(QString, name);
         QFETCH(int, tool);
-        QImage page(2592, 1944, QImage::Format_RGB32);
-        page.fill(qRgb(236, 234, 228));
-        page.setDotsPerMeterX(qRound(dpi / 0.0254));
-        page.setDotsPerMeterY(qRound(dpi / 0.0254));
+        const QImage page = pageAt({ 2592, 1944 }, dpi, qRgb(236, 234, 228));
         const QString own = dir->filePath(name);
         QVERIFY(page.save(own, nullptr, 95));
         const int recorded = QImage(own).dotsPerMeterX();
@@ -201,9 +208,110 @@ private slots:
             qPrintable(report()));
     }
 
+    // A callout aimed near an edge of a 300-dpi page keeps its whole text on the page, in the
+    // file as on the screen: its box goes to the other side of the point where the tool's place
+    // (up and to the right) would leave the picture, and stays as placed where that fits.
+    void calloutNearAnEdgeKeepsItsText_data()
+    {
+        QTest::addColumn<QPointF>("aim"); // as a share of the editor's width and height
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("asPlaced"); // up and to the right, as the tool places it
+        const QStringList one { QStringLiteral("Good work, Tom!") };
+        QTest::newRow("right column") << QPointF(0.92, 0.5) << one << false;
+        QTest::newRow("top right corner") << QPointF(0.95, 0.01) << one << false;
+        QTest::newRow("bottom right corner, two lines")
+            << QPointF(0.95, 0.995) << QStringList { "Good work,", "Tom! See page 2." } << false;
+        QTest::newRow("top edge") << QPointF(0.3, 0.01) << one << false;
+        QTest::newRow("left column") << QPointF(0.1, 0.5) << one << true;
+    }
+    void calloutNearAnEdgeKeepsItsText()
+    {
+        QFETCH(QPointF, aim);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, asPlaced);
+        const QImage page = pageAt({ 2480, 3508 }, 300, qRgb(255, 255, 255));
+        const QString own = dir->filePath(QStringLiteral("page300.jpg"));
+        QVERIFY(page.save(own, nullptr, 92));
+        view->SetCurItemData2(own);
+        AnnotationLayerWidget* layer = view->Editor()->Layer();
+        const QSize shownSize = layer->size();
+        main->window.PenColor = QColor(0, 0, 255);
+        view->SetPenColor(QColor(0, 0, 255));
+        QFont font = layer->GetTextFont();
+        font.setPointSize(14);
+        view->SetTextFont(font);
+        main->window.drawArrowTextSlot();
+        const QPoint target(
+            int(aim.x() * shownSize.width()), int(aim.y() * (shownSize.height() - 1)));
+        driver.send(QEvent::MouseButtonPress, target, Qt::LeftButton, Qt::LeftButton);
+        driver.send(QEvent::MouseButtonRelease, target, Qt::LeftButton, Qt::NoButton);
+        QVERIFY(layer->TextEditor()->isVisible());
+        for (int i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(layer->TextEditor(), Qt::Key_Return);
+            QTest::keyClicks(layer->TextEditor(), lines[i]);
+        }
+        driver.send(QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+        driver.send(QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(layer->ShapeCount(), 1);
+        const AnnotationBase* callout = layer->ShapeAt(0);
+        const QRect box(callout->start, callout->end);
+        QVERIFY2(QRect(QPoint(), shownSize).contains(box),
+            qPrintable(QStringLiteral("box %1,%2 %3x%4 on %5x%6")
+                           .arg(box.x())
+                           .arg(box.y())
+                           .arg(box.width())
+                           .arg(box.height())
+                           .arg(shownSize.width())
+                           .arg(shownSize.height())));
+        if (asPlaced)
+            QCOMPARE(box.topLeft(), target + QPoint(50, -40));
+
+        // The whole text as it draws on its own, in editor pixels.
+        QImage alone(shownSize * 2, QImage::Format_RGB32);
+        alone.fill(Qt::white);
+        {
+            QPainter painter(&alone);
+            painter.setFont(font);
+            painter.setPen(QColor(0, 0, 255));
+            painter.drawText(QRect(QPoint(20, 20), shownSize), Qt::TextDontClip, lines.join('\n'));
+        }
+        const QRect whole = blueInkBox(alone);
+        QVERIFY(whole.width() > 40);
+
+        const QString target300 = dir->filePath(QStringLiteral("saved.jpg"));
+        QVERIFY(view->SaveToFile(target300));
+        const QImage file(target300);
+        QCOMPARE(file.size(), page.size());
+        const QRect fileBox = blueInkBox(file);
+        const double f = 2480.0 / shownSize.width();
+        const QString report = QStringLiteral("text %1x%2 in the file (editor pixels) at %3,%4; "
+                                              "whole %5x%6")
+                                   .arg(fileBox.width() / f, 0, 'f', 1)
+                                   .arg(fileBox.height() / f, 0, 'f', 1)
+                                   .arg(fileBox.left() / f, 0, 'f', 1)
+                                   .arg(fileBox.top() / f, 0, 'f', 1)
+                                   .arg(whole.width())
+                                   .arg(whole.height());
+        QVERIFY2(qAbs(fileBox.width() / f - whole.width()) <= 3
+                && qAbs(fileBox.height() / f - whole.height()) <= 3,
+            qPrintable(report));
+        // Not cut by an edge of the page.
+        QVERIFY2(fileBox.left() > 0 && fileBox.top() > 0 && fileBox.right() < file.width() - 1
+                && fileBox.bottom() < file.height() - 1,
+            qPrintable(report));
+        // The red leader leaves the box on the side of the point it names: it crosses no text.
+        int redOverText = 0;
+        for (int y = fileBox.top(); y <= fileBox.bottom(); ++y)
+            for (int x = fileBox.left(); x <= fileBox.right(); ++x)
+                redOverText += isRed(file.pixel(x, y)) ? 1 : 0;
+        QCOMPARE(redOverText, 0);
+    }
+
     // Before it writes over the picture's own file, the editor checks that the file is still the
-    // one it read: one replaced, rewritten or removed on disk since is replaced only when the user
-    // says so, and may go under another name instead.
+    // one it read: one replaced or rewritten on disk since is replaced only when the user says
+    // so, and may go under another name instead. One removed is not brought back: its edits can
+    // only go under a new name, asked for with the save dialog.
     void ownFileChangedOnDiskAsks_data()
     {
         QTest::addColumn<QString>("change");
@@ -296,6 +404,14 @@ private slots:
         if (how == QLatin1String("quiet")) {
             QVERIFY(!saved);
             QCOMPARE(ReadFile(own), onDisk);
+            QVERIFY(view->HasShapes());
+            return;
+        }
+        if (change == QLatin1String("removed")) {
+            QCOMPARE(askedText, QString());
+            QCOMPARE(prompts->count(Prompts::Kind::SaveFile), 1);
+            QVERIFY(!saved);
+            QVERIFY(!QFileInfo::exists(own));
             QVERIFY(view->HasShapes());
             return;
         }

@@ -310,7 +310,7 @@ private slots:
         int listed = s.list->Count();
         for (const auto& t : types) {
             s.dialog->FileTypeList->setCurrentText(t.type);
-            const int number = s.dialog->NextFileNumber;
+            const qint64 number = s.dialog->NextFileNumber;
             capture(s);
             const QString path = folder.filePath(
                 QStringLiteral("zelvo%1.%2").arg(number, 5, 10, QChar('0')).arg(t.suffix));
@@ -329,7 +329,7 @@ private slots:
         Session s;
         open(s);
         CaptureJpegQuality = 1; // a file read back would show its blocks
-        const int number = s.dialog->NextFileNumber;
+        const qint64 number = s.dialog->NextFileNumber;
         capture(s);
         CaptureJpegQuality = 80;
         const QString path
@@ -381,7 +381,7 @@ private slots:
         Session s;
         open(s);
         s.dialog->PrefixEdit->setText(name);
-        const int number = s.dialog->NextFileNumber;
+        const qint64 number = s.dialog->NextFileNumber;
         capture(s);
         QCOMPARE(s.prompts.asked.size(), 1);
         QCOMPARE(s.dialog->NextFileNumber, number);
@@ -534,7 +534,7 @@ private slots:
         QVERIFY(s.live->IsRunning());
 
         s.dialog->FileTypeList->setCurrentText("PNG");
-        const int number = s.dialog->NextFileNumber;
+        const qint64 number = s.dialog->NextFileNumber;
         capture(s);
         const QImage saved(
             folder.filePath(QStringLiteral("zelvo%1.png").arg(number, 5, 10, QChar('0'))));
@@ -599,7 +599,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Difference(s.live->DisplayFrame, turned[2]) < 8, 8000);
         // The snapshot is turned as shown.
         s.dialog->FileTypeList->setCurrentText("PNG");
-        const int number = s.dialog->NextFileNumber;
+        const qint64 number = s.dialog->NextFileNumber;
         capture(s);
         const QImage saved(
             folder.filePath(QStringLiteral("zelvo%1.png").arg(number, 5, 10, QChar('0'))));
@@ -677,6 +677,37 @@ private slots:
         QCOMPARE(s.dialog->NextFileNumber, 3);
     }
 
+    // Numbers past the largest a 32-bit count holds go on; past the largest that can be counted at
+    // all, the dialog says so and takes no picture rather than wrap round.
+    void largeNumbersGoOnAndNeverWrap()
+    {
+        Session s;
+        open(s);
+        s.dialog->PrefixEdit->setText("IMG");
+        QVERIFY(WriteFile(folder.filePath("IMG2147483647.jpg"), "the last 32-bit number"));
+        s.dialog->SuffixLengthEdit->setText("10"); // wider than the edit lets a user type
+        QCOMPARE(s.dialog->NextFileNumber, Q_INT64_C(2147483648));
+        capture(s);
+        QVERIFY(QFile::exists(folder.filePath("IMG2147483648.jpg")));
+        QCOMPARE(s.prompts.asked.size(), 0);
+
+        QVERIFY(WriteFile(folder.filePath("IMG9223372036854775807.jpg"), "the largest"));
+        s.dialog->SuffixLengthEdit->setText("19");
+        const QStringList before = QDir(folder.path()).entryList(QDir::Files);
+        capture(s);
+        QCOMPARE(s.prompts.asked.size(), 1);
+        QCOMPARE(s.prompts.asked[0].text, LanguageText("STRING_WENJIAN_BIANHAO_YIYONGJIN"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), before);
+        // A number too long to count at all is no number to follow either.
+        QVERIFY(QFile::rename(folder.filePath("IMG9223372036854775807.jpg"),
+            folder.filePath("IMG9999999999999999999.jpg")));
+        s.dialog->SuffixLengthEdit->setText("19");
+        s.dialog->modifyFileNumber();
+        capture(s);
+        QCOMPARE(s.prompts.asked.size(), 2);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), before.size());
+    }
+
     // Save as: a folder asked for, the name as typed with the file type's extension, whatever the
     // naming rule; the number stays. A cancelled folder dialog takes no picture.
     void saveAsTakesThePictureIntoTheChosenFolder()
@@ -686,7 +717,7 @@ private slots:
         QTemporaryDir elsewhere;
         s.dialog->FileTypeList->setCurrentText("PNG");
         s.dialog->PrefixEdit->setText("kept");
-        const int number = s.dialog->NextFileNumber;
+        const qint64 number = s.dialog->NextFileNumber;
         s.prompts.answerFile(QString()); // cancelled
         s.dialog->SaveAsButton->click();
         QTest::qWait(500);
@@ -733,7 +764,7 @@ private slots:
         s.dialog->FileTypeList->setCurrentText("PNG");
         s.dialog->DeskewBox->setChecked(deskew);
         s.dialog->BlackEdgeBox->setChecked(blackEdges);
-        const int number = s.dialog->NextFileNumber;
+        const qint64 number = s.dialog->NextFileNumber;
         capture(s);
         const QImage saved(
             folder.filePath(QStringLiteral("zelvo%1.png").arg(number, 5, 10, QChar('0'))));

@@ -1,3 +1,4 @@
+#include "AtomicFile.h"
 #include "CVxListView.h"
 #include "CustomEvents.h"
 #include "Language.h"
@@ -519,19 +520,24 @@ void TestCVxListView::tenThousandEntries()
 }
 
 // What a write cut short by a crash left in the folder goes when the folder is listed: only our
-// own temporary names, and only those long untouched.
+// own temporary names, and only those long untouched. Files a user named alike stay.
 void TestCVxListView::listingRemovesStaleTemporaryFiles()
 {
     QVERIFY(MakeListFile(path("a.jpg"), 1000));
     const qint64 old = QDateTime::currentSecsSinceEpoch() - 2 * 3600;
-    QVERIFY(MakeListFile(path("a.jpg.partial-5x0k2m9q1z"), old, "a full-size copy"));
-    QVERIFY(MakeListFile(path(".folivant-7h2k.tmp"), old, "a full-size copy"));
-    QVERIFY(MakeListFile(path("b.jpg.partial-4k"), QDateTime::currentSecsSinceEpoch(), "writing"));
-    QVERIFY(MakeListFile(path("notes.partial-v2.txt"), old, "not ours"));
+    const QString stale = NewTemporaryName();
+    const QString writing = NewTemporaryName();
+    QVERIFY(MakeListFile(path(stale), old, "a full-size copy"));
+    QVERIFY(MakeListFile(path(writing), QDateTime::currentSecsSinceEpoch(), "writing"));
+    const QStringList users { "essay.partial-final", "chapter.partial-draft", "scan.jpg.partial-v2",
+        "a.jpg.partial-5x0k2m9q1z", ".folivant-7h2k.tmp" };
+    for (const QString& name : users)
+        QVERIFY(MakeListFile(path(name), old, "the user's own"));
     CVxListView list;
     list.SetFileFolder(dir->path() + "/");
-    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-        QStringList({ "a.jpg", "b.jpg.partial-4k", "notes.partial-v2.txt" }));
+    QStringList left = users + QStringList { "a.jpg", writing };
+    left.sort();
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), left);
     QCOMPARE(list.Count(), 1);
 }
 

@@ -14,12 +14,15 @@
 #include "Language.h"
 #include "ListTestUtil.h"
 #include "PixListViewer.h"
+#include "PixWidget.h"
 #include "ProgramState.h"
 #include "ScriptedPrompts.h"
 #include "TestUtil.h"
 
+#include <QBuffer>
 #include <QDrag>
 #include <QDropEvent>
+#include <QGraphicsProxyWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -237,6 +240,80 @@ private slots:
             QVERIFY2(!picked.contains(entry.FileName), qPrintable(entry.FileName));
         QCOMPARE(moves.paths.size(), 1);
         QCOMPARE(prompts->asked.size(), 0);
+    }
+
+    // The shown picture dragged out of its folder leaves the view with it: the view shows the
+    // picture that took its place in the list, or nothing once the list is empty, so a drawing
+    // made next lands on a picture that a save can take. Edits the moved picture still had are
+    // asked about first and go into the moved file.
+    void theViewFollowsTheListWhenTheShownPictureIsMovedAway_data()
+    {
+        QTest::addColumn<QStringList>("pictures"); // in src, newest first: the first is shown
+        QTest::addColumn<QString>("next"); // shown after the drop; "" for nothing
+        QTest::addColumn<int>("answer"); // to the question about edits; 0: no edits
+        QTest::newRow("one of three") << QStringList { "a.jpg", "b.jpg", "c.jpg" } << "b.jpg" << 0;
+        QTest::newRow("the last one") << QStringList { "a.jpg" } << "" << 0;
+        QTest::newRow("with edits, saved")
+            << QStringList { "a.jpg", "b.jpg" } << "b.jpg" << int(QMessageBox::Yes);
+        QTest::newRow("with edits, dropped")
+            << QStringList { "a.jpg", "b.jpg" } << "b.jpg" << int(QMessageBox::No);
+    }
+    void theViewFollowsTheListWhenTheShownPictureIsMovedAway()
+    {
+        QFETCH(QStringList, pictures);
+        QFETCH(QString, next);
+        QFETCH(int, answer);
+        QVERIFY(QDir(p("src")).removeRecursively() && QDir().mkpath(p("src")));
+        qint64 time = 9000;
+        for (const QString& name : pictures) {
+            QImage image(80, 60, QImage::Format_RGB32);
+            image.fill(QColor(200, 40, 40));
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            QVERIFY(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "JPG", 95));
+            QVERIFY(MakeListFile(p("src/" + name), time--, bytes));
+        }
+        CustomizeViewer* view = window->CentralView;
+        list()->SetFileFolder(p("src"));
+        QCOMPARE(view->GetCurItemPath(), p("src/a.jpg"));
+        select({ "a.jpg" });
+        QMimeData* data = list()->PrepareDragData();
+        // Grey switched on while the picture is dragged: an edit the move must not lose.
+        if (answer != 0) {
+            view->DoGray(true);
+            prompts->answer(QMessageBox::StandardButton(answer));
+        }
+        drop(data, "dst");
+        QVERIFY(QFile::exists(p("dst/a.jpg")));
+        QVERIFY(!QFile::exists(p("src/a.jpg")));
+
+        // Saved into the moved file, which is still the one read: no question about a change,
+        // only the box that says it was saved.
+        QCOMPARE(prompts->asked.size(), answer == 0 ? 0 : answer == QMessageBox::Yes ? 2 : 1);
+        if (answer != 0)
+            QCOMPARE(prompts->asked[0].text,
+                LanguageText("STRING_SHIFOU_BAOCUN_DANGQIAN_YIBIANJI_TUPIAN"));
+        if (answer == QMessageBox::Yes) {
+            QCOMPARE(prompts->asked[1].text, LanguageFullText("STRING_BAOCUN_WANCHENG"));
+            QVERIFY(QImage(p("dst/a.jpg")).isGrayscale());
+        }
+        if (answer == QMessageBox::No)
+            QVERIFY(!QImage(p("dst/a.jpg")).isGrayscale());
+        QVERIFY(!view->Editor()->AnyColorModeOn());
+        QCOMPARE(list()->GetCurItemPath(), next.isEmpty() ? QString() : p("src/" + next));
+        QCOMPARE(view->PictureItem()->isVisible(), !next.isEmpty());
+        if (next.isEmpty()) {
+            // Nothing shown: a turn reaches no picture out of sight.
+            const QByteArray moved = ReadFile(p("dst/a.jpg"));
+            window->RotateRightAction->trigger();
+            QCOMPARE(prompts->asked.last().text,
+                LanguageText("STRING_DANGQIAN_MEIYOU_KECAOZUO_WENJIAN"));
+            QCOMPARE(ReadFile(p("dst/a.jpg")), moved);
+            return;
+        }
+        QCOMPARE(view->GetCurItemPath(), p("src/" + next));
+        QCOMPARE(list()->SelectedCount(), 1);
+        QCOMPARE(list()->Items[list()->FirstSelected()].FileName, next);
     }
 
     void copiesThatDeleteNothing_data()

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -269,6 +270,49 @@ private slots:
         // The toolkit cannot name these to remove them.
         for (const char* name :
             { "/\xce\xc4\xb5\xb5", "/ok/\xd5\xd5\xc6\xac", "/ok/\xb5\xda\xd2\xbb" })
+            QVERIFY(::rmdir((base + name).constData()) == 0);
+    }
+
+    // A folder holding both folders and pictures named in GBK bytes, opened in the window: the
+    // tree walks it at the start, the list lists it when it is picked; one message counts all.
+    void folderAndPictureNamesAreCountedTogether()
+    {
+        QTemporaryDir work;
+        const QByteArray base = QFile::encodeName(work.path()) + "/Class1";
+        QVERIFY(::mkdir(base.constData(), 0755) == 0);
+        for (const char* name : { "/\xd5\xd5\xc6\xac", "/\xb5\xda\xd2\xbb" }) // 照片, 第一
+            QVERIFY(::mkdir((base + name).constData(), 0755) == 0);
+        const char* pictures[] = { "/\xd5\xd5\xc6\xac.jpg", "/\xb5\xda\xd2\xbb\xd2\xb3.PNG",
+            "/\xce\xc4\xb5\xb5.tif" }; // 照片.jpg, 第一页.PNG, 文档.tif
+        for (const char* name : pictures) {
+            const int fd = ::open((base + name).constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+            QVERIFY(fd >= 0 && ::close(fd) == 0);
+        }
+        QVERIFY(WriteFile(work.filePath("Class1/ok.jpg"), "x"));
+        ScopedProgramFolder program;
+        ScriptedPrompts prompts;
+        UnshownNames::Reset();
+        StartPath = work.path();
+        {
+            MainWindowScope scope;
+            scope.window.resize(1000, 700);
+            scope.window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&scope.window));
+            ClassifyWidget* tree = scope.window.FolderPanel->ToolWidget->Tree;
+            tree->expandAll();
+            QTreeWidgetItem* folder = tree->FindItem("Class1");
+            QVERIFY(folder);
+            QTest::mouseClick(
+                tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(folder).center());
+            QCOMPARE(CurFolderPath, work.path() + "/Class1");
+            QTest::qWait(50);
+        }
+        QCOMPARE(prompts.count(Prompts::Kind::Information), 1);
+        QCOMPARE(prompts.asked[0].text, UnshownNames::Text(work.path() + "/Class1", 5));
+        UnshownNames::Reset();
+        for (const char* name : pictures)
+            QVERIFY(::unlink((base + name).constData()) == 0);
+        for (const char* name : { "/\xd5\xd5\xc6\xac", "/\xb5\xda\xd2\xbb" })
             QVERIFY(::rmdir((base + name).constData()) == 0);
     }
 

@@ -1,4 +1,5 @@
 // The file list's context-menu commands, in the main window, with the editor beside them.
+#include "AnnotationLayerWidget.h"
 #include "AskInfoDlg.h"
 #include "CVxListView.h"
 #include "CustomizeViewer.h"
@@ -160,8 +161,9 @@ private slots:
         QCOMPARE(ReadFile(side), sideBefore);
     }
 
-    // The second file is gone already; its entry goes like the others, and the shown picture,
-    // deleted, is not offered for saving.
+    // The second file is gone already; its entry goes like the others. The shown picture's
+    // edits are offered for saving before the next picture is shown, under a new name only: its
+    // own file, deleted, does not come back.
     void deleteOfThreeWithTheSecondVanished()
     {
         for (const char* n : { "1.jpg", "2.jpg", "3.jpg", "4.jpg" })
@@ -175,14 +177,79 @@ private slots:
             list()->SetSelected(i, i < 3);
         QVERIFY(QFile::remove(list()->Items[1].FullPath));
         prompts->answerDialog(1);
+        prompts->answer(QMessageBox::No);
         list()->deleteFileSlot(); // a right click would offer to save the edits first
         QCOMPARE(QDir(p("f")).entryList(QDir::Files), QStringList { kept });
         QCOMPARE(list()->Count(), 1);
         QCOMPARE(prompts->count(Prompts::Kind::Information), 0);
-        QCOMPARE(prompts->count(Prompts::Kind::Question), 0); // the deleted picture is not saved
+        QCOMPARE(prompts->count(Prompts::Kind::Question), 1);
         QVERIFY(!QFile::exists(shown));
         QCOMPARE(window->CentralView->GetCurItemPath(), p("f/" + kept));
         QVERIFY(list()->Items[0].Selected);
+    }
+
+    // The shown picture's file removed by another program while the user draws on it: the
+    // drawing is offered for saving under a name the user gives (the save dialog, in the current
+    // folder), never over the old name, which would bring back a file someone removed.
+    void drawingOnAPictureWhoseFileWentIsOfferedANewName_data()
+    {
+        QTest::addColumn<bool>("byCtrlS"); // saved with Save; else another picture is clicked
+        QTest::addColumn<int>("answer"); // to the question whether to save
+        QTest::addColumn<bool>("named"); // a name given in the save dialog
+        QTest::newRow("another picture clicked, saved") << false << int(QMessageBox::Yes) << true;
+        QTest::newRow("another picture clicked, not saved")
+            << false << int(QMessageBox::No) << false;
+        QTest::newRow("another picture clicked, save dialog cancelled")
+            << false << int(QMessageBox::Yes) << false;
+        QTest::newRow("Save") << true << 0 << true;
+    }
+    void drawingOnAPictureWhoseFileWentIsOfferedANewName()
+    {
+        QFETCH(bool, byCtrlS);
+        QFETCH(int, answer);
+        QFETCH(bool, named);
+        QImage page(400, 300, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QVERIFY(page.save(p("f/a.jpg")));
+        picture("f/b.jpg", Qt::green);
+        QVERIFY(MakeListFile(p("f/b.jpg"), 1000, ReadFile(p("f/b.jpg"))));
+        CurFolderPath = p("f");
+        list()->SetFileFolder(p("f"));
+        QCOMPARE(window->CentralView->GetCurItemPath(), p("f/a.jpg"));
+        QPixmap mark(10, 10);
+        mark.fill(Qt::blue);
+        window->CentralView->Editor()->Layer()->InsertPicture(mark);
+        QVERIFY(QFile::remove(p("f/a.jpg")));
+
+        if (answer != 0)
+            prompts->answer(QMessageBox::StandardButton(answer));
+        const QString elsewhere = p("f/kept.jpg");
+        prompts->answerFile(named ? elsewhere : QString());
+        if (byCtrlS)
+            window->SaveAction->trigger();
+        else
+            Click(list(), list()->ItemRect(index("b.jpg")).center());
+        QCOMPARE(prompts->count(Prompts::Kind::Question), answer != 0 ? 1 : 0);
+        QCOMPARE(prompts->count(Prompts::Kind::SaveFile), answer == QMessageBox::No ? 0 : 1);
+        if (answer != QMessageBox::No)
+            QCOMPARE(prompts->asked.value(answer != 0 ? 1 : 0).dir, p("f/a.jpg"));
+        QVERIFY(!QFile::exists(p("f/a.jpg")));
+        QCOMPARE(QFileInfo::exists(elsewhere), named);
+        if (named) {
+            const QImage saved(elsewhere);
+            QCOMPARE(saved.size(), page.size());
+            int blue = 0; // the drawing in it
+            for (int y = 0; y < saved.height(); ++y)
+                for (int x = 0; x < saved.width(); ++x)
+                    blue += saved.pixelColor(x, y).blue() > 200 ? 1 : 0;
+            QVERIFY(blue > 10);
+        }
+        // A cancelled save keeps the drawing, and the picture in the view; otherwise a click
+        // shows the clicked picture.
+        const bool kept = answer == QMessageBox::Yes && !named;
+        QCOMPARE(window->CentralView->Editor()->Layer()->HasShapes(), kept);
+        if (!byCtrlS)
+            QCOMPARE(window->CentralView->GetCurItemPath(), kept ? p("f/a.jpg") : p("f/b.jpg"));
     }
 
     // After a delete the list selects the entry that took the place of the last one removed; the

@@ -209,6 +209,9 @@ private slots:
             pictures << folder.filePath(QString("cap-%1.png").arg(i));
         for (const QString& p : pictures + QStringList { first, second })
             QVERIFY(QFile::copy(picture, p));
+        // The capture folder is the folder shown.
+        CurFolderPath = folder.path();
+        list(window)->SetFileFolder(folder.path());
         window.PreviewDialog->setCurFolderSlot(folder.path());
         // Each report its own allocation, as each arrives from the bus: the path, its terminating
         // zero and the rest of a full-size frame.
@@ -261,8 +264,9 @@ private slots:
         // 10,000 reports of 60 kB would hold 600 MB.
         QVERIFY2(heapGrowth < 100 << 20, qPrintable(QString::number(heapGrowth)));
 
-        // Of the reports kept, every other one names a file that is there.
-        const int expected = before + 1 + Folivant::MaxPendingReports / 2;
+        // Of the reports kept, every other one names a file that is there; reports were dropped,
+        // so the folder is listed again at the end: every picture on disk, once.
+        const int expected = int(pictures.size()) + 2;
         QTRY_COMPARE_WITH_TIMEOUT(list(window)->Count(), expected, 60000);
         const qint64 doneAt = clock.elapsed();
         QTest::qWait(200);
@@ -286,6 +290,53 @@ private slots:
         }
         longest = qMax(longest, doneAt - last);
         QVERIFY2(longest < 100, qPrintable(QString("%1 ms without a paint").arg(longest)));
+    }
+
+    // More pictures reported behind an open question than the queue keeps: once it closes, the
+    // list shows every one of them, as the folder holds them.
+    void picturesOfDroppedReportsAreListedOnceTheQuestionCloses()
+    {
+        ScriptedPrompts prompts;
+        Folivant window;
+        window.resize(1000, 700);
+        window.show();
+        // The capture folder is the folder shown, empty until the pictures come.
+        QTemporaryDir folder;
+        CurFolderPath = folder.path();
+        list(window)->SetFileFolder(folder.path());
+        window.PreviewDialog->setCurFolderSlot(folder.path());
+        const int count = Folivant::MaxPendingReports + 100;
+        QStringList pictures;
+        for (int i = 0; i < count; ++i) {
+            pictures << folder.filePath(QString("IMG%1.png").arg(i, 4, 10, QChar('0')));
+            QVERIFY(QFile::copy(picture, pictures.last()));
+        }
+        const auto report = [&](const QString& path) {
+            WindowBus::Message m;
+            m.dwData = 77;
+            m.bytes = QByteArray(reinterpret_cast<const char*>(path.utf16()), path.size() * 2);
+            window.winEvent(m);
+        };
+        report(pictures.first());
+        QCOMPARE(list(window)->Count(), 1);
+        window.CentralView->DoGray(true); // an edit, so the next picture asks first
+        bool asked = false;
+        prompts.onMessage = [&](const ScriptedPrompts::Entry&) {
+            if (asked)
+                return;
+            asked = true;
+            for (const QString& path : pictures.mid(2))
+                report(path);
+        };
+        prompts.answer(QMessageBox::No);
+        report(pictures.at(1));
+        QVERIFY(asked);
+        QTRY_COMPARE_WITH_TIMEOUT(list(window)->Count(), count, 20000);
+        QStringList listed;
+        for (int i = 0; i < count; ++i)
+            listed << list(window)->GetItemPath(i);
+        listed.sort();
+        QCOMPARE(listed, pictures);
     }
 
     // A bus folder that is not private leaves the capture program no way in: the window says so

@@ -3,6 +3,7 @@
 // over it unasked.
 #include "../editing/EditorFixtures.h"
 #include "AskInfoDlg2.h"
+#include "AtomicFile.h"
 #include "CVxListView.h"
 #include "CupsPdf.h"
 #include "CustomizeViewer.h"
@@ -248,8 +249,9 @@ private slots:
         QVERIFY(!w.WaitDialog->isVisible());
         QCOMPARE(prompts.count(Prompts::Kind::Warning), 0);
         // No temporary file is left beside it.
-        QCOMPARE(
-            QDir(folder.path()).entryList({ "*.part.pdf" }, QDir::Files | QDir::Hidden).size(), 0);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            QStringList(
+                { "1-wide.jpg", "2-small.png", "3-square.png", "4-not-selected.png", "out.pdf" }));
 
         // The choices carry over.
         w.GetPrinter()->setPageOrientation(QPageLayout::Landscape);
@@ -319,9 +321,12 @@ private slots:
         select(w, folder.path(), { "1.png", "2.png", "3.png" });
         w.GetPrinter()->setOutputFileName(pdf);
         QList<int> counts;
+        const QStringList before { "1.png", "2.png", "3.png", "out.pdf" };
+        QStringList during;
         prompts.answerDialog([&](QDialog*) {
             // The user presses Cancel while the first page is drawn.
             QTimer::singleShot(0, &w, [&] {
+                during = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
                 counts << w.WaitDialog->CountBar->value() << w.WaitDialog->CountBar->maximum();
                 QVERIFY(w.WaitDialog->isVisible());
                 w.WaitDialog->CancelButton->click();
@@ -332,8 +337,12 @@ private slots:
         QCOMPARE(w.GetPrinter()->outputFileName(), pdf);
         QCOMPARE(counts, (QList<int> { 1, 3 }));
         QCOMPARE(ReadFile(pdf), QByteArray("an older file"));
-        QCOMPARE(
-            QDir(folder.path()).entryList({ "*.part.pdf" }, QDir::Files | QDir::Hidden).size(), 0);
+        // The job was written beside it under the one name a clean-up removes, and is gone.
+        for (const QString& name : before)
+            QVERIFY(during.removeOne(name));
+        QCOMPARE(during.size(), 1);
+        QVERIFY2(IsTemporaryName(QFile::encodeName(during.first())), qPrintable(during.first()));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), before);
         QCOMPARE(prompts.count(Prompts::Kind::Warning), 0);
         QVERIFY(!w.WaitDialog->isVisible());
         QVERIFY(!w.WaitDialog->CancelButton->isVisibleTo(w.WaitDialog));

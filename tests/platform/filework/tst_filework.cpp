@@ -1,3 +1,4 @@
+#include "AtomicFile.h"
 #include "FileWork.h"
 #include "Unprivileged.h"
 
@@ -122,10 +123,20 @@ private slots:
             QVERIFY(put(p("out/big.tif"), "old"));
         QDir().mkpath(p("out"));
         int asked = 0;
+        QStringList during;
         const Outcome o = FileWork::CopyFile(p("big.tif"), p("out/big.tif"),
-            replace ? FileWork::Existing::Replace : FileWork::Existing::Keep,
-            [&](int) { return ++asked < 2; });
+            replace ? FileWork::Existing::Replace : FileWork::Existing::Keep, [&](int) {
+                during = listing(p("out"));
+                return ++asked < 2;
+            });
         QCOMPARE(o, Outcome::Cancelled);
+        // A replacing copy writes beside the target under the one name a clean-up removes.
+        if (replace) {
+            QCOMPARE(during.size(), 2);
+            during.removeAll("big.tif");
+            QVERIFY2(
+                IsTemporaryName(QFile::encodeName(during.value(0))), qPrintable(during.value(0)));
+        }
         QCOMPARE(listing(p("out")), replace ? QStringList { "big.tif" } : QStringList());
         if (replace)
             QCOMPARE(get(p("out/big.tif")), QByteArray("old"));
@@ -346,46 +357,32 @@ private slots:
         QCOMPARE(seen.last(), QString("folder out"));
     }
 
-    // Only our own temporary files, by their exact names, of this user, long untouched.
+    // Only our own temporary files, by their exact names, of this user, long untouched. Names a
+    // user gives (also those that earlier versions used for their temporary files) stay.
     void removeStaleTemporaryFiles_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind"); // file, link, folder, foreign (another user's file)
         QTest::addColumn<int>("age"); // seconds since last modified
         QTest::addColumn<bool>("removed");
-        QTest::newRow("checked writer's, stale") << "a.jpg.partial-k3j2h1x"
-                                                 << "file" << 7200 << true;
-        QTest::newRow("checked writer's, fresh") << "a.jpg.partial-k3j2h1x"
-                                                 << "file" << 60 << false;
-        QTest::newRow("longest tag") << "a.partial-3w5e11264sgsf"
-                                     << "file" << 7200 << true;
-        QTest::newRow("copy's, stale") << ".folivant-9zz01.tmp"
-                                       << "file" << 7200 << true;
-        QTest::newRow("copy's, fresh") << ".folivant-9zz01.tmp"
-                                       << "file" << 10 << false;
-        QTest::newRow("a picture") << "a.jpg"
-                                   << "file" << 7200 << false;
-        QTest::newRow("no tag") << "a.jpg.partial-"
-                                << "file" << 7200 << false;
-        QTest::newRow("upper-case tag") << "a.jpg.partial-ABC"
-                                        << "file" << 7200 << false;
-        QTest::newRow("tag too long") << "a.partial-3w5e11264sgsf0"
-                                      << "file" << 7200 << false;
-        QTest::newRow("more after the tag") << "a.partial-abc.jpg"
-                                            << "file" << 7200 << false;
-        QTest::newRow("nothing before") << ".partial-abc"
-                                        << "file" << 7200 << false;
-        QTest::newRow("copy's name with more") << ".folivant-abc.tmp.jpg"
-                                               << "file" << 7200 << false;
-        QTest::newRow("empty copy tag") << ".folivant-.tmp"
-                                        << "file" << 7200 << false;
-        QTest::newRow("a link") << "b.jpg.partial-abc"
-                                << "link" << 7200 << false;
-        QTest::newRow("a folder") << "c.jpg.partial-abc"
-                                  << "folder" << 7200 << false;
+        const QString own = NewTemporaryName();
+        QTest::newRow("ours, stale") << own << "file" << 7200 << true;
+        QTest::newRow("ours, fresh") << own << "file" << 60 << false;
+        QTest::newRow("ours, all digits") << ".folivant-part-0123456789012345"
+                                          << "file" << 7200 << true;
+        QTest::newRow("ours, a link") << own << "link" << 7200 << false;
+        QTest::newRow("ours, a folder") << own << "folder" << 7200 << false;
         if (::geteuid() == 0)
-            QTest::newRow("another user's") << "d.jpg.partial-abc"
-                                            << "foreign" << 7200 << false;
+            QTest::newRow("ours, another user's") << own << "foreign" << 7200 << false;
+        const char* users[] = { "essay.partial-final", "chapter.partial-draft",
+            "scan.jpg.partial-v2", "a.jpg.partial-k3j2h1x", "a.partial-3w5e11264sgsf",
+            ".folivant-9zz01.tmp", ".folivant-notes.tmp", "a.jpg", ".partial-abc",
+            "folivant-part-0123456789abcdef", ".folivant-part-", ".folivant-part-0123456789abcde",
+            ".folivant-part-0123456789abcdef0", ".folivant-part-0123456789ABCDEF",
+            ".folivant-part-0123456789abcdeg", ".folivant-part-0123456789abcdef.jpg",
+            ".Folivant-part-0123456789abcdef", "..folivant-part-0123456789abcdef" };
+        for (const char* name : users)
+            QTest::newRow(name) << name << "file" << 7200 << false;
     }
     void removeStaleTemporaryFiles()
     {
