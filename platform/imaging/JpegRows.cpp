@@ -1,5 +1,6 @@
 #include "JpegRows.h"
 
+#include "JpegErrors.h"
 #include "JpegFileDestination.h"
 
 #include <QFile>
@@ -16,32 +17,6 @@ namespace Imaging {
 namespace {
 
     constexpr size_t Block = 256 * 1024;
-
-    // libjpeg reports errors by calling error_exit, which must not return: it jumps back to the
-    // setjmp of the call that failed. Only plain data lives in the frames it jumps over.
-    struct ErrorManager {
-        jpeg_error_mgr pub;
-        std::jmp_buf jump;
-        char message[JMSG_LENGTH_MAX];
-    };
-
-    void onError(j_common_ptr cinfo)
-    {
-        auto* errors = reinterpret_cast<ErrorManager*>(cinfo->err);
-        (*cinfo->err->format_message)(cinfo, errors->message);
-        std::longjmp(errors->jump, 1);
-    }
-
-    // Warnings (a damaged but readable file) are not worth a word.
-    void onMessage(j_common_ptr, int) { }
-
-    void initErrors(ErrorManager& errors)
-    {
-        jpeg_std_error(&errors.pub);
-        errors.pub.error_exit = onError;
-        errors.pub.emit_message = onMessage;
-        errors.message[0] = '\0';
-    }
 
     // --- Source: the file read in blocks ------------------------------------------------
 
@@ -91,7 +66,7 @@ struct JpegRowReader::Private {
     QString path;
     std::FILE* file = nullptr;
     jpeg_decompress_struct cinfo {};
-    ErrorManager errors {};
+    JpegErrors errors {};
     Source source {};
     bool created = false;
     bool started = false;
@@ -133,7 +108,7 @@ bool JpegRowReader::open()
         return false;
     }
     jpeg_decompress_struct& cinfo = d->cinfo;
-    initErrors(d->errors);
+    InitJpegErrors(d->errors);
     cinfo.err = &d->errors.pub;
     if (setjmp(d->errors.jump))
         return d->fail();
@@ -187,7 +162,7 @@ QString JpegRowReader::errorString() const { return d->error; }
 
 struct JpegRowWriter::Private {
     jpeg_compress_struct cinfo {};
-    ErrorManager errors {};
+    JpegErrors errors {};
     JpegFileDestination destination {};
     bool created = false;
     bool started = false;
@@ -209,7 +184,7 @@ struct JpegRowWriter::Private {
 
     bool start(AtomicFile& file, const QSize& size, int quality, int dotsPerMeter)
     {
-        initErrors(errors);
+        InitJpegErrors(errors);
         cinfo.err = &errors.pub;
         if (setjmp(errors.jump))
             return fail();
