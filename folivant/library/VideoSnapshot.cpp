@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QTransform>
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -62,18 +63,22 @@ private:
 };
 
 // A snapshot's file. A frame as JPEG is encoded in bands on the cores there are: the same picture
-// in a fraction of the time. Anything else is written as every picture is.
-WriteResult writeSnapshotFile(
-    const QImage& picture, const QString& path, const QByteArray& format, int quality)
+// in a fraction of the time. Anything else is written as every picture is. encoded() runs once
+// the encoding no longer needs the cores, before the file goes to the disk.
+WriteResult writeSnapshotFile(const QImage& picture, const QString& path,
+    const QByteArray& format, int quality, const std::function<void()>& encoded)
 {
     const QByteArray name
         = (format.isEmpty() ? QFileInfo(path).suffix().toLatin1() : format).toLower();
     if (name == "jpg" || name == "jpeg") {
         const QByteArray bytes
             = Imaging::EncodeJpegInBands(picture, quality, QThread::idealThreadCount());
-        if (!bytes.isEmpty())
+        if (!bytes.isEmpty()) {
+            encoded();
             return WriteFileAtomically(path, bytes);
+        }
     }
+    encoded();
     return WritePictureFileAs(picture, path, format, quality);
 }
 
@@ -149,20 +154,29 @@ bool VideoWidget::writeSnapshot(QImage picture, const QString& path)
     if (Dialog && Dialog->BlackEdgeBox && Dialog->BlackEdgeBox->isChecked())
         RemoveBlackEdges(picture);
 
-    // The file is encoded and written beside the GUI thread, which meanwhile scales the copy
-    // the central view paints: the picture shows as soon as its file is on the disk.
+    // The file is encoded and written beside the GUI thread. While it goes to the disk, the GUI
+    // thread scales the copy the central view paints: the picture shows as soon as its file is
+    // there.
     const QByteArray format = CaptureFileFormat.toLocal8Bit();
     const int quality = CaptureJpegQuality;
     snapshotWrite.reset(QThread::create([this, picture, path, format, quality, replacing] {
-        const WriteResult written = writeSnapshotFile(picture, path, format, quality);
+        const WriteResult written = writeSnapshotFile(picture, path, format, quality, [&] {
+            QMetaObject::invokeMethod(
+                this, [this, picture] { scaleSnapshotForShowing(picture); },
+                Qt::QueuedConnection);
+        });
         QMetaObject::invokeMethod(
             this, [=] { finishSnapshot(path, picture, replacing, written); }, Qt::QueuedConnection);
     }));
     writingSnapshot = true;
     snapshotWrite->start();
+    return true;
+}
+
+void VideoWidget::scaleSnapshotForShowing(const QImage& picture)
+{
     if (MainWindowPtr && MainWindowPtr->CentralView)
         snapshotShownCopy = MainWindowPtr->CentralView->Editor()->ScaledForShowing(picture);
-    return true;
 }
 
 void VideoWidget::finishSnapshot(

@@ -102,6 +102,7 @@ private:
     void showFrame(LiveFrameEvent* e);
     bool saveSnapshot(SnapshotFrameEvent* e);
     bool writeSnapshot(QImage picture, const QString& path);
+    void scaleSnapshotForShowing(const QImage& picture);
     void finishSnapshot(
         const QString& path, const QImage& picture, bool replaced, const WriteResult& written);
     void listSnapshot(const QString& path, bool replaced);
