@@ -49,6 +49,20 @@ QImage Decoded(const QByteArray& bytes)
     return reader.read();
 }
 
+// Pixels of pure noise: at quality 100 the file is larger than the picture's pixels, more than an
+// encoder sets aside for a camera's picture at first.
+QImage Noise(const QSize& size)
+{
+    QImage noise(size, QImage::Format_RGB32);
+    QRandomGenerator random(size.width());
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x)
+            row[x] = 0xFF000000u | random.bounded(0x1000000u);
+    }
+    return noise;
+}
+
 } // namespace
 
 class TestJpegBands : public QObject {
@@ -56,24 +70,26 @@ class TestJpegBands : public QObject {
 private slots:
     void samePixelsAsQtWrites_data()
     {
-        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QImage>("page");
         QTest::addColumn<int>("threads");
         QTest::addColumn<int>("quality");
-        QTest::newRow("camera frame, 2 threads") << QSize(648, 864) << 2 << 100;
-        QTest::newRow("rows not a multiple of 16, 3 threads") << QSize(333, 250) << 3 << 80;
-        QTest::newRow("one thread: one band") << QSize(200, 100) << 1 << 90;
-        QTest::newRow("more threads than MCU rows") << QSize(40, 20) << 8 << 75;
-        QTest::newRow("one row") << QSize(300, 1) << 4 << 95;
+        QTest::newRow("camera frame, 2 threads") << Page(QSize(648, 864)) << 2 << 100;
+        QTest::newRow("rows not a multiple of 16, 3 threads") << Page(QSize(333, 250)) << 3 << 80;
+        QTest::newRow("one thread: one band") << Page(QSize(200, 100)) << 1 << 90;
+        QTest::newRow("more threads than MCU rows") << Page(QSize(40, 20)) << 8 << 75;
+        QTest::newRow("one row") << Page(QSize(300, 1)) << 4 << 95;
         // 4100 columns of MCUs: a restart interval holds 15 MCU rows, so there are more bands
         // than threads, and the restart markers count past 7.
-        QTest::newRow("wide: many bands") << QSize(65500, 200) << 2 << 50;
+        QTest::newRow("wide: many bands") << Page(QSize(65500, 200)) << 2 << 50;
+        QTest::newRow("noise: larger than set aside") << Noise(QSize(1024, 1024)) << 2 << 100;
+        QTest::newRow("ARGB32") << Page(QSize(100, 80), QImage::Format_ARGB32) << 2 << 90;
     }
     void samePixelsAsQtWrites()
     {
-        QFETCH(QSize, size);
+        QFETCH(QImage, page);
         QFETCH(int, threads);
         QFETCH(int, quality);
-        const QImage page = Page(size);
+        const QSize size = page.size();
         const QByteArray banded = Imaging::EncodeJpegInBands(page, quality, threads);
         QVERIFY(!banded.isEmpty());
         const QImage ours = Decoded(banded);
