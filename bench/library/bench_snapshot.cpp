@@ -8,7 +8,9 @@
 // by one like a camera's (a page with text on a desk, lit unevenly, with sensor noise), which
 // makes a JPEG file of several MB. The time from the request itself (the wait for the next frame
 // included) and the durable write alone (encoded into memory, written to a temporary file,
-// flushed, renamed) are printed beside; BENCH_VERBOSE=1 prints every run.
+// flushed, renamed) are printed beside; BENCH_VERBOSE=1 prints every run. Between and during the
+// runs the event loop sleeps until an event comes, as the program's does: a loop spinning on one
+// of the two cores would take it from the work measured.
 
 #include "CaptureBench.h"
 
@@ -19,9 +21,11 @@
 #include "PixWidget.h"
 
 #include <QBuffer>
+#include <QEventLoop>
 #include <QDir>
 #include <QImageWriter>
 #include <QRandomGenerator>
+#include <QTimer>
 
 #include <cstdio>
 #include <functional>
@@ -82,6 +86,7 @@ struct PaintWatch : QObject {
     bool listPainted = false, editorPainted = false;
     double paintedMs = -1;
     const QElapsedTimer* clock = nullptr;
+    QEventLoop* waiting = nullptr;
 
     void reset()
     {
@@ -100,11 +105,23 @@ struct PaintWatch : QObject {
         if (target != window || e->type() != QEvent::UpdateRequest)
             return false;
         static_cast<QObject*>(window)->event(e);
-        if (paintedMs < 0 && listPainted && editorPainted && clock->isValid())
+        if (paintedMs < 0 && listPainted && editorPainted && clock->isValid()) {
             paintedMs = clock->nsecsElapsed() / 1e6;
+            if (waiting)
+                waiting->quit();
+        }
         return true;
     }
 };
+
+// Lets the event loop run for a while as the program's own loop does: asleep until an event
+// comes, not spinning on a core that the work measured needs.
+void Idle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 } // namespace
 
@@ -148,7 +165,7 @@ int main(int argc, char** argv)
     c.window.installEventFilter(&watch);
     c.list->installEventFilter(&watch);
     watch.editor->installEventFilter(&watch);
-    WaitFor([] { return false; }, 500);
+    Idle(500);
 
     std::vector<double> snapshot, request, save, durable;
     QSize size;
@@ -163,7 +180,12 @@ int main(int argc, char** argv)
             QElapsedTimer asked;
             asked.start();
             c.live->RequestSnapshot(path);
-            if (!WaitFor([&] { return watch.paintedMs >= 0; })) {
+            QEventLoop loop;
+            QTimer::singleShot(8000, &loop, &QEventLoop::quit);
+            watch.waiting = &loop;
+            loop.exec();
+            watch.waiting = nullptr;
+            if (watch.paintedMs < 0) {
                 std::printf("snapshot %d not painted (listed: %s, shown: %s)\n", i + 1,
                     watch.listed() ? "yes" : "no", watch.shown() ? "yes" : "no");
                 return false;
@@ -213,7 +235,7 @@ int main(int argc, char** argv)
             std::printf("run %d: snapshot until painted %.1f ms, QImage::save %.1f ms, durable "
                         "write %.1f ms\n",
                 i + 1, snapshot.back(), save.back(), durable.back());
-        WaitFor([] { return false; }, 100); // the next request does not find the frame at once
+        Idle(100); // the next request does not find the frame at once
     }
     c.Close();
     Prompts::setHandler(nullptr);
