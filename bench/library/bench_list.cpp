@@ -2,9 +2,11 @@
 //   bench_list [entries]          (default 10000)
 // Goals: listing a folder and painting the first screen costs under 2x a bare
 // QDir::entryInfoList of the folder; a scroll step costs the same for a short and a long list;
-// under 2 KB of memory per entry.
+// under 2 KB of memory per entry. Each timing runs in turns with its baseline (which goes first
+// alternates), so both meet the same moments of a shared machine; medians are compared.
 
 #include "CVxListView.h"
+#include "MachineLoad.h"
 #include "ProgramState.h"
 
 #include <QApplication>
@@ -17,22 +19,39 @@
 #include <algorithm>
 #include <cstdio>
 #include <malloc.h>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// Median of several runs, in microseconds.
-template <typename F> double MedianMicros(int runs, F&& f)
+double Median(std::vector<double> t)
 {
-    std::vector<double> t;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        f();
-        t.push_back(timer.nsecsElapsed() / 1000.0);
-    }
     std::sort(t.begin(), t.end());
     return t[t.size() / 2];
+}
+
+template <typename F> double Micros(F&& f)
+{
+    QElapsedTimer timer;
+    timer.start();
+    f();
+    return timer.nsecsElapsed() / 1000.0;
+}
+
+// Medians of a and b, in microseconds, timed in turns; which goes first alternates.
+template <typename A, typename B> std::pair<double, double> InTurns(int runs, A&& a, B&& b)
+{
+    std::vector<double> ta, tb;
+    for (int i = 0; i < runs; ++i) {
+        if (i % 2 == 0) {
+            ta.push_back(Micros(a));
+            tb.push_back(Micros(b));
+        } else {
+            tb.push_back(Micros(b));
+            ta.push_back(Micros(a));
+        }
+    }
+    return { Median(ta), Median(tb) };
 }
 
 bool MakeFolder(const QString& folder, int count)
@@ -46,18 +65,17 @@ bool MakeFolder(const QString& folder, int count)
     return true;
 }
 
-double ScrollStepMicros(CVxListView& list)
+constexpr int kScrollSteps = 200;
+
+// kScrollSteps steps up and down around the middle of the list, each painted.
+void Scroll(CVxListView& list)
 {
     QScrollBar* bar = list.ScrollBar();
-    const int steps = 200;
-    int value = bar->maximum() / 2;
-    return MedianMicros(5, [&] {
-        for (int i = 0; i < steps; ++i) {
-            value += (i % 2 ? -22 : 22);
-            bar->setValue(value);
-            list.repaint();
-        }
-    }) / steps;
+    const int middle = bar->maximum() / 2;
+    for (int i = 0; i < kScrollSteps; ++i) {
+        bar->setValue(middle + (i % 2 ? 0 : 22));
+        list.repaint();
+    }
 }
 
 bool Report(const char* what, double value, double goal, const char* unit)
@@ -83,20 +101,23 @@ int main(int argc, char** argv)
         return 2;
     }
     CurFolderPath = big.path();
+    PrintMachineLoad("at the start");
 
     // Listing and the first screen against a bare directory read.
-    const double bare = MedianMicros(7, [&] {
-        volatile auto n = QDir(big.path()).entryInfoList().size();
-        (void)n;
-    });
     CVxListView list;
     list.resize(300, 700);
     list.show();
     QApplication::processEvents();
-    const double listing = MedianMicros(7, [&] {
-        list.SetFileFolder(big.path());
-        list.repaint();
-    });
+    const auto [listing, bare] = InTurns(
+        9,
+        [&] {
+            list.SetFileFolder(big.path());
+            list.repaint();
+        },
+        [&] {
+            volatile auto n = QDir(big.path()).entryInfoList().size();
+            (void)n;
+        });
     std::printf("QDir::entryInfoList of %d files: %.0f us; SetFileFolder + first paint: %.0f us\n",
         count, bare, listing);
     bool ok = Report("listing + first screen / bare entryInfoList", listing / bare, 2.0, "x");
@@ -109,8 +130,10 @@ int main(int argc, char** argv)
     shortList.SetFileFolder(small.path());
     list.repaint();
     shortList.repaint();
-    const double longStep = ScrollStepMicros(list);
-    const double shortStep = ScrollStepMicros(shortList);
+    const auto [longBlock, shortBlock] = InTurns(
+        9, [&] { Scroll(list); }, [&] { Scroll(shortList); });
+    const double longStep = longBlock / kScrollSteps;
+    const double shortStep = shortBlock / kScrollSteps;
     std::printf(
         "scroll step: %d entries %.1f us, 100 entries %.1f us\n", count, longStep, shortStep);
     ok &= Report("scroll step long list / short list", longStep / shortStep, 1.5, "x");
@@ -124,6 +147,7 @@ int main(int argc, char** argv)
     const double perEntry = double(after - before) / std::max(1, sizing.Count());
     ok &= Report("memory per entry", perEntry, 2048, "bytes");
 
+    PrintMachineLoad("at the end");
     std::printf("%s\n", ok ? "PASS" : "FAIL");
     return ok ? 0 : 1;
 }

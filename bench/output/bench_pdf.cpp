@@ -2,11 +2,13 @@
 // worker's work, one page per picture) against `img2pdf` on the same files; runs alternate and the
 // medians are compared, with the difference in file size. img2pdf pays a Python start-up, so the
 // same job is also timed as a process of its own (this benchmark started again to run it alone).
-// The job copies each JPEG's bytes into the file as they stand, so it is also set against `cat` of
-// the same files into a file on the same disk, flushed to the disk as the job's file is (plain
-// `cat` printed beside). Then the peak resident memory while the same job makes a PDF of 20 PNG
-// pictures of that size, against three decoded pages.
+// The job copies each JPEG's bytes into the file as they stand, so that process is also set
+// against `cat` of the same files into a file on the same disk, flushed to the disk with `sync` as
+// the job's file is (plain `cat` printed beside): whole processes against whole processes, in
+// turns. Then the peak resident memory while the same job makes a PDF of 20 PNG pictures of that
+// size, against three decoded pages.
 // Usage: bench_pdf [pictures] [runs]
+#include "MachineLoad.h"
 #include "PdfJob.h"
 #include "PhotographedPage.h"
 #include "ProcessMemory.h"
@@ -25,6 +27,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <iterator>
 #include <malloc.h>
 
 namespace {
@@ -166,6 +170,7 @@ int main(int argc, char** argv)
         return written ? 0 : 1;
     }
     QGuiApplication app(argc, argv);
+    PrintMachineLoad("at the start");
     const int count = argc > 1 ? qMax(1, atoi(argv[1])) : 50;
     const int runs = argc > 2 ? qMax(1, atoi(argv[2])) : 5;
 
@@ -232,54 +237,60 @@ int main(int argc, char** argv)
     std::printf("median: ours %.0f ms, img2pdf %.0f ms, ratio %.2f (goal at most 1.0): %s\n",
         median(oursMs), median(theirsMs), ratio, timeMet ? "met" : "NOT met");
 
-    // The same job as a process of its own against img2pdf, and against copying the same bytes.
+    // The same job as a process of its own against img2pdf, and against copying the same bytes
+    // with cat and sync: four processes in turns, their order reversed every other run.
     const QString processPdf = dir.filePath(QStringLiteral("process.pdf"));
     const QString catOut = dir.filePath(QStringLiteral("cat.out"));
-    QList<double> processMs, img2pdfMs, inProcessMs, catMs, catFlushedMs;
+    QList<double> processMs, img2pdfMs, catMs, catFlushedMs;
     for (int run = 0; run < runs; ++run) {
-        QFile::remove(processPdf);
-        QFile::remove(theirsPdf);
-        QFile::remove(oursPdf);
-        QFile::remove(catOut);
-        const bool jobFirst = run % 2 == 0;
-        double p = 0, t = 0, o = 0, c = 0, f = 0;
-        if (jobFirst)
-            p = jobProcess(jpegs, processPdf);
-        t = img2pdf(jpegs, theirsPdf);
-        if (!jobFirst)
-            p = jobProcess(jpegs, processPdf);
-        // The job, cat flushed and cat alone, in turns.
-        if (jobFirst)
-            o = ours(jpegs, oursPdf, &written);
-        f = catFiles(jpegs, catOut, true);
-        QFile::remove(catOut);
-        c = catFiles(jpegs, catOut, false);
-        if (!jobFirst)
-            o = ours(jpegs, oursPdf, &written);
-        if (p < 0 || t < 0 || c < 0 || f < 0 || !written) {
+        double p = 0, t = 0, c = 0, f = 0;
+        const std::function<void()> steps[] = {
+            [&] {
+                QFile::remove(processPdf);
+                p = jobProcess(jpegs, processPdf);
+            },
+            [&] {
+                QFile::remove(theirsPdf);
+                t = img2pdf(jpegs, theirsPdf);
+            },
+            [&] {
+                QFile::remove(catOut);
+                f = catFiles(jpegs, catOut, true);
+            },
+            [&] {
+                QFile::remove(catOut);
+                c = catFiles(jpegs, catOut, false);
+            },
+        };
+        if (run % 2 == 0) {
+            for (const auto& step : steps)
+                step();
+        } else {
+            for (auto step = std::rbegin(steps); step != std::rend(steps); ++step)
+                (*step)();
+        }
+        if (p < 0 || t < 0 || c < 0 || f < 0) {
             std::printf("run %d: a program failed\n", run + 1);
             return 1;
         }
         processMs << p;
         img2pdfMs << t;
-        inProcessMs << o;
         catMs << c;
         catFlushedMs << f;
-        std::printf("run %d: job as a process %.0f ms, img2pdf %.0f ms; job %.0f ms, cat and sync "
-                    "%.0f ms, cat alone %.0f ms\n",
-            run + 1, p, t, o, f, c);
+        std::printf("run %d: job as a process %.0f ms, img2pdf %.0f ms, cat and sync %.0f ms, cat "
+                    "alone %.0f ms\n",
+            run + 1, p, t, f, c);
     }
     const double processRatio = median(processMs) / median(img2pdfMs);
     std::printf("median: job as a process %.0f ms, img2pdf %.0f ms, ratio %.2f (goal at most 1.0): "
                 "%s\n",
         median(processMs), median(img2pdfMs), processRatio,
         processRatio <= 1.0 ? "met" : "NOT met");
-    const double catRatio = median(inProcessMs) / median(catFlushedMs);
-    std::printf("median: job %.0f ms, cat of the same %.1f MB flushed to the disk %.0f ms, ratio "
-                "%.2f (goal under %.1f): %s; cat alone %.0f ms, ratio %.2f\n",
-        median(inProcessMs), jpegBytes / 1048576.0, median(catFlushedMs), catRatio, kCatGoal,
-        catRatio < kCatGoal ? "met" : "NOT met", median(catMs),
-        median(inProcessMs) / median(catMs));
+    const double catRatio = median(processMs) / median(catFlushedMs);
+    std::printf("median: job as a process %.0f ms, cat of the same %.1f MB and sync of its file "
+                "%.0f ms, ratio %.2f (goal under %.1f): %s; cat alone %.0f ms, ratio %.2f\n",
+        median(processMs), jpegBytes / 1048576.0, median(catFlushedMs), catRatio, kCatGoal,
+        catRatio < kCatGoal ? "met" : "NOT met", median(catMs), median(processMs) / median(catMs));
     ok = ok && processRatio <= 1.0 && catRatio < kCatGoal;
     if (QFileInfo(processPdf).size() != QFileInfo(oursPdf).size()) {
         std::printf("the job as a process wrote another file (%lld bytes, in process %lld)\n",
@@ -298,5 +309,6 @@ int main(int argc, char** argv)
     std::printf("file: ours %lld bytes, img2pdf %lld bytes, %+.3f %% (goal within 0.1 %%): %s\n",
         oursBytes, theirsBytes, difference, sizeMet ? "met" : "NOT met");
     ok = ok && timeMet && sizeMet;
+    PrintMachineLoad("at the end");
     return ok ? 0 : 1;
 }

@@ -25,7 +25,7 @@ CustomizeViewer::CustomizeViewer(QWidget* parent)
     pictureItem->setTransformOriginPoint(pictureItem->boundingRect().center());
     pictureItem->setGeometry(QRectF(0, 0, 500, 700));
     dragging = false;
-    scale = 2.0f;
+    scale = ResetScale;
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     // The tile is a PNG whatever its name says.
@@ -131,7 +131,7 @@ void CustomizeViewer::applyScale()
 
 void CustomizeViewer::ResetView()
 {
-    scale = 2.0f;
+    scale = ResetScale;
     ViewRotationAngle = 0;
     centreOrigin();
     pictureItem->setScale(scale);

@@ -24,6 +24,9 @@ public:
     explicit CustomizeViewer(QWidget* parent = nullptr);
     ~CustomizeViewer() override;
 
+    // The picture's zoom when the view is reset (a picture shown anew).
+    static constexpr float ResetScale = 2.0f;
+
     PixWidget* Editor() const { return editor; }
     QGraphicsProxyWidget* PictureItem() const { return pictureItem; }
     float Scale() const { return scale; }
@@ -86,6 +89,6 @@ private:
     bool dragging = false;
     float dragOffsetX = 0.0f;
     float dragOffsetY = 0.0f;
-    float scale = 2.0f;
+    float scale = ResetScale;
     QPixmap background;
 };

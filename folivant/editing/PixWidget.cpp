@@ -232,13 +232,33 @@ void PixWidget::forgetOriginal()
     originalStamp.clear();
 }
 
-void PixWidget::TakeWrittenPicture(const QString& file, const QImage& pixels)
+void PixWidget::TakeWrittenPicture(
+    const QString& file, const QImage& pixels, const QPixmap& shownCopy)
 {
     const QByteArray stamp = fileStamp(file);
     if (stamp.isEmpty() || pixels.isNull())
         return;
     original = pixels;
     originalStamp = stamp;
+    checkedIdentity = fileIdentity(file);
+    checkedIncomplete = false;
+    writtenCopy = shownCopy;
+    writtenCopyFrom = pixels.cacheKey();
+}
+
+QPixmap PixWidget::ScaledForShowing(const QImage& pixels) const
+{
+    // As the first paint after ReloadPicture computes it: the fitted size through the reset zoom
+    // and the view's own transform.
+    qreal zoom = CustomizeViewer::ResetScale;
+    if (view)
+        zoom *= std::hypot(view->transform().m11(), view->transform().m12());
+    const QSize fit = ColorModes::FitSize(pixels.size());
+    const QSize size
+        = QSize(qRound(zoom * fit.width()), qRound(zoom * fit.height())).boundedTo(pixels.size());
+    if (size.isEmpty() || size == pixels.size())
+        return QPixmap();
+    return QPixmap::fromImage(pixels.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 // The picture as read, in memory the colour mode may write: the buffer of the last mode when it
@@ -291,7 +311,14 @@ void PixWidget::ReloadPicture(bool keepView)
             workBuffer = image;
         }
     }
+    const qint64 shownFrom = image.cacheKey();
     picture = QPixmap::fromImage(std::move(image));
+    if (shownFrom == writtenCopyFrom && !writtenCopy.isNull()) {
+        scaledPicture = writtenCopy;
+        scaledFrom = picture.cacheKey();
+    }
+    writtenCopy = QPixmap();
+    writtenCopyFrom = 0;
     if (picture.width() == 0) {
         // Nothing to fit; the old picture must not linger on screen either.
         shownIdentity.clear();

@@ -31,9 +31,14 @@ public:
 
     void ReloadPicture(bool keepView);
     void ReloadKeepingView() { ReloadPicture(true); }
-    // A picture file was just written from these pixels: when it is shown next, they stand for
-    // the file as read (until the file changes), and it is not decoded again.
-    void TakeWrittenPicture(const QString& file, const QImage& pixels);
+    // A picture file was just written whole from these pixels: when it is shown next, they stand
+    // for the file as read (until the file changes), it is neither decoded nor scanned for
+    // completeness again, and shownCopy (from ScaledForShowing) serves its first paint.
+    void TakeWrittenPicture(
+        const QString& file, const QImage& pixels, const QPixmap& shownCopy = QPixmap());
+    // The copy of pixels that the editor paints when it shows them anew (fitted, the view reset),
+    // made while the file is still being written; null when the picture is shown as it is.
+    QPixmap ScaledForShowing(const QImage& pixels) const;
     QString GetCurItemPath() const { return path; }
     // The shown file, or a folder above it, was renamed or moved: the editor follows it and
     // keeps its edits.
@@ -146,6 +151,9 @@ private:
     // the picture: scaling 12 MP for every paint would make panning crawl.
     QPixmap scaledPicture;
     qint64 scaledFrom = 0;
+    // The scaled copy made for a picture just written, and the pixels it was made from.
+    QPixmap writtenCopy;
+    qint64 writtenCopyFrom = 0;
     // The file as last read, before any colour mode, and the file's identity then: a mode change
     // or a threshold step starts from it instead of decoding the file again.
     QImage original;

@@ -8,6 +8,7 @@
 #include "CustomizeViewer.h"
 #include "Folivant.h"
 #include "Geometry.h"
+#include "JpegBands.h"
 #include "Language.h"
 #include "LiveFrame.h"
 #include "PicDataItem.h"
@@ -24,10 +25,13 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QScopedValueRollback>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QTransform>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -58,6 +62,26 @@ private:
     QTemporaryDir dir;
 };
 
+// A snapshot's file. A frame as JPEG is encoded in bands on the cores there are: the same picture
+// in a fraction of the time. Anything else is written as every picture is. encoded() runs once
+// the encoding no longer needs the cores, before the file goes to the disk.
+WriteResult writeSnapshotFile(const QImage& picture, const QString& path,
+    const QByteArray& format, int quality, const std::function<void()>& encoded)
+{
+    const QByteArray name
+        = (format.isEmpty() ? QFileInfo(path).suffix().toLatin1() : format).toLower();
+    if (name == "jpg" || name == "jpeg") {
+        const QByteArray bytes
+            = Imaging::EncodeJpegInBands(picture, quality, QThread::idealThreadCount());
+        if (!bytes.isEmpty()) {
+            encoded();
+            return WriteFileAtomically(path, bytes);
+        }
+    }
+    encoded();
+    return WritePictureFileAs(picture, path, format, quality);
+}
+
 } // namespace
 
 void VideoWidget::RequestSnapshot(const QString& path)
@@ -83,7 +107,8 @@ void VideoWidget::endSnapshotRequest()
 bool VideoWidget::saveSnapshot(SnapshotFrameEvent* e)
 {
     if (savingSnapshot) {
-        // Its overwrite question is open: this frame waits until that one has ended.
+        // Its overwrite question is open or its file is being written: this frame waits until
+        // that one has ended.
         QPointer<VideoWidget> self(this);
         const QImage picture = e->Picture;
         QTimer::singleShot(50, this, [self, picture] {
@@ -92,7 +117,7 @@ bool VideoWidget::saveSnapshot(SnapshotFrameEvent* e)
         });
         return false;
     }
-    const QScopedValueRollback<bool> busy(savingSnapshot, true);
+    savingSnapshot = true;
     const QString path = SnapshotPath;
     LatestFrame = e->Picture;
     LiveCropRect = NormalizeRect(LiveCropRect);
@@ -103,10 +128,12 @@ bool VideoWidget::saveSnapshot(SnapshotFrameEvent* e)
         if (!part.isEmpty())
             picture = picture.copy(part);
     }
-    const bool saved = writeSnapshot(picture, path);
+    if (writeSnapshot(picture, path))
+        return true;
+    savingSnapshot = false;
     if (Dialog)
         Dialog->EnableCaptureButton();
-    return saved;
+    return false;
 }
 
 bool VideoWidget::writeSnapshot(QImage picture, const QString& path)
@@ -127,8 +154,38 @@ bool VideoWidget::writeSnapshot(QImage picture, const QString& path)
     if (Dialog && Dialog->BlackEdgeBox && Dialog->BlackEdgeBox->isChecked())
         RemoveBlackEdges(picture);
 
-    const WriteResult written
-        = WritePictureFileAs(picture, path, CaptureFileFormat.toLocal8Bit(), CaptureJpegQuality);
+    // The file is encoded and written beside the GUI thread. While it goes to the disk, the GUI
+    // thread scales the copy the central view paints: the picture shows as soon as its file is
+    // there.
+    const QByteArray format = CaptureFileFormat.toLocal8Bit();
+    const int quality = CaptureJpegQuality;
+    snapshotWrite.reset(QThread::create([this, picture, path, format, quality, replacing] {
+        const WriteResult written = writeSnapshotFile(picture, path, format, quality, [&] {
+            QMetaObject::invokeMethod(
+                this, [this, picture] { scaleSnapshotForShowing(picture); },
+                Qt::QueuedConnection);
+        });
+        QMetaObject::invokeMethod(
+            this, [=] { finishSnapshot(path, picture, replacing, written); }, Qt::QueuedConnection);
+    }));
+    writingSnapshot = true;
+    snapshotWrite->start();
+    return true;
+}
+
+void VideoWidget::scaleSnapshotForShowing(const QImage& picture)
+{
+    if (MainWindowPtr && MainWindowPtr->CentralView)
+        snapshotShownCopy = MainWindowPtr->CentralView->Editor()->ScaledForShowing(picture);
+}
+
+void VideoWidget::finishSnapshot(
+    const QString& path, const QImage& picture, bool replaced, const WriteResult& written)
+{
+    snapshotWrite->wait();
+    snapshotWrite.reset();
+    writingSnapshot = false;
+    const QPixmap shownCopy = std::exchange(snapshotShownCopy, QPixmap());
     if (!written) {
         // The old picture, if any, is still there as it was.
         if (written.failure == WriteFailure::DiskFull)
@@ -137,13 +194,16 @@ bool VideoWidget::writeSnapshot(QImage picture, const QString& path)
             Prompts::information(nullptr, tr("错误"),
                 WithWriteFailure(
                     LanguageText(QStringLiteral("STRING_WENJIAN_BAOCUN_SHIBAI")), written));
-        return false;
+    } else {
+        // The list shows the new entry in the editor at once: the frame in memory stands for
+        // the file.
+        if (MainWindowPtr && MainWindowPtr->CentralView)
+            MainWindowPtr->CentralView->Editor()->TakeWrittenPicture(path, picture, shownCopy);
+        listSnapshot(path, replaced);
     }
-    // The list shows the new entry in the editor at once: the frame in memory stands for the file.
-    if (MainWindowPtr && MainWindowPtr->CentralView)
-        MainWindowPtr->CentralView->Editor()->TakeWrittenPicture(path, picture);
-    listSnapshot(path, replacing);
-    return true;
+    savingSnapshot = false;
+    if (Dialog)
+        Dialog->EnableCaptureButton();
 }
 
 void VideoWidget::listSnapshot(const QString& path, bool replaced)

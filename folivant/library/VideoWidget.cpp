@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QThread>
 #include <QTimer>
 
 #include <new>
@@ -53,6 +54,9 @@ VideoWidget::VideoWidget(QWidget* parent)
 
 VideoWidget::~VideoWidget()
 {
+    // A snapshot's file being written is finished; it is listed with the folder next time.
+    if (snapshotWrite)
+        snapshotWrite->wait();
     Stop();
     ReleaseGraph();
     // No frame callback runs any more; a frame event still queued goes with the object.
@@ -295,6 +299,10 @@ void VideoWidget::OnFrame(const QImage& frame)
 {
     if (paused)
         return; // a paused video sends nothing: the picture stands still
+    // While a snapshot's file is written the two cores a document camera's PC may have go to
+    // it: the live picture stands still for that moment instead of slowing it down.
+    if (writingSnapshot)
+        return;
     try {
         const QImage picture = LiveFramePicture(
             frame, CaptureRotation, CaptureGrayOn, CaptureThresholdOn, CaptureThreshold, pool);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "AtomicFile.h"
 #include "Camera.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
@@ -15,6 +17,7 @@
 class CameraTable;
 class LiveFrameEvent;
 class PreVideoDlg;
+class QThread;
 class SnapshotFrameEvent;
 class VideoEditWidget;
 class VideoView;
@@ -99,6 +102,9 @@ private:
     void showFrame(LiveFrameEvent* e);
     bool saveSnapshot(SnapshotFrameEvent* e);
     bool writeSnapshot(QImage picture, const QString& path);
+    void scaleSnapshotForShowing(const QImage& picture);
+    void finishSnapshot(
+        const QString& path, const QImage& picture, bool replaced, const WriteResult& written);
     void listSnapshot(const QString& path, bool replaced);
     void endSnapshotRequest();
     void onStarted();
@@ -120,4 +126,9 @@ private:
     std::atomic<quint64> superseded { 0 };
     std::atomic<bool> memoryReported { false };
     bool savingSnapshot = false; // a snapshot's question or save is under way
+    // The snapshot's file being encoded and written beside the GUI thread, and the copy the
+    // central view will paint of it, scaled meanwhile.
+    std::unique_ptr<QThread> snapshotWrite;
+    std::atomic<bool> writingSnapshot { false };
+    QPixmap snapshotShownCopy;
 };

@@ -83,9 +83,14 @@ bool ComposeWidget::IsSaving() const { return Thread->isRunning() || Wait->isVis
 
 CoposeItem* ComposeWidget::makeItem(const QString& path)
 {
-    auto* item = new CoposeItem(path);
+    return acceptItem(new CoposeItem(path));
+}
+
+CoposeItem* ComposeWidget::acceptItem(CoposeItem* item)
+{
     if (item->Check != ComposePicture::Check::TooLarge)
         return item;
+    const QString path = item->Path;
     delete item;
     Prompts::warning(this, tr("警告"),
         LanguageText(QStringLiteral("STRING_TUPIAN_TAIDA_WUFA_DAKAI")) + QLatin1Char('\n') + path);
@@ -404,7 +409,7 @@ void ComposeWidget::dropEvent(QDropEvent* e)
         update();
         return;
     }
-    if (!data->hasUrls()) {
+    if (!data->hasUrls() || ReadingDrop) {
         update();
         return;
     }
@@ -413,15 +418,11 @@ void ComposeWidget::dropEvent(QDropEvent* e)
         update();
         return;
     }
-    const int target = ItemAt(at);
+    QStringList paths;
     for (const QUrl& url : data->urls()) {
         // Web addresses are no files of this computer.
-        if (!url.isLocalFile())
-            continue;
-        if (target < 0)
-            AppendFile(url.toLocalFile());
-        else
-            InsertFile(target, url.toLocalFile());
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty())
+            paths.append(url.toLocalFile());
     }
-    update();
+    addDroppedFiles(paths, ItemAt(at));
 }

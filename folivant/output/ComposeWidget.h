@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -75,6 +76,10 @@ private:
     friend void ComposeThreadProc(void* list);
     // Makes an entry; a picture too large to compose is refused with a message (null).
     CoposeItem* makeItem(const QString& path);
+    CoposeItem* acceptItem(CoposeItem* item);
+    // Adds the dropped files, read beside the GUI thread (before the entry at target, or at the
+    // end when it is -1).
+    void addDroppedFiles(const QStringList& paths, int target);
     void changed();
     void applyHeightRule();
     void finishSave(bool done);
@@ -93,4 +98,6 @@ private:
     std::unique_ptr<ComposeRun> Run;
     // The old long picture of the name being replaced.
     QString ReplacedPicture;
+    // Dropped files are being read: another drop of files waits for none.
+    bool ReadingDrop = false;
 };

@@ -9,6 +9,15 @@ CoposeItem::CoposeItem(const QString& path)
         PixelSize = QSize(0, 0);
 }
 
+CoposeItem::CoposeItem(const DroppedPicture& dropped)
+    : Path(dropped.path)
+    , Picture(dropped.picture)
+    , PixelSize(dropped.check == ComposePicture::Check::Readable ? dropped.size : QSize(0, 0))
+    , Check(dropped.check)
+    , Name(dropped.path.mid(dropped.path.lastIndexOf(QLatin1Char('/')) + 1))
+{
+}
+
 bool CoposeItem::FitPicture()
 {
     if (PixelSize.isEmpty() || PictureRect.isEmpty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComposeDropReader.h"
 #include "ComposePicture.h"
 
 #include <QImage>
@@ -14,6 +15,8 @@ class CoposeItem : public QObject {
 public:
     // Reads the picture's size; an unreadable file gives an empty size.
     explicit CoposeItem(const QString& path);
+    // An entry of a picture read already, its copy scaled to its row.
+    explicit CoposeItem(const DroppedPicture& dropped);
     ~CoposeItem() override = default;
 
     // Scales the picture to its picture rectangle when the copy has another size. False when the

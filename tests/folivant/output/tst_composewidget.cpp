@@ -1,15 +1,24 @@
 // The compose list: entries, layout, drops, reordering, limits and unreadable files.
+#include "ComposeDropReader.h"
 #include "ComposeTestKit.h"
 #include "ComposeWidget.h"
 #include "CoposeItem.h"
 #include "DrawnTexts.h"
+#include "FileJobProgress.h"
+#include "InfoDlg.h"
 #include "Language.h"
 
 #include <QImageReader>
 #include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
 
 using namespace ComposeTestKit;
 
@@ -44,6 +53,62 @@ class TestComposeWidget : public QObject {
         DropFiles(f.list, f.below(), pictures.mid(0, count));
         QCOMPARE(f.list->Count(), count);
     }
+
+    // A drop of 100 pictures whose reading is paced by the GUI thread: each picture is read only
+    // once the wait window has shown the count of those before it. Pictures read on the GUI
+    // thread itself would wait in vain (and are then let through, so the test ends).
+    struct PacedDrop {
+        QTemporaryDir folder;
+        QStringList paths;
+        QList<int> countsShown; // the wait window's count, each time it changed
+        int total = 0; // the count the window was counting to
+        bool readBeside = true; // every picture read off the GUI thread
+        std::atomic<bool> starved { false };
+        QSemaphore permits;
+        QTimer pacer;
+        std::function<void(int shown)> onCount; // runs on the GUI thread with each count shown
+
+        PacedDrop()
+        {
+            for (int i = 0; i < 100; ++i)
+                paths << MakePicture(
+                    folder.filePath(QStringLiteral("m%1.png").arg(i, 3, 10, QChar('0'))),
+                    QSize(60, 20 + i), QColor(2 * i, 100, 200));
+            QThread* gui = QThread::currentThread();
+            ComposeDropReader::BeforeEachRead = [this, gui](int) {
+                if (QThread::currentThread() == gui)
+                    readBeside = false;
+                if (!starved && !permits.tryAcquire(1, 5000))
+                    starved = true;
+            };
+            QObject::connect(&pacer, &QTimer::timeout, [this] { tick(); });
+            pacer.start(0);
+        }
+        ~PacedDrop() { ComposeDropReader::BeforeEachRead = nullptr; }
+
+        static InfoDlg* waitWindow()
+        {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* info = qobject_cast<InfoDlg*>(w);
+                    info && info->isVisible() && info->CountBar)
+                    return info;
+            return nullptr;
+        }
+        void tick()
+        {
+            InfoDlg* info = waitWindow();
+            if (!info)
+                return;
+            const int shown = info->CountBar->value();
+            if (!countsShown.isEmpty() && countsShown.last() == shown)
+                return;
+            countsShown << shown;
+            total = info->CountBar->maximum();
+            if (onCount)
+                onCount(shown);
+            permits.release();
+        }
+    };
 
     void press(Fixture& f, int i)
     {
@@ -174,6 +239,63 @@ private slots:
         // The list grows to reach its last row.
         const CoposeItem* last = f.list->Item(f.list->Count() - 1);
         QVERIFY(f.list->height() > last->EntryRect.bottom());
+    }
+
+    // A drop of many pictures leaves the window alive: they are read beside the GUI thread while
+    // the wait window counts them, and arrive in the order dropped.
+    void largeDropIsReadBesideTheWindow()
+    {
+        ScriptedPrompts prompts;
+        const QScopedValueRollback<int> showAt(FileJobProgress::ShowAfterMs, 0);
+        Fixture f;
+        fill(f, 2);
+        PacedDrop drop;
+        DropFiles(f.list, f.below(), drop.paths);
+        QVERIFY(!drop.starved);
+        QVERIFY(drop.readBeside);
+        QCOMPARE(drop.total, 100);
+        QList<int> everyCount;
+        for (int i = 0; i < 100; ++i)
+            everyCount << i;
+        QCOMPARE(drop.countsShown.mid(0, 100), everyCount);
+        QVERIFY(!PacedDrop::waitWindow());
+        QCOMPARE(f.list->Count(), 102);
+        for (int i = 0; i < 100; ++i) {
+            QCOMPARE(f.list->Item(2 + i)->Path, drop.paths[i]);
+            QCOMPARE(f.list->Item(2 + i)->PixelSize, QSize(60, 20 + i));
+        }
+        QCOMPARE(f.list->Item(101)->Picture.size(), f.list->Item(101)->PictureRect.size());
+        QCOMPARE(prompts.asked.size(), 0);
+
+        // Dropped on an entry, they stand before it, the last dropped first.
+        f.list->clearItemsSlot();
+        fill(f, 2);
+        DropFiles(f.list, f.centre(1), drop.paths.mid(0, 3));
+        QCOMPARE(
+            f.names(), (QStringList { "p0.png", "m002.png", "m001.png", "m000.png", "p1.png" }));
+    }
+
+    void cancelledDropLeavesTheList()
+    {
+        ScriptedPrompts prompts;
+        const QScopedValueRollback<int> showAt(FileJobProgress::ShowAfterMs, 0);
+        Fixture f;
+        fill(f, 2);
+        PacedDrop drop;
+        drop.onCount = [&](int shown) {
+            if (shown == 10) {
+                PacedDrop::waitWindow()->CancelButton->click();
+                drop.permits.release(100); // readers waiting for their turn go on and stop
+            }
+        };
+        DropFiles(f.list, f.below(), drop.paths);
+        QVERIFY(!drop.starved);
+        QCOMPARE(drop.countsShown.last(), 10);
+        QCOMPARE(f.names(), (QStringList { "p0.png", "p1.png" }));
+        QVERIFY(!PacedDrop::waitWindow());
+        // The next drop is taken again.
+        DropFiles(f.list, f.below(), drop.paths.mid(5, 1));
+        QCOMPARE(f.list->Count(), 3);
     }
 
     void badFiles()
