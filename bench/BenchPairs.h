@@ -5,8 +5,9 @@
 // falls on both alike; the ratio is the median of the runs' own ratios. The machine's load and the
 // processors the benchmark may use are printed beside, as what the figures were measured under.
 
+#include "MachineLoad.h"
+
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QStringList>
 
@@ -14,9 +15,6 @@
 #include <cstdio>
 #include <functional>
 #include <vector>
-
-#include <sched.h>
-#include <unistd.h>
 
 namespace Bench {
 
@@ -97,21 +95,6 @@ inline bool Report(const char* what, const Pairs& pairs, double goal)
     std::printf("%-36s %9.1f ms  baseline %8.1f ms  ratio %5.2f  goal < %-5.2f %s\n", what,
         pairs.work, pairs.baseline, pairs.ratio, goal, met ? "met" : "NOT MET");
     return met;
-}
-
-// The machine's load averages and the processors this process may run on, e.g. "load 3.10 2.75
-// 2.60, on 2 of 8 processors (pinned)".
-inline void PrintLoad(const char* when)
-{
-    QFile loadavg(QStringLiteral("/proc/loadavg"));
-    QByteArray load = loadavg.open(QIODevice::ReadOnly) ? loadavg.readLine() : QByteArray("?");
-    load = load.split(' ').mid(0, 3).join(' ');
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    const int usable = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
-    const long all = sysconf(_SC_NPROCESSORS_ONLN);
-    std::printf("%s: machine load %s, on %d of %ld processors%s\n", when, load.constData(), usable,
-        all, usable < all ? " (pinned)" : " (not pinned: goals are stated for taskset -c 0,1)");
 }
 
 } // namespace Bench

@@ -170,7 +170,7 @@ int main(int argc, char** argv)
     }
     const qint64 decodedBytes = source.sizeInBytes();
 
-    Bench::PrintLoad("before");
+    PrintMachineLoad("before");
     std::printf("medians of %d interleaved pairs\n", runs);
     CustomizeViewer view;
     view.resize(1200, 900);
@@ -416,6 +416,6 @@ int main(int argc, char** argv)
         }
         ok &= Bench::Report(p.label, pairs, 0.5);
     }
-    Bench::PrintLoad("after");
+    PrintMachineLoad("after");
     return ok ? 0 : 1;
 }

@@ -134,7 +134,7 @@ int main(int argc, char** argv)
     // Beside the build, on the disk pictures are saved to, not in a memory file system.
     QTemporaryDir dir(
         QCoreApplication::applicationDirPath() + QStringLiteral("/bench-jpeg-XXXXXX"));
-    Bench::PrintLoad("before");
+    PrintMachineLoad("before");
     std::printf("medians of %d interleaved pairs\n", runs);
     bool ok = true;
     const QImage colour = page(4000, 3000);
@@ -142,6 +142,6 @@ int main(int argc, char** argv)
     ok &= measureSave(QStringLiteral("colour"), colour, QStringLiteral("ppm"), cjpeg, dir, runs);
     ok &= measureSave(QStringLiteral("grey"), colour.convertToFormat(QImage::Format_Grayscale8),
         QStringLiteral("pgm"), cjpeg, dir, runs);
-    Bench::PrintLoad("after");
+    PrintMachineLoad("after");
     return ok ? 0 : 1;
 }
