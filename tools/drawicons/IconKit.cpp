@@ -1,5 +1,6 @@
 #include "IconKit.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainterPath>
@@ -29,8 +30,14 @@ QImage render(int w, int h, const DrawFn& fn, qreal units)
 bool save(const QImage& image, const QString& path, const char* format, int quality)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
+    // Encoded in memory first: Qt's PNG writer leaks its row buffer when the file write under it
+    // fails (a full disk, a file size limit).
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, format, quality) || !file.commit()) {
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format, quality)
+        || !file.open(QIODevice::WriteOnly) || file.write(encoded) != encoded.size()
+        || !file.commit()) {
         std::fprintf(stderr, "drawicons: cannot write %s\n", qPrintable(path));
         return false;
     }
