@@ -138,6 +138,24 @@ void CustomizeViewer::ResetView()
     pictureItem->setRotation(0);
 }
 
+void CustomizeViewer::ShowPictureTop()
+{
+    // After the scene has grown to the picture's new place: its rectangle is updated from the
+    // event loop, and scrolling before that would stop at the old bounds.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QRectF shown = pictureItem->sceneBoundingRect();
+            const QRectF seen = mapToScene(viewport()->rect()).boundingRect();
+            if (shown.isEmpty() || seen.isEmpty())
+                return;
+            const qreal y = shown.height() > seen.height() ? shown.top() + seen.height() / 2
+                                                           : shown.center().y();
+            centerOn(shown.center().x(), y);
+        },
+        Qt::QueuedConnection);
+}
+
 // The scale is single precision while the steps and bounds are double, as the zoom steps always
 // were: 1.0 + 0.1 lands just above 1.1, so the next step is already a large one.
 void CustomizeViewer::ZoomIn()

@@ -46,6 +46,9 @@ public:
     bool SaveCurrent();
     bool SaveOverOwnFile();
     void ResetView();
+    // Scrolls a picture shown anew so that its top lies at the view's top when it is taller than
+    // the view (a page is read from its top), or its middle at the view's middle otherwise.
+    void ShowPictureTop();
     void ZoomIn();
     void ZoomOut();
     void RotateLeft();

@@ -337,6 +337,8 @@ void PixWidget::ReloadPicture(bool keepView)
         if (view)
             view->ResetView();
         setGeometry(int(p.x()), int(p.y()), fit.width(), fit.height());
+        if (view)
+            view->ShowPictureTop();
     } else {
         setGeometry(x(), y(), width(), fit.height());
     }

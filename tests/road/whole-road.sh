@@ -326,9 +326,12 @@ passed "\"$text\" on a 300-dpi page saved as shown, every word"
 # page, so it must go to the left. The words are read back from the saved file.
 click 203 977 0.4
 click 592 977 0.4 # the text with a leader arrow
+# Near the view's lower edge, below the text of the step before: the page opens at its top.
 aimx=$(awk -v x0="$x0" -v s="$scale" 'BEGIN { printf "%d", x0 + 2400 * s }')
-aimy=$(awk -v y0="$y0" -v s="$scale" 'BEGIN { printf "%d", y0 + 2350 * s }')
-[ "$aimy" -lt 930 ] || fail "the callout's place on the page is not on the screen ($aimx,$aimy)"
+aimy=900
+aimrow=$(awk -v y0="$y0" -v s="$scale" -v y="$aimy" 'BEGIN { printf "%d", (y - y0) / s }')
+[ "$aimrow" -gt 1950 ] && [ "$aimrow" -lt 3400 ] \
+  || fail "the callout's place is not below the text on the page (row $aimrow)"
 click "$aimx" "$aimy" 0.6
 callout="Checked by Anna"
 xdotool type --delay 40 "$callout"
@@ -336,9 +339,9 @@ pause 0.8
 shot callout-typed
 save_page
 shot callout-saved
-# The callout's line of text, read from the lower half of the page, where only the callout is: the
+# The callout's line of text, read from below the text of the step before, where only the callout is: the
 # top rows of its red ink, as tall as the text above, which was typed in the same font.
-convert "$page" -crop 2480x1700+0+1800 +repage "$scratch/callout-half.png"
+convert "$page" -crop 2480x1760+0+1748 +repage "$scratch/callout-half.png"
 read -r cw _ cx cy < <(bbox "$scratch/callout-half.png" "" '#ff0000' 30%)
 [ "${cw:-0}" -gt 100 ] || fail "no callout text in the saved page (its red ink is ${cw:-0} pixels wide)"
 convert "$scratch/callout-half.png" -crop "$((cw + 40))x$((fh + 30))+$((cx - 20))+$((cy - 15))" +repage \

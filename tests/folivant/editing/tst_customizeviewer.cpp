@@ -7,6 +7,7 @@
 
 #include <QGraphicsProxyWidget>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -216,6 +217,31 @@ private slots:
                             && c.green() >= dark.green() && c.green() <= light.green(),
                         qPrintable(c.name(QColor::HexArgb)));
                 }
+        }
+    }
+
+    // A page taller than the view opens at its top, also after another page was scrolled to its
+    // end, where the view's grown scene would otherwise leave it.
+    void tallPageOpensAtItsTop()
+    {
+        QTemporaryDir dir;
+        QImage page(1240, 1754, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        const QString first = dir.filePath("first.png"), second = dir.filePath("second.png");
+        QVERIFY(page.save(first) && page.save(second));
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        const auto topInView = [this] {
+            return view->mapFromScene(view->PictureItem()->sceneBoundingRect().topLeft()).y();
+        };
+        for (const QString& path : { first, second }) {
+            view->SetCurItemData2(path);
+            QTRY_VERIFY2(topInView() >= 0 && topInView() <= 2,
+                qPrintable(QString("%1: top at %2").arg(path).arg(topInView())));
+            QVERIFY(view->PictureItem()->sceneBoundingRect().height()
+                > view->mapToScene(view->viewport()->rect()).boundingRect().height());
+            view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+            QVERIFY(topInView() < 0);
         }
     }
 
