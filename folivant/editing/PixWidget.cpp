@@ -25,6 +25,7 @@
 #include <QResizeEvent>
 #include <QSlider>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <sys/stat.h>
@@ -323,9 +324,11 @@ void PixWidget::ReloadPicture(bool keepView)
         // Nothing to fit; the old picture must not linger on screen either.
         shownIdentity.clear();
         readIncomplete = false;
+        unreadable = !path.isEmpty();
         update();
         return;
     }
+    unreadable = false;
     noteFileRead(identity);
     const QSize fit = ColorModes::FitSize(picture.size());
     QPointF p;
@@ -495,6 +498,19 @@ void PixWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (picture.isNull()) {
         painter.fillRect(rect(), palette().brush(backgroundRole()));
+        if (unreadable) {
+            // At the size of the window's own texts, whatever the view's zoom.
+            const qreal zoom
+                = std::hypot(painter.deviceTransform().m11(), painter.deviceTransform().m12());
+            QFont note = font();
+            note.setPointSizeF(note.pointSizeF() * 1.2 / std::max(zoom, 0.1));
+            painter.setFont(note);
+            painter.setPen(palette().color(QPalette::WindowText));
+            painter.drawText(rect().adjusted(width() / 10, 0, -width() / 10, 0),
+                Qt::AlignCenter | Qt::TextWordWrap,
+                LanguageText(QStringLiteral("STRING_TUPIAN_WUFA_DUQU")) + QLatin1Char('\n')
+                    + QFileInfo(path).fileName());
+        }
         return;
     }
     // The size the editor takes on screen, through the view's zoom and turn.

@@ -164,6 +164,8 @@ private:
     // a save over it checks that it is still that file.
     QByteArray shownIdentity;
     bool readIncomplete = false;
+    // The shown file gave no picture: the editor says so where the picture would be.
+    bool unreadable = false;
     // Which file was last checked for completeness, and with what result: a mode change or a
     // threshold step does not scan it again.
     QByteArray checkedIdentity;

@@ -407,6 +407,13 @@ private slots:
         QVERIFY(view->Editor()->Picture().isNull());
         QCOMPARE(view->Editor()->geometry(), geometry);
         QCOMPARE(view->GetCurItemPath(), path);
+        // Where the picture would be, the editor says it cannot be read: not a blank page.
+        const QImage note = view->Editor()->grab().toImage();
+        int ink = 0;
+        for (int y = 0; y < note.height(); ++y)
+            for (int x = 0; x < note.width(); ++x)
+                ink += qGray(note.pixel(x, y)) < 100;
+        QVERIFY2(ink > 30, qPrintable(QString("%1 dark pixels").arg(ink)));
         if (message) {
             QCOMPARE(prompts->asked.size(), 1);
             QCOMPARE(prompts->asked.first().text,
