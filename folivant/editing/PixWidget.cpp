@@ -325,6 +325,9 @@ void PixWidget::ReloadPicture(bool keepView)
         shownIdentity.clear();
         readIncomplete = false;
         unreadable = !path.isEmpty();
+        // A turn of the view made before the reload is not left on the note either.
+        if (!keepView && view)
+            view->ResetView();
         update();
         return;
     }

@@ -37,6 +37,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QGraphicsProxyWidget>
 #include <QtTest>
 
 namespace {
@@ -525,13 +526,15 @@ private slots:
         QVERIFY(w.CentralView->Editor()->IsGrayOn());
         QCOMPARE(ViewRotationAngle, 0);
 
-        // A file that cannot be read is left alone, without a message.
+        // A file that cannot be read is left alone, without a message (the editor says it cannot
+        // be read), and the view is not left turned.
         w.CentralView->Editor()->DoGray(false);
         w.CentralView->SetCurItemData2(broken);
         prompts.clear();
         w.RotateRightAction->trigger();
         QCOMPARE(ReadFile(broken), QByteArray("not a picture"));
         QCOMPARE(prompts.count(Prompts::Kind::Warning), 0);
+        QCOMPARE(w.CentralView->PictureItem()->rotation(), 0.0);
     }
 
     // A picture file cut short (a copy or a capture still writing it) shows its upper part. Neither
