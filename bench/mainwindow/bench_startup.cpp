@@ -235,7 +235,7 @@ int main(int argc, char** argv)
     for (const QString& name : { QStringLiteral("lang.xml"), QStringLiteral("Language.ini"),
              QStringLiteral("libzelvoDll.so"), QStringLiteral("libzelvoCamera.so"),
              QStringLiteral("libzelvoImaging.so"), QStringLiteral("libzelvoPdf.so"),
-             QStringLiteral("libzelvoOcr.so") })
+             QStringLiteral("libzelvoOcr.so"), QStringLiteral("libzelvoPrinting.so") })
         if (!QFile::copy(shipped + QLatin1Char('/') + name, program + QLatin1Char('/') + name))
             std::fprintf(stderr, "note: no %s in %s\n", qPrintable(name), qPrintable(shipped));
 

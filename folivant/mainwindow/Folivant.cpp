@@ -28,7 +28,6 @@
 #include <QDockWidget>
 #include <QEvent>
 #include <QFontDialog>
-#include <QPrinter>
 #include <QProgressDialog>
 #include <QStatusBar>
 #include <QTimer>

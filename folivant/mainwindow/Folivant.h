@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrintDialogs.h"
+
 #include <QColor>
 #include <QList>
 #include <QMainWindow>
@@ -189,9 +191,10 @@ public:
     QMenu* HelpMenu = nullptr;
 
     // The printer of every print and preview, so the print dialog's choices carry over. Made on
-    // first use: making a printer asks the print system and would slow every start.
-    std::unique_ptr<QPrinter> Printer;
-    QPrinter* GetPrinter();
+    // first use: making a printer loads printing and asks the print system, which would slow
+    // every start. Null when printing cannot be loaded, which `error` then says.
+    PrintDialogs::PrinterPtr Printer;
+    QPrinter* GetPrinter(QString* error = nullptr);
 
     // The slider and the value label of the most recent opacity dialog.
     QSlider* OpacitySlider = nullptr;
@@ -405,6 +408,7 @@ private:
     void switchToOtherPage(QAction* pageAction, QToolBar* pageBar);
     QMenu* buildPopupMenu();
     void showNoPictureBox();
+    void showPrintFailure(const QString& why);
     // Draws the files, one a page, with the wait window's count and Cancel.
     void printFiles(QPrinter* printer, const QStringList& files, bool showProgress);
     void turnShownPicture(bool clockwise);
