@@ -5,7 +5,6 @@
 #include "FolderNameDlg.h"
 #include "Folivant.h"
 #include "Language.h"
-#include "LazyIcon.h"
 #include "PicDataItem.h"
 #include "PictureListing.h"
 #include "ProgramState.h"
@@ -68,8 +67,6 @@ CVxListView::CVxListView(QWidget* parent)
     SetViewMode(ListViewMode::Text);
     setFocusPolicy(Qt::ClickFocus);
 
-    SelectedCell = ReadPng(QStringLiteral(":/Folivant/picture/selectcell_bg.png"));
-    UnselectedCell = ReadPng(QStringLiteral(":/Folivant/picture/unselectcell_bg.png"));
     setAutoFillBackground(true);
     setPalette(QPalette(QColor(210, 210, 210)));
 }

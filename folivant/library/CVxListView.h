@@ -230,6 +230,6 @@ private:
     ListMetrics Metrics;
     QFont CaptionFont;
     ListViewMode Mode = ListViewMode::Icon; // set to text by the constructor
-    QPixmap SelectedCell;
-    QPixmap UnselectedCell;
+    // The cell backgrounds, the same in every list: read when an entry is first painted.
+    static QPixmap CellPicture(bool selected);
 };
