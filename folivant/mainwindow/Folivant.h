@@ -63,11 +63,12 @@ public:
     // Start-up paints the window before it builds what the window does not show: the capture
     // dialog, the compose, free-compose, PDF, remark and parameter windows, the wait window and
     // the progress dialog, and the window's place on the window bus (unless a launcher waits for
-    // its id). Set before a window is made, this
-    // leaves them to BuildHiddenWindows() for that one window; it is cleared as the window takes
-    // it, so any other window gets them at once.
+    // its id); the stored paths of the side files below the listed folder are brought up to date
+    // after it too. Set before a window is made, this leaves them to BuildHiddenWindows() for
+    // that one window; it is cleared as the window takes it, so any other window gets them at
+    // once.
     static bool BuildHiddenWindowsLater;
-    // Builds whatever of them is not built yet.
+    // Builds whatever of them is not built yet, and updates the side files held back.
     void BuildHiddenWindows();
 
     // Children.
