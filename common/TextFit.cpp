@@ -17,6 +17,7 @@
 #include <QVariant>
 
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -332,11 +333,19 @@ public:
     {
         setObjectName(QLatin1String(kName));
         tree->viewport()->installEventFilter(this);
-        // Entries come and go with the folders: fitted once the view has laid them out.
+        // Entries come and go with the folders: fitted once the view has laid them out, once for
+        // all the rows a rebuild of the tree inserts.
         QAbstractItemModel* model = tree->model();
         const auto later = [this] {
+            if (std::exchange(refitQueued, true))
+                return;
             QMetaObject::invokeMethod(
-                this, [this] { refit(); }, Qt::QueuedConnection);
+                this,
+                [this] {
+                    refitQueued = false;
+                    refit();
+                },
+                Qt::QueuedConnection);
         };
         connect(model, &QAbstractItemModel::rowsInserted, this, later);
         connect(model, &QAbstractItemModel::dataChanged, this, later);
@@ -398,6 +407,7 @@ private:
 
     QPointer<QTreeWidget> tree;
     QStringList fittedTexts;
+    bool refitQueued = false;
 };
 
 } // namespace

@@ -80,6 +80,10 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The print job lies in libzelvoPrinting.so, in the build's program folder.
+    if (qEnvironmentVariableIsEmpty("FOLIVANT_PROGRAM_FOLDER"))
+        qputenv("FOLIVANT_PROGRAM_FOLDER",
+            QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")));
     const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
     QTemporaryDir dir;

@@ -105,6 +105,12 @@ int main(int argc, char** argv)
     const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
     QTemporaryDir dir;
+    // Printing lies in libzelvoPrinting.so, which the private program folder holds too.
+    QString shipped = qEnvironmentVariable("FOLIVANT_PROGRAM_FOLDER");
+    if (shipped.isEmpty())
+        shipped = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
+    QFile::link(shipped + QStringLiteral("/libzelvoPrinting.so"),
+        dir.filePath(QStringLiteral("libzelvoPrinting.so")));
     qputenv("FOLIVANT_PROGRAM_FOLDER", QFile::encodeName(dir.path()));
     qputenv("FOLIVANT_WRITABLE_FOLDER", QFile::encodeName(dir.path()));
     QImageReader::setAllocationLimit(1024);

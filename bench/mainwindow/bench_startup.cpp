@@ -7,6 +7,7 @@
 // once it is mapped.
 // Usage: bench_startup [runs]   (ZELVO_BENCH_FOLIVANT: another build's bench_startup as Folivant;
 // a started program with ZELVO_BENCH_EXIT_WHEN_SHOWN set ends as soon as it has said "shown")
+#include "MachineLoad.h"
 #include "Startup.h"
 
 #include <QApplication>
@@ -83,18 +84,6 @@ void installShownReporter()
         QCoreApplication::instance()->installEventFilter(new ShownReporter);
 }
 
-// The machine's load as /proc/loadavg gives it: the averages over 1, 5 and 15 minutes and the
-// threads runnable now out of all, as "load 3.10 2.85 2.40 runnable 4/1210".
-QByteArray machineLoad()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return "load unknown";
-    const QList<QByteArray> fields = file.readAll().trimmed().split(' ');
-    return "load " + fields.value(0) + ' ' + fields.value(1) + ' ' + fields.value(2) + " runnable "
-        + fields.value(3);
-}
-
 double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -144,7 +133,7 @@ bool compare(const QString& platform, const QString& folivant, const QString& ba
     QProcessEnvironment folivantEnv = env;
     folivantEnv.insert(QString::fromLatin1(RoleVariable), QStringLiteral("folivant"));
     QList<double> folivantTimes, bareTimes, folivantMain, bareMain, folivantCpu, bareCpu;
-    const QByteArray loadBefore = machineLoad();
+    PrintMachineLoad(qPrintable(platform + QStringLiteral(", before the runs")));
     // The first of each warms the caches and writes first-start files.
     for (int r = 0; r < runs + 1; ++r) {
         StartTimes bt = timeStart(bare, env, work, errorLog + QStringLiteral(".bare"));
@@ -178,7 +167,6 @@ bool compare(const QString& platform, const QString& folivant, const QString& ba
             folivantCpu << ft.cpuMs;
         }
     }
-    const QByteArray loadAfter = machineLoad();
     const double best = *std::min_element(folivantTimes.begin(), folivantTimes.end());
     const double bestBare = *std::min_element(bareTimes.begin(), bareTimes.end());
     const double ratio = best / bestBare;
@@ -193,8 +181,7 @@ bool compare(const QString& platform, const QString& folivant, const QString& ba
         "program main thread %.1f ms, all threads %.1f ms; main-thread ratio %.2f\n",
         qPrintable(platform), median(folivantMain), median(folivantCpu), median(bareMain),
         median(bareCpu), median(folivantMain) / median(bareMain));
-    std::printf("%s: runs taking turns, machine before: %s; after: %s\n", qPrintable(platform),
-        loadBefore.constData(), loadAfter.constData());
+    PrintMachineLoad(qPrintable(platform + QStringLiteral(", after the runs, taken in turns")));
     return ratio < 1.5;
 }
 
@@ -235,7 +222,7 @@ int main(int argc, char** argv)
     for (const QString& name : { QStringLiteral("lang.xml"), QStringLiteral("Language.ini"),
              QStringLiteral("libzelvoDll.so"), QStringLiteral("libzelvoCamera.so"),
              QStringLiteral("libzelvoImaging.so"), QStringLiteral("libzelvoPdf.so"),
-             QStringLiteral("libzelvoOcr.so") })
+             QStringLiteral("libzelvoOcr.so"), QStringLiteral("libzelvoPrinting.so") })
         if (!QFile::copy(shipped + QLatin1Char('/') + name, program + QLatin1Char('/') + name))
             std::fprintf(stderr, "note: no %s in %s\n", qPrintable(name), qPrintable(shipped));
 

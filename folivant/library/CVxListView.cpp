@@ -5,7 +5,6 @@
 #include "FolderNameDlg.h"
 #include "Folivant.h"
 #include "Language.h"
-#include "LazyIcon.h"
 #include "PicDataItem.h"
 #include "PictureListing.h"
 #include "ProgramState.h"
@@ -68,8 +67,6 @@ CVxListView::CVxListView(QWidget* parent)
     SetViewMode(ListViewMode::Text);
     setFocusPolicy(Qt::ClickFocus);
 
-    SelectedCell = ReadPng(QStringLiteral(":/Folivant/picture/selectcell_bg.png"));
-    UnselectedCell = ReadPng(QStringLiteral(":/Folivant/picture/unselectcell_bg.png"));
     setAutoFillBackground(true);
     setPalette(QPalette(QColor(210, 210, 210)));
 }
@@ -326,7 +323,10 @@ void CVxListView::SetFileFolder(const QString& folder)
     PendingFolder.clear();
     // What a write cut short by a crash left here (a full-size copy under a temporary name).
     FileWork::RemoveStaleTemporaryFiles(folder);
-    UpdateSideFilePaths(folder);
+    if (HoldingSideFiles)
+        HeldSideFileFolders.append(folder);
+    else
+        UpdateSideFilePaths(folder);
     Names.clear();
     ListPictureFiles(folder);
     ClearEntries();
@@ -358,6 +358,14 @@ void CVxListView::SetFileFolder(const QString& folder)
         }
     }
     update();
+}
+
+void CVxListView::UpdateHeldSideFiles()
+{
+    HoldingSideFiles = false;
+    // Each walk reads the records as they are on disk now, so a later one loses nothing.
+    for (const QString& folder : std::exchange(HeldSideFileFolders, QStringList()))
+        UpdateSideFilePaths(folder);
 }
 
 void CVxListView::setVisible(bool visible)

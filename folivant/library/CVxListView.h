@@ -142,6 +142,12 @@ public:
     FilePropertyDlg* PropertyDialog();
     FolderNameDlg* RenameDialog();
 
+    // The side files of the folders listed from now on keep their stored paths until
+    // UpdateHeldSideFiles(): start-up lists the work root, and the walk through its whole tree
+    // can wait until the window is shown. Nothing listed depends on it.
+    void HoldSideFileUpdates() { HoldingSideFiles = true; }
+    void UpdateHeldSideFiles();
+
 signals:
     void signalHitItemIndex(const int& index);
 
@@ -216,6 +222,8 @@ private:
     QPointer<QMimeData> LastDragData;
     // The folder a hidden list is to show; it is listed when the list is shown.
     QString PendingFolder;
+    bool HoldingSideFiles = false;
+    QStringList HeldSideFileFolders;
 
     // Display state.
     bool Pressed = false;
@@ -230,6 +238,6 @@ private:
     ListMetrics Metrics;
     QFont CaptionFont;
     ListViewMode Mode = ListViewMode::Icon; // set to text by the constructor
-    QPixmap SelectedCell;
-    QPixmap UnselectedCell;
+    // The cell backgrounds, the same in every list: read when an entry is first painted.
+    static QPixmap CellPicture(bool selected);
 };

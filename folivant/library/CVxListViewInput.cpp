@@ -1,6 +1,7 @@
 #include "CVxListView.h"
 
 #include "CustomEvents.h"
+#include "LazyIcon.h"
 #include "NameText.h"
 #include "PicDataItem.h"
 #include "ProgramState.h"
@@ -13,6 +14,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -171,6 +173,18 @@ void CVxListView::paintEvent(QPaintEvent*)
     }
 }
 
+QPixmap CVxListView::CellPicture(bool selected)
+{
+    const QString file = selected ? QStringLiteral(":/Folivant/picture/selectcell_bg.png")
+                                  : QStringLiteral(":/Folivant/picture/unselectcell_bg.png");
+    QPixmap picture;
+    if (!QPixmapCache::find(file, &picture)) {
+        picture = ReadPng(file);
+        QPixmapCache::insert(file, picture);
+    }
+    return picture;
+}
+
 void CVxListView::PaintEntry(QPainter* painter, const QRect& item, const PixListItem& entry)
 {
     if (Columns == 0)
@@ -179,9 +193,9 @@ void CVxListView::PaintEntry(QPainter* painter, const QRect& item, const PixList
     const QRect cell = VisualRect(QRect(item.x() - Metrics.Margin, item.y() - Metrics.Margin,
         Metrics.CellWidth, Metrics.CellHeight));
     if (entry.Selected && Mode == ListViewMode::Text)
-        painter->drawPixmap(VisualRect(item), SelectedCell, QRect(10, 10, 10, 10));
+        painter->drawPixmap(VisualRect(item), CellPicture(true), QRect(10, 10, 10, 10));
     else
-        painter->drawPixmap(cell, entry.Selected ? SelectedCell : UnselectedCell);
+        painter->drawPixmap(cell, CellPicture(entry.Selected));
     painter->setPen(QColor(240, 240, 240));
     if (!entry.IconImage.isNull())
         painter->drawImage(

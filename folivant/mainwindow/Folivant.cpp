@@ -28,7 +28,6 @@
 #include <QDockWidget>
 #include <QEvent>
 #include <QFontDialog>
-#include <QPrinter>
 #include <QProgressDialog>
 #include <QStatusBar>
 #include <QTimer>
@@ -83,6 +82,8 @@ Folivant::Folivant(QWidget* parent, Qt::WindowFlags flags)
     FileViewDock->setWidget(FileListPanel);
     FileViewDock->setAllowedAreas(Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
     FileListPanel->SetSecondListVisible(false);
+    if (later)
+        FileListPanel->FirstList->HoldSideFileUpdates();
     addDockWidget(Qt::LeftDockWidgetArea, FileViewDock);
     FileViewDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
 
@@ -185,6 +186,8 @@ void Folivant::BuildHiddenWindows()
         CreateRemarkPanel(this);
     if (!ParamDialog)
         CreateParamDialog();
+    if (FileListPanel)
+        FileListPanel->FirstList->UpdateHeldSideFiles();
 }
 
 // Tells a launching program the window's id: copy-data 1233 with the id in decimal ASCII,

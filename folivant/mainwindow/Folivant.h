@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrintDialogs.h"
+
 #include <QColor>
 #include <QList>
 #include <QMainWindow>
@@ -61,11 +63,12 @@ public:
     // Start-up paints the window before it builds what the window does not show: the capture
     // dialog, the compose, free-compose, PDF, remark and parameter windows, the wait window and
     // the progress dialog, and the window's place on the window bus (unless a launcher waits for
-    // its id). Set before a window is made, this
-    // leaves them to BuildHiddenWindows() for that one window; it is cleared as the window takes
-    // it, so any other window gets them at once.
+    // its id); the stored paths of the side files below the listed folder are brought up to date
+    // after it too. Set before a window is made, this leaves them to BuildHiddenWindows() for
+    // that one window; it is cleared as the window takes it, so any other window gets them at
+    // once.
     static bool BuildHiddenWindowsLater;
-    // Builds whatever of them is not built yet.
+    // Builds whatever of them is not built yet, and updates the side files held back.
     void BuildHiddenWindows();
 
     // Children.
@@ -189,9 +192,10 @@ public:
     QMenu* HelpMenu = nullptr;
 
     // The printer of every print and preview, so the print dialog's choices carry over. Made on
-    // first use: making a printer asks the print system and would slow every start.
-    std::unique_ptr<QPrinter> Printer;
-    QPrinter* GetPrinter();
+    // first use: making a printer loads printing and asks the print system, which would slow
+    // every start. Null when printing cannot be loaded, which `error` then says.
+    PrintDialogs::PrinterPtr Printer;
+    QPrinter* GetPrinter(QString* error = nullptr);
 
     // The slider and the value label of the most recent opacity dialog.
     QSlider* OpacitySlider = nullptr;
@@ -405,6 +409,7 @@ private:
     void switchToOtherPage(QAction* pageAction, QToolBar* pageBar);
     QMenu* buildPopupMenu();
     void showNoPictureBox();
+    void showPrintFailure(const QString& why);
     // Draws the files, one a page, with the wait window's count and Cancel.
     void printFiles(QPrinter* printer, const QStringList& files, bool showProgress);
     void turnShownPicture(bool clockwise);

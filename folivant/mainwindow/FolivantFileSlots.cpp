@@ -7,20 +7,16 @@
 #include "Imaging.h"
 #include "InfoDlg.h"
 #include "Language.h"
-#include "PicturePrinting.h"
 #include "PixListViewer.h"
 #include "PixWidget.h"
+#include "PrintDialogs.h"
 #include "ProgramState.h"
 #include "Prompts.h"
 #include "SaveDialogs.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
-#include <QPaintEngine>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinterInfo>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -28,11 +24,19 @@
 
 static QString text(const char* key) { return LanguageText(QString::fromLatin1(key)); }
 
-QPrinter* Folivant::GetPrinter()
+QPrinter* Folivant::GetPrinter(QString* error)
 {
     if (!Printer)
-        Printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+        Printer = PrintDialogs::NewPrinter(error);
     return Printer.get();
+}
+
+void Folivant::showPrintFailure(const QString& why)
+{
+    QString message = text("STRING_DAYIN_SHIBAI");
+    if (!why.isEmpty())
+        message += QLatin1Char('\n') + why;
+    Prompts::warning(this, text("STRING_CUOWU"), message);
 }
 
 void Folivant::saveSlot()
@@ -95,7 +99,7 @@ void Folivant::printFiles(QPrinter* printer, const QStringList& files, bool show
         WaitDialog->SetCount(0, 0);
     }
     if (result == PrintResult::NotStarted || result == PrintResult::Failed)
-        Prompts::warning(this, text("STRING_CUOWU"), text("STRING_DAYIN_SHIBAI"));
+        showPrintFailure(QString());
 }
 
 void Folivant::printSlot()
@@ -105,34 +109,19 @@ void Folivant::printSlot()
         showNoSelectionBox(this);
         return;
     }
+    QString why;
+    QPrinter* printer = GetPrinter(&why);
+    if (!printer) {
+        showPrintFailure(why);
+        return;
+    }
     // Without any printer the job goes into a PDF file, which the dialog offers to change.
-    QPrinter* printer = GetPrinter();
-    if (printer->outputFileName().isEmpty() && QPrinterInfo::availablePrinters().isEmpty())
-        printer->setOutputFileName(QDir(CurFolderPath).filePath(QStringLiteral("print.pdf")));
-    QPrintDialog dialog(printer, this);
-    if (Prompts::exec(&dialog) != QDialog::Accepted)
+    PrintDialogs::UseFileWithoutPrinters(
+        printer, QDir(CurFolderPath).filePath(QStringLiteral("print.pdf")));
+    const std::unique_ptr<QDialog> dialog = PrintDialogs::NewPrintDialog(printer, this);
+    if (Prompts::exec(dialog.get()) != QDialog::Accepted)
         return;
     printFiles(printer, files, true);
-}
-
-// Settings of one printer given to another: the preview runs on a printer of its own, whose
-// recorded pages go with it, while the choices made in it carry over like the print dialog's.
-static void copyPrinterSettings(const QPrinter& from, QPrinter& to)
-{
-    if (from.outputFormat() == QPrinter::NativeFormat && !from.printerName().isEmpty())
-        to.setPrinterName(from.printerName());
-    to.setOutputFileName(from.outputFileName());
-    to.setOutputFormat(from.outputFormat());
-    to.setPageLayout(from.pageLayout());
-    to.setCopyCount(from.copyCount());
-    to.setCollateCopies(from.collateCopies());
-    to.setColorMode(from.colorMode());
-    to.setDuplex(from.duplex());
-    to.setPageOrder(from.pageOrder());
-    to.setFullPage(from.fullPage());
-    to.setDocName(from.docName());
-    to.setPrintRange(from.printRange());
-    to.setFromTo(from.fromPage(), from.toPage());
 }
 
 void Folivant::printPreviewSlot()
@@ -141,17 +130,24 @@ void Folivant::printPreviewSlot()
         showNoPictureBox();
         return;
     }
+    QString why;
+    QPrinter* printer = GetPrinter(&why);
+    if (!printer) {
+        showPrintFailure(why);
+        return;
+    }
     {
-        // The printer keeps the pages of its last preview until it goes.
-        QPrinter previewPrinter(QPrinter::ScreenResolution);
-        copyPrinterSettings(*GetPrinter(), previewPrinter);
+        // The preview runs on a printer of its own, which keeps the pages of its last preview
+        // until it goes, while the choices made in it carry over like the print dialog's.
+        const PrintDialogs::PrinterPtr previewPrinter = PrintDialogs::NewPrinter();
+        PrintDialogs::CopySettings(*printer, *previewPrinter);
         {
-            QPrintPreviewDialog dialog(&previewPrinter, this);
-            dialog.setWindowTitle(text("STRING_DAYING_YULAN"));
-            connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &Folivant::printPreview);
-            Prompts::exec(&dialog);
+            const std::unique_ptr<QDialog> dialog = PrintDialogs::NewPreviewDialog(
+                previewPrinter.get(), this, this, SLOT(printPreview(QPrinter*)));
+            dialog->setWindowTitle(text("STRING_DAYING_YULAN"));
+            Prompts::exec(dialog.get());
         }
-        copyPrinterSettings(previewPrinter, *GetPrinter());
+        PrintDialogs::CopySettings(*previewPrinter, *printer);
     }
 #ifdef __GLIBC__
     // The pages went with the preview; the allocator hands their memory back now instead of
@@ -169,7 +165,7 @@ void Folivant::printPreview(QPrinter* printer)
         showNoSelectionBox(this);
         return;
     }
-    if (!printer->paintEngine() || printer->paintEngine()->type() != QPaintEngine::Picture) {
+    if (!PrintDialogs::IsPreview(printer)) {
         printFiles(printer, files, true);
         return;
     }
@@ -177,7 +173,7 @@ void Folivant::printPreview(QPrinter* printer)
     // they are made; a cancel closes the preview. Meanwhile the preview must not paint: the pages
     // it would paint are the ones being made.
     BuildHiddenWindows();
-    auto* dialog = qobject_cast<QPrintPreviewDialog*>(sender());
+    auto* dialog = qobject_cast<QDialog*>(sender());
     const bool updates = dialog && dialog->updatesEnabled();
     if (dialog)
         dialog->setUpdatesEnabled(false);
@@ -186,15 +182,12 @@ void Folivant::printPreview(QPrinter* printer)
     WaitDialog->SetCancelButton(true);
     CenterOnScreen(WaitDialog);
     WaitDialog->show();
-    bool complete = false;
-    {
-        QPainter painter(printer);
-        complete = DrawPreviewPages(painter, printer, files, [this](int done, int total) {
-            WaitDialog->SetCount(done, total);
-            QApplication::processEvents();
-            return !WaitDialog->IsCancelled();
-        });
-    }
+    const bool complete
+        = PrintDialogs::PreviewPictureFiles(printer, files, [this](int done, int total) {
+              WaitDialog->SetCount(done, total);
+              QApplication::processEvents();
+              return !WaitDialog->IsCancelled();
+          });
     WaitDialog->hide();
     WaitDialog->SetCancelButton(false);
     WaitDialog->SetCount(0, 0);

@@ -20,7 +20,7 @@ ScopedProgramFolder::ScopedProgramFolder(const QStringList& shippedFiles)
     for (const QString& name : shippedFiles)
         QFile::copy(shipped + QLatin1Char('/') + name, file(name));
     // The libraries opened on first use are part of the program, not of what a test ships.
-    for (const char* module : { "Camera", "Imaging", "Pdf", "Ocr" }) {
+    for (const char* module : { "Camera", "Imaging", "Pdf", "Ocr", "Printing" }) {
         const QString name = QStringLiteral("libzelvo%1.so").arg(QLatin1String(module));
         QFile::link(shipped + QLatin1Char('/') + name, file(name));
     }

@@ -4,6 +4,7 @@
 #include "Language.h"
 #include "MakePDFView.h"
 #include "NamedMutex.h"
+#include "PicDataItem.h"
 #include "PreVideoDlg.h"
 #include "ProgramFolder.h"
 #include "ProgramState.h"
@@ -348,12 +349,23 @@ private slots:
 
     // Start-up leaves what the first paint does not show to after it: the window it makes has
     // none of it until BuildHiddenWindows(), which builds it all, wired as the window would have
-    // it; any later window builds it at once.
+    // it, and brings the side files of the listed folders up to date; any later window builds it
+    // at once.
     void hiddenWindowsWaitForTheFirstPaint()
     {
         QVERIFY(LoadLanguage("1"));
         QTemporaryDir root;
         QVERIFY(QDir(root.path()).mkpath("A/B"));
+        // A side file whose folder was moved here from elsewhere.
+        const QString sideFile = root.filePath("A/B/p.zelvodata");
+        PicDataItem record;
+        record.PictureName = QStringLiteral("p.jpg");
+        record.SideFilePath = QStringLiteral("/old/place/p.zelvodata");
+        QVERIFY(WritePicDataItemFile(sideFile, record));
+        auto storedPath = [&] {
+            PicDataItem read;
+            return ReadPicDataItemFile(sideFile, read) ? read.SideFilePath : QString();
+        };
         StartPath = root.path();
         LauncherWindow = 0;
         Folivant::BuildHiddenWindowsLater = true;
@@ -367,8 +379,10 @@ private slots:
         QCOMPARE(window.WindowId(), qint64(0));
         const QString current = CurFolderPath; // the tree's folder
         QVERIFY(current.startsWith(root.path()));
+        QCOMPARE(storedPath(), QStringLiteral("/old/place/p.zelvodata"));
 
         window.BuildHiddenWindows();
+        QCOMPARE(storedPath(), sideFile);
         QVERIFY(window.PreviewDialog && window.ComposeWindow && window.FreeComposeWindow
             && window.PdfWindow && window.RemarkPanel && window.ParamDialog && window.Bus
             && window.WaitDialog && window.ProgressDialog);

@@ -12,11 +12,6 @@ namespace {
 const QStringList NeededAtStart = {
     QStringLiteral("libtinyxml"), // the language texts
 };
-// Not needed, still linked: the print and preview commands are members of the main window.
-const QStringList NotYetOpenedOnFirstUse = {
-    QStringLiteral("libQt6PrintSupport"),
-};
-
 bool startsWithAny(const QString& name, const QStringList& starts)
 {
     return std::any_of(
@@ -67,8 +62,7 @@ private slots:
         QVERIFY(!folivant.isEmpty());
         QStringList unneeded;
         for (const QString& library : folivant) {
-            const bool needed = bare.contains(library) || startsWithAny(library, NeededAtStart)
-                || startsWithAny(library, NotYetOpenedOnFirstUse);
+            const bool needed = bare.contains(library) || startsWithAny(library, NeededAtStart);
             if (!needed)
                 unneeded.append(library);
         }
