@@ -36,6 +36,11 @@ namespace {
     // engine would believe (it takes 70-2400 dpi).
     constexpr int kAssumedResolution = 300;
 
+    // Characters the engine tries at least for a page's orientation and script (its default),
+    // and for the script alone.
+    constexpr const char* kOrientationCharacters = "50";
+    constexpr const char* kScriptCharacters = "25";
+
 } // namespace
 
 struct PageReader::Private {
@@ -82,12 +87,16 @@ struct PageReader::Private {
         return chinese && chineseFirst ? chineseFirst.get() : englishFirst.get();
     }
 
-    TextOrientation findOrientation(Pix* binary)
+    TextOrientation findOrientation(Pix* binary, bool scriptOnly)
     {
         if (orientationStarting.valid())
             orientation = orientationStarting.get();
         if (!orientation)
             return {};
+        // The engine weighs each character it tries in four turns; a page known to stand
+        // upright needs only enough of them to tell its script.
+        orientation->SetVariable(
+            "min_characters_to_try", scriptOnly ? kScriptCharacters : kOrientationCharacters);
         orientation->SetImage(binary);
         int degrees = 0;
         float confidence = 0, scriptConfidence = 0;
@@ -197,9 +206,9 @@ UprightPage ReadUprightPage(const QString& path, int page)
     const bool isTiff = L_FORMAT_IS_TIFF(format);
     read.transformation = uprightTransformation(path, isTiff);
     read.fromJpeg = format == IFF_JFIF_JPEG;
-    read.pix = Upright(
-        PixPtr(isTiff ? pixReadTiff(name.constData(), page) : pixRead(name.constData())),
-        read.transformation);
+    read.pix
+        = Upright(PixPtr(isTiff ? pixReadTiff(name.constData(), page) : pixRead(name.constData())),
+            read.transformation);
     return read;
 }
 
@@ -228,8 +237,8 @@ PageResult PageReader::read(const PageJob& job)
             pix.get(), fromJpeg && transformation == 0 ? job.path : QString(), fromJpeg);
         return result;
     }
-    const PreparedPage prepared = PreparePage(
-        std::move(pix), job.forPicture, [this](Pix* binary) { return d->findOrientation(binary); });
+    const PreparedPage prepared = PreparePage(std::move(pix), job.forPicture,
+        [this](Pix* binary, bool scriptOnly) { return d->findOrientation(binary, scriptOnly); });
     if (!prepared.read)
         return result;
 
