@@ -251,11 +251,14 @@ PreparedPage PreparePage(PixPtr upright, bool forPicture, const OrientationFinde
         page.chinese = found.chinese;
         const int quarters = QuartersToTurn(found, up, left);
         if (quarters) {
-            PixPtr turned = quarterTurned(copyOf(upright.get()), quarters);
+            // The engine reads the grey: the colour picture is turned only to be shown.
+            const bool turnPicture = forPicture || !grey;
+            PixPtr turned = turnPicture ? quarterTurned(copyOf(upright.get()), quarters) : nullptr;
             PixPtr turnedGrey = grey ? quarterTurned(copyOf(grey.get()), quarters) : nullptr;
             PixPtr turnedBinary = quarterTurned(copyOf(measured.binary.get()), quarters);
-            if (turned && (turnedGrey || !grey) && turnedBinary) {
-                upright = std::move(turned);
+            if ((turned || !turnPicture) && (turnedGrey || !grey) && turnedBinary) {
+                if (turned)
+                    upright = std::move(turned);
                 grey = std::move(turnedGrey);
                 measured.binary = std::move(turnedBinary);
                 page.quartersTurned = quarters;
@@ -265,7 +268,7 @@ PreparedPage PreparePage(PixPtr upright, bool forPicture, const OrientationFinde
 
     PixPtr evened = measured.lightUneven ? evenLight(grey.get()) : nullptr;
     if (evened)
-        pixCopyResolution(evened.get(), upright.get());
+        pixCopyResolution(evened.get(), grey.get());
     page.lightEvened = bool(evened);
     // The engine reads grey: handed the colour picture, it would copy it and make the same grey
     // once more.

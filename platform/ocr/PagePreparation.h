@@ -58,8 +58,8 @@ struct PreparedPage {
 // A straightening smaller than this is left to the engine, which follows a slight slant itself.
 constexpr double kLeastStraightening = 0.2;
 
-// forPicture: the shown picture is wanted (a PDF page). Without it, shown is left unstraightened
-// when the engine reads a grey copy, and only read matches the text's positions.
+// forPicture: the shown picture is wanted (a PDF page). Without it, shown is left unturned and
+// unstraightened when the engine reads a grey copy, and only read matches the text's positions.
 // orientation (may be empty) says how the page lies; it sees the page before any turn.
 PreparedPage PreparePage(PixPtr upright, bool forPicture, const OrientationFinder& orientation);
 

@@ -361,6 +361,38 @@ private slots:
         QCOMPARE(Ocr::QuartersToTurn(engineFinding, up, left), quarters);
     }
 
+    // Where the strokes alone settle that a page stands upright, only the page's script is asked
+    // of the engine: no finding of the engine may then turn it.
+    void strokesSettleUpright_data()
+    {
+        QTest::addColumn<float>("up");
+        QTest::addColumn<float>("left");
+        QTest::addColumn<bool>("settled");
+        QTest::newRow("English page") << 24.0f << -10.7f << true;
+        QTest::newRow("Chinese page") << 9.7f << 0.5f << true;
+        QTest::newRow("at the sure measure") << 6.0f << 3.0f << true;
+        QTest::newRow("photograph, strokes weak") << 5.0f << -0.1f << false;
+        QTest::newRow("leaning across as well") << 10.4f << -5.5f << false;
+        QTest::newRow("upside down") << -12.0f << 3.6f << false;
+        QTest::newRow("turned a quarter") << 0.5f << -9.7f << false;
+    }
+    void strokesSettleUpright()
+    {
+        QFETCH(float, up);
+        QFETCH(float, left);
+        QFETCH(bool, settled);
+        QCOMPARE(Ocr::StrokesSettleUpright(up, left), settled);
+        if (!settled)
+            return;
+        for (int quarters = 0; quarters < 4; ++quarters)
+            for (const float confidence : { 0.0f, 1.5f, 3.5f, 8.0f, 20.0f }) {
+                Ocr::TextOrientation engineFinding;
+                engineFinding.quarters = quarters;
+                engineFinding.confidence = confidence;
+                QCOMPARE(Ocr::QuartersToTurn(engineFinding, up, left), 0);
+            }
+    }
+
     // Cancel raised in the middle of a page of speckles, which keeps the engine's page layout
     // busy for minutes, ends the run at once; the engine then reads the next run as before.
     void cancelOnNoisyPage()
