@@ -1,5 +1,6 @@
 #include "PageReader.h"
 
+#include "LargeLines.h"
 #include "PagePreparation.h"
 
 #include <QDeadlineTimer>
@@ -262,6 +263,8 @@ PageResult PageReader::read(const PageJob& job)
         result.outcome = PageResult::Outcome::Read;
     result.text = ReadPageText(api);
     result.dpi = api->GetSourceYResolution();
+    if (result.outcome == PageResult::Outcome::Read)
+        ReadLargeLinesAgain(api, prepared.read.get(), &monitor, &result.text);
     api->Clear();
     if (job.forPicture) {
         const bool unchanged = transformation == 0 && prepared.quartersTurned == 0

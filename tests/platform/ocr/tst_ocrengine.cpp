@@ -266,6 +266,30 @@ private slots:
         QCOMPARE(WithoutBlanks(text), WithoutBlanks(page.reference));
     }
 
+    // A bold Chinese heading far larger than the print under it, which the engine's page layout
+    // breaks into pieces, is read whole.
+    void largeHeading_data()
+    {
+        QTest::addColumn<int>("text");
+        QTest::addColumn<bool>("serif");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("96 pixels") << 0 << false << 96;
+        QTest::newRow("96 pixels, serif") << 0 << true << 96;
+        QTest::newRow("120 pixels, serif") << 0 << true << 120;
+    }
+    void largeHeading()
+    {
+        QFETCH(int, text);
+        QFETCH(bool, serif);
+        QFETCH(int, pixels);
+        const OcrPages::Page page
+            = OcrPages::ChineseReport(text, serif, OcrPages::kA4Width, pixels);
+        QVERIFY(page.image.save(path("heading.png")));
+        engine.setMonitor(nullptr, nullptr);
+        const QStringList lines = read({ path("heading.png") }).split(QLatin1Char('\n'));
+        QCOMPARE(WithoutBlanks(lines.first()), OcrPages::ChineseTexts().at(text).heading);
+    }
+
     // A page lying sideways or upside down, with no orientation in its file, reads as well as
     // upright.
     void quarterTurnedPage_data()
