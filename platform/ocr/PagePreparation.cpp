@@ -175,17 +175,37 @@ namespace {
         return m;
     }
 
+    // How much the strokes speak for each turn: upright text measures up > 0, upside down up < 0;
+    // text lying a quarter turned clockwise measures left < 0.
+    struct Strokes {
+        float support[4];
+        int best;
+        bool sure;
+
+        Strokes(float up, float left)
+            : support { up, left, -up, -left }
+        {
+            best = int(std::max_element(support, support + 4) - support);
+            const float across = std::abs(best % 2 ? up : left);
+            sure
+                = support[best] >= kSureStrokeMeasure && support[best] >= kSureStrokeRatio * across;
+        }
+    };
+
 } // namespace
+
+bool StrokesSettleUpright(float upConfidence, float leftConfidence)
+{
+    const Strokes strokes(upConfidence, leftConfidence);
+    return strokes.sure && strokes.best == 0;
+}
 
 int QuartersToTurn(const TextOrientation& engine, float upConfidence, float leftConfidence)
 {
-    // How much the strokes speak for each turn: upright text measures up > 0, upside down up < 0;
-    // text lying a quarter turned clockwise measures left < 0.
-    const float support[4] = { upConfidence, leftConfidence, -upConfidence, -leftConfidence };
-    const int strokes = int(std::max_element(support, support + 4) - support);
-    const float across = std::abs(strokes % 2 ? upConfidence : leftConfidence);
-    const bool strokesSure
-        = support[strokes] >= kSureStrokeMeasure && support[strokes] >= kSureStrokeRatio * across;
+    const Strokes measured(upConfidence, leftConfidence);
+    const float* support = measured.support;
+    const int strokes = measured.best;
+    const bool strokesSure = measured.sure;
     if (engine.confidence < kLeastOrientation)
         return strokesSure ? strokes : 0;
     const int quarters = ((engine.quarters % 4) + 4) % 4;
@@ -223,18 +243,22 @@ PreparedPage PreparePage(PixPtr upright, bool forPicture, const OrientationFinde
         return page;
 
     if (orientation) {
-        const TextOrientation found = orientation(measured.binary.get());
-        page.chinese = found.chinese;
         l_float32 up = 0, left = 0;
         if (pixOrientDetect(measured.binary.get(), &up, &left, 0, 0) != 0)
             up = left = 0;
+        const TextOrientation found
+            = orientation(measured.binary.get(), StrokesSettleUpright(up, left));
+        page.chinese = found.chinese;
         const int quarters = QuartersToTurn(found, up, left);
         if (quarters) {
-            PixPtr turned = quarterTurned(copyOf(upright.get()), quarters);
+            // The engine reads the grey: the colour picture is turned only to be shown.
+            const bool turnPicture = forPicture || !grey;
+            PixPtr turned = turnPicture ? quarterTurned(copyOf(upright.get()), quarters) : nullptr;
             PixPtr turnedGrey = grey ? quarterTurned(copyOf(grey.get()), quarters) : nullptr;
             PixPtr turnedBinary = quarterTurned(copyOf(measured.binary.get()), quarters);
-            if (turned && (turnedGrey || !grey) && turnedBinary) {
-                upright = std::move(turned);
+            if ((turned || !turnPicture) && (turnedGrey || !grey) && turnedBinary) {
+                if (turned)
+                    upright = std::move(turned);
                 grey = std::move(turnedGrey);
                 measured.binary = std::move(turnedBinary);
                 page.quartersTurned = quarters;
@@ -244,32 +268,32 @@ PreparedPage PreparePage(PixPtr upright, bool forPicture, const OrientationFinde
 
     PixPtr evened = measured.lightUneven ? evenLight(grey.get()) : nullptr;
     if (evened)
-        pixCopyResolution(evened.get(), upright.get());
+        pixCopyResolution(evened.get(), grey.get());
+    page.lightEvened = bool(evened);
+    // The engine reads grey: handed the colour picture, it would copy it and make the same grey
+    // once more.
+    PixPtr read = evened ? std::move(evened) : std::move(grey);
+    grey.reset();
     const double slant = findSlant(measured.binary.get(), measured.reduction);
     measured.binary.reset();
-    grey.reset();
     if (std::abs(slant) >= kLeastStraightening) {
-        // Turning a large colour picture costs more than evening it out: it is done only when
+        // Turning a large colour picture costs more than turning its grey: it is done only when
         // the picture is shown or read itself.
-        const bool turnPicture = forPicture || !evened;
+        const bool turnPicture = forPicture || !read;
         PixPtr shown = turnPicture ? turn(upright.get(), slant) : nullptr;
-        PixPtr read = evened ? turn(evened.get(), slant) : nullptr;
-        if ((shown || !turnPicture) && (read || !evened)) {
+        PixPtr turnedRead = read ? turn(read.get(), slant) : nullptr;
+        if ((shown || !turnPicture) && (turnedRead || !read)) {
             if (shown)
                 upright = std::move(shown);
-            evened = std::move(read);
+            read = std::move(turnedRead);
             page.straightenedDegrees = slant;
         }
     }
 
     page.shown = std::move(upright);
-    if (evened) {
-        page.area = paperArea(evened.get());
-        page.read = std::move(evened);
-        page.lightEvened = true;
-    } else {
-        page.read = copyOf(page.shown.get());
-    }
+    if (page.lightEvened)
+        page.area = paperArea(read.get());
+    page.read = read ? std::move(read) : copyOf(page.shown.get());
     return page;
 }
 

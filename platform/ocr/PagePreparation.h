@@ -36,12 +36,18 @@ struct TextOrientation {
 // and leftConfidence). A page is turned only where neither speaks against it.
 int QuartersToTurn(const TextOrientation& engine, float upConfidence, float leftConfidence);
 
-// Measures a page in black and white (text black, resolution set when known).
-using OrientationFinder = std::function<TextOrientation(Pix* binary)>;
+// Whether the strokes alone settle that the page stands upright, whatever the engine finds:
+// then QuartersToTurn turns it by none.
+bool StrokesSettleUpright(float upConfidence, float leftConfidence);
+
+// Measures a page in black and white (text black, resolution set when known). scriptOnly: the
+// page is known to stand upright, and only its script is asked for.
+using OrientationFinder = std::function<TextOrientation(Pix* binary, bool scriptOnly)>;
 
 struct PreparedPage {
     PixPtr shown; // the upright picture, straightened when it was turned: what a PDF page shows
-    PixPtr read; // what the engine reads: shown itself, or its grey with the light evened out
+    PixPtr read; // what the engine reads: shown's grey (its light evened out when uneven), or
+                 // shown itself when it is black and white
     QRect area; // the part of read that holds the page; empty: all of it
     int quartersTurned = 0; // clockwise, as the text said
     double straightenedDegrees = 0; // the turn taken out, clockwise positive
@@ -52,8 +58,8 @@ struct PreparedPage {
 // A straightening smaller than this is left to the engine, which follows a slight slant itself.
 constexpr double kLeastStraightening = 0.2;
 
-// forPicture: the shown picture is wanted (a PDF page). Without it, shown is left unstraightened
-// when the engine reads the evened-out grey, and only read matches the text's positions.
+// forPicture: the shown picture is wanted (a PDF page). Without it, shown is left unturned and
+// unstraightened when the engine reads a grey copy, and only read matches the text's positions.
 // orientation (may be empty) says how the page lies; it sees the page before any turn.
 PreparedPage PreparePage(PixPtr upright, bool forPicture, const OrientationFinder& orientation);
 

@@ -1,5 +1,6 @@
 #include "PageReader.h"
 
+#include "LargeLines.h"
 #include "PagePreparation.h"
 
 #include <QDeadlineTimer>
@@ -35,6 +36,11 @@ namespace {
     // The resolution of a page shown without having been read, when its file records none the
     // engine would believe (it takes 70-2400 dpi).
     constexpr int kAssumedResolution = 300;
+
+    // Characters the engine tries at least for a page's orientation and script (its default),
+    // and for the script alone.
+    constexpr const char* kOrientationCharacters = "50";
+    constexpr const char* kScriptCharacters = "25";
 
 } // namespace
 
@@ -82,12 +88,16 @@ struct PageReader::Private {
         return chinese && chineseFirst ? chineseFirst.get() : englishFirst.get();
     }
 
-    TextOrientation findOrientation(Pix* binary)
+    TextOrientation findOrientation(Pix* binary, bool scriptOnly)
     {
         if (orientationStarting.valid())
             orientation = orientationStarting.get();
         if (!orientation)
             return {};
+        // The engine weighs each character it tries in four turns; a page known to stand
+        // upright needs only enough of them to tell its script.
+        orientation->SetVariable(
+            "min_characters_to_try", scriptOnly ? kScriptCharacters : kOrientationCharacters);
         orientation->SetImage(binary);
         int degrees = 0;
         float confidence = 0, scriptConfidence = 0;
@@ -197,9 +207,9 @@ UprightPage ReadUprightPage(const QString& path, int page)
     const bool isTiff = L_FORMAT_IS_TIFF(format);
     read.transformation = uprightTransformation(path, isTiff);
     read.fromJpeg = format == IFF_JFIF_JPEG;
-    read.pix = Upright(
-        PixPtr(isTiff ? pixReadTiff(name.constData(), page) : pixRead(name.constData())),
-        read.transformation);
+    read.pix
+        = Upright(PixPtr(isTiff ? pixReadTiff(name.constData(), page) : pixRead(name.constData())),
+            read.transformation);
     return read;
 }
 
@@ -228,8 +238,8 @@ PageResult PageReader::read(const PageJob& job)
             pix.get(), fromJpeg && transformation == 0 ? job.path : QString(), fromJpeg);
         return result;
     }
-    const PreparedPage prepared = PreparePage(
-        std::move(pix), job.forPicture, [this](Pix* binary) { return d->findOrientation(binary); });
+    const PreparedPage prepared = PreparePage(std::move(pix), job.forPicture,
+        [this](Pix* binary, bool scriptOnly) { return d->findOrientation(binary, scriptOnly); });
     if (!prepared.read)
         return result;
 
@@ -253,6 +263,8 @@ PageResult PageReader::read(const PageJob& job)
         result.outcome = PageResult::Outcome::Read;
     result.text = ReadPageText(api);
     result.dpi = api->GetSourceYResolution();
+    if (result.outcome == PageResult::Outcome::Read)
+        ReadLargeLinesAgain(api, prepared.read.get(), &monitor, &result.text);
     api->Clear();
     if (job.forPicture) {
         const bool unchanged = transformation == 0 && prepared.quartersTurned == 0

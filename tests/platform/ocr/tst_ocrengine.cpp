@@ -266,6 +266,30 @@ private slots:
         QCOMPARE(WithoutBlanks(text), WithoutBlanks(page.reference));
     }
 
+    // A bold Chinese heading far larger than the print under it, which the engine's page layout
+    // breaks into pieces, is read whole.
+    void largeHeading_data()
+    {
+        QTest::addColumn<int>("text");
+        QTest::addColumn<bool>("serif");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("96 pixels") << 0 << false << 96;
+        QTest::newRow("96 pixels, serif") << 0 << true << 96;
+        QTest::newRow("120 pixels, serif") << 0 << true << 120;
+    }
+    void largeHeading()
+    {
+        QFETCH(int, text);
+        QFETCH(bool, serif);
+        QFETCH(int, pixels);
+        const OcrPages::Page page
+            = OcrPages::ChineseReport(text, serif, OcrPages::kA4Width, pixels);
+        QVERIFY(page.image.save(path("heading.png")));
+        engine.setMonitor(nullptr, nullptr);
+        const QStringList lines = read({ path("heading.png") }).split(QLatin1Char('\n'));
+        QCOMPARE(WithoutBlanks(lines.first()), OcrPages::ChineseTexts().at(text).heading);
+    }
+
     // A page lying sideways or upside down, with no orientation in its file, reads as well as
     // upright.
     void quarterTurnedPage_data()
@@ -359,6 +383,38 @@ private slots:
         engineFinding.quarters = engineQuarters;
         engineFinding.confidence = engineConfidence;
         QCOMPARE(Ocr::QuartersToTurn(engineFinding, up, left), quarters);
+    }
+
+    // Where the strokes alone settle that a page stands upright, only the page's script is asked
+    // of the engine: no finding of the engine may then turn it.
+    void strokesSettleUpright_data()
+    {
+        QTest::addColumn<float>("up");
+        QTest::addColumn<float>("left");
+        QTest::addColumn<bool>("settled");
+        QTest::newRow("English page") << 24.0f << -10.7f << true;
+        QTest::newRow("Chinese page") << 9.7f << 0.5f << true;
+        QTest::newRow("at the sure measure") << 6.0f << 3.0f << true;
+        QTest::newRow("photograph, strokes weak") << 5.0f << -0.1f << false;
+        QTest::newRow("leaning across as well") << 10.4f << -5.5f << false;
+        QTest::newRow("upside down") << -12.0f << 3.6f << false;
+        QTest::newRow("turned a quarter") << 0.5f << -9.7f << false;
+    }
+    void strokesSettleUpright()
+    {
+        QFETCH(float, up);
+        QFETCH(float, left);
+        QFETCH(bool, settled);
+        QCOMPARE(Ocr::StrokesSettleUpright(up, left), settled);
+        if (!settled)
+            return;
+        for (int quarters = 0; quarters < 4; ++quarters)
+            for (const float confidence : { 0.0f, 1.5f, 3.5f, 8.0f, 20.0f }) {
+                Ocr::TextOrientation engineFinding;
+                engineFinding.quarters = quarters;
+                engineFinding.confidence = confidence;
+                QCOMPARE(Ocr::QuartersToTurn(engineFinding, up, left), 0);
+            }
     }
 
     // Cancel raised in the middle of a page of speckles, which keeps the engine's page layout
