@@ -69,6 +69,8 @@ inline const CaptureWindow& OpenCaptureWindow(int* argc, char*** argv)
     Prompts::setHandler(&prompts);
     StartPath = scratch;
     capture.window = new Folivant;
+    // The capture dialog saves into the folder chosen in the tree: the list shows that folder.
+    CurFolderPath = capture.folder;
     capture.window->PreviewDialog->setCurFolderSlot(capture.folder);
     // Once through the whole road before the first input: fonts, caches and the painting of the
     // window are made here, not counted as leaks of an input.

@@ -74,6 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     list->ClearEntries();
     window->CaptureProgramWindow = 0;
+    // The list shows the capture folder, as when the capture dialog saves into the folder chosen
+    // in the tree; a report that refreshes the tree may choose another.
+    CurFolderPath = capture->folder;
     {
         Prompts::ModalScope question;
         for (int i = 0; i < reports.size(); ++i) {
@@ -87,11 +90,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             runEventsFor(60);
         FUZZ_CHECK(list->Count() == 0);
     }
-    // After a flood the window may list the capture folder again, for the pictures whose reports
-    // it dropped: then the last picture is listed somewhere, and only the files are checked.
+    // After a flood the window lists the current folder again, for the pictures whose reports it
+    // dropped: the capture folder, where the last picture is then listed somewhere, or the folder
+    // a refresh of the tree chose, which need not hold it. Only the files are checked then.
     const bool flood = reports.size() > kept;
+    const auto listedElsewhere
+        = [] { return QDir::cleanPath(CurFolderPath) != QDir::cleanPath(capture->folder); };
     const QDeadlineTimer deadline(4000);
-    while (flood ? !entries().contains(last) : list->Count() == 0 || list->GetItemPath(0) != last) {
+    while (flood ? !entries().contains(last) && !listedElsewhere()
+                 : list->Count() == 0 || list->GetItemPath(0) != last) {
         FUZZ_CHECK(!deadline.hasExpired());
         runEventsFor(5);
     }
