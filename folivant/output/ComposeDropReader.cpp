@@ -1,6 +1,7 @@
 #include "ComposeDropReader.h"
 
 #include "ComposeLayout.h"
+#include "PictureReader.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -28,7 +29,10 @@ DroppedPicture DroppedPicture::Read(const QString& path, int listWidth)
         return dropped;
     const QList<ComposeLayout::Row> rows = ComposeLayout::LayoutRows({ size }, listWidth);
     if (!rows.isEmpty()) {
-        dropped.picture = ComposePicture::ReadScaled(path, rows.first().picture.size());
+        // Its header was checked above: read once, at the list's size.
+        Imaging::ReadOptions options;
+        options.scaledTo = rows.first().picture.size();
+        dropped.picture = Imaging::ReadPicture(path, options).image;
         if (dropped.picture.isNull()) {
             // Gone or broken since its header was read: unreadable, as the list counts it.
             dropped.check = ComposePicture::Check::Unreadable;

@@ -2,32 +2,16 @@
 // from the program folder the first time one is made.
 #include "OcrModule.h"
 
-#include "ProgramFolder.h"
-
-#include <QLibrary>
-#include <QMutex>
+#include "Module.h"
 
 namespace Ocr {
 
 namespace {
 
-    // The library stays loaded once it was: Tesseract and OpenMP leave threads and data behind.
+    // Why a library is missing is said once, on standard error, by the opener.
     const ModuleApi* module()
     {
-        static QMutex mutex;
-        static const ModuleApi* api = nullptr;
-        static bool tried = false;
-        const QMutexLocker lock(&mutex);
-        if (!tried) {
-            tried = true;
-            QLibrary library(ProgramFolder() + QLatin1Char('/') + QLatin1String(ModuleName));
-            library.setLoadHints(QLibrary::PreventUnloadHint);
-            using Entry = const ModuleApi* (*)(int);
-            if (library.load())
-                if (const auto entry = reinterpret_cast<Entry>(library.resolve(ModuleEntry)))
-                    api = entry(ModuleApiVersion);
-        }
-        return api;
+        return OpenModuleTable<ModuleApi>(ModuleName, ModuleEntry, ModuleApiVersion);
     }
 
     bool noEngine(Failure* failure)

@@ -32,7 +32,7 @@ const Ocr::ModuleApi api = {
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const Ocr::ModuleApi* ZelvoOcr_Api(int version)
+extern "C" __attribute__((visibility("default"))) const void* ZelvoOcr_Api(int version)
 {
     return version == Ocr::ModuleApiVersion ? &api : nullptr;
 }

@@ -33,5 +33,5 @@ inline constexpr char ModuleEntry[] = "ZelvoOcr_Api";
 
 } // namespace Ocr
 
-// The table of the library, null for a version it does not have.
-extern "C" const Ocr::ModuleApi* ZelvoOcr_Api(int version);
+// The table of the library (an Ocr::ModuleApi), null for a version it does not have.
+extern "C" const void* ZelvoOcr_Api(int version);
