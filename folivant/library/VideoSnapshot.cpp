@@ -160,11 +160,20 @@ bool VideoWidget::writeSnapshot(QImage picture, const QString& path)
     const QByteArray format = CaptureFileFormat.toLocal8Bit();
     const int quality = CaptureJpegQuality;
     snapshotWrite.reset(QThread::create([this, picture, path, format, quality, replacing] {
-        const WriteResult written = writeSnapshotFile(picture, path, format, quality, [&] {
-            QMetaObject::invokeMethod(
-                this, [this, picture] { scaleSnapshotForShowing(picture); },
-                Qt::QueuedConnection);
-        });
+        // An exception must not leave this thread: it would end the program and its edits.
+        WriteResult written;
+        try {
+            written = writeSnapshotFile(picture, path, format, quality, [&] {
+                QMetaObject::invokeMethod(
+                    this, [this, picture] { scaleSnapshotForShowing(picture); },
+                    Qt::QueuedConnection);
+            });
+        } catch (const std::exception& e) {
+            written = WriteResult::failed(WriteFailure::Failed, QString::fromLocal8Bit(e.what()));
+        }
+        // Said on standard error if the window is gone before the result reaches it.
+        if (!written)
+            unreportedWriteFailure = path + QStringLiteral(": ") + written.detail;
         QMetaObject::invokeMethod(
             this, [=] { finishSnapshot(path, picture, replacing, written); }, Qt::QueuedConnection);
     }));
@@ -185,6 +194,7 @@ void VideoWidget::finishSnapshot(
     snapshotWrite->wait();
     snapshotWrite.reset();
     writingSnapshot = false;
+    unreportedWriteFailure.clear(); // told below
     const QPixmap shownCopy = std::exchange(snapshotShownCopy, QPixmap());
     if (!written) {
         // The old picture, if any, is still there as it was.

@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cstdio>
 #include <new>
 
 namespace {
@@ -54,9 +55,14 @@ VideoWidget::VideoWidget(QWidget* parent)
 
 VideoWidget::~VideoWidget()
 {
-    // A snapshot's file being written is finished; it is listed with the folder next time.
-    if (snapshotWrite)
+    // A snapshot's file being written is finished; it is listed with the folder next time. Its
+    // failure can no longer be shown in a window.
+    if (snapshotWrite) {
         snapshotWrite->wait();
+        if (!unreportedWriteFailure.isEmpty())
+            std::fprintf(stderr, "Folivant: the snapshot could not be written: %s\n",
+                qPrintable(unreportedWriteFailure));
+    }
     Stop();
     ReleaseGraph();
     // No frame callback runs any more; a frame event still queued goes with the object.

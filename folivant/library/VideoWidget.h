@@ -131,4 +131,6 @@ private:
     std::unique_ptr<QThread> snapshotWrite;
     std::atomic<bool> writingSnapshot { false };
     QPixmap snapshotShownCopy;
+    // Set by the writing thread, read once it has ended.
+    QString unreportedWriteFailure;
 };

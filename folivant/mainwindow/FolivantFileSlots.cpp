@@ -226,8 +226,15 @@ void Folivant::turnShownPicture(bool clockwise)
         CentralView->RotateRight();
     else
         CentralView->RotateLeft();
-    if (result == Imaging::TurnResult::WriteFailed)
+    // A file that cannot be read is left alone quietly: the editor says it cannot be read. One
+    // the editor shows and the turn could not take (its library missing) is said.
+    const bool shown = !CentralView->Editor()->Picture().isNull();
+    if (result == Imaging::TurnResult::WriteFailed) {
         Prompts::warning(this, text("STRING_CUOWU"), text("STRING_WENJIAN_BAOCUN_SHIBAI"));
+    } else if (result == Imaging::TurnResult::NotLoaded && shown) {
+        Prompts::warning(this, text("STRING_CUOWU"),
+            text("STRING_WENJIAN_BAOCUN_SHIBAI") + QLatin1Char('\n') + error);
+    }
     CentralView->Editor()->ReloadPicture(false);
 }
 

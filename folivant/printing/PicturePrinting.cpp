@@ -11,6 +11,8 @@
 #include <QPrinter>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -67,6 +69,17 @@ bool isCompletePdf(const QString& path)
         return false;
     file.seek(qMax<qint64>(0, file.size() - 64));
     return file.readAll().contains("%%EOF");
+}
+
+// The printed file on the disk before it takes the old file's name: a crash just after the
+// rename must not leave an empty file where the user's PDF was.
+bool flushedToDisk(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const bool flushed = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return flushed;
 }
 
 QString temporaryNameBeside(const QString& target)
@@ -128,7 +141,7 @@ PrintResult PrintPictureFiles(
             return result;
         printer->setOutputFileName(target);
         printer->setOutputFormat(format);
-        if (result == PrintResult::Printed && !isCompletePdf(part))
+        if (result == PrintResult::Printed && (!isCompletePdf(part) || !flushedToDisk(part)))
             result = PrintResult::Failed;
         if (result == PrintResult::Printed
             && std::rename(
@@ -137,6 +150,8 @@ PrintResult PrintPictureFiles(
             result = PrintResult::Failed;
         if (result != PrintResult::Printed)
             QFile::remove(part);
+        else
+            flushedToDisk(QFileInfo(target).absolutePath()); // the new name, where the disk allows
         return result;
     };
 

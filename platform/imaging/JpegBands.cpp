@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <new>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -106,8 +107,14 @@ namespace {
             destination.pub.empty_output_buffer = moreBytes;
             destination.pub.term_destination = endBytes;
             destination.bytes = &bytes;
-            // Room for the usual camera picture at quality 100.
-            bytes.resize(qsizetype(picture.width()) * rows * 3 / 2 + 65536);
+            // Room for the usual camera picture at quality 100; without it the band is not
+            // encoded, and the caller writes the picture the usual way.
+            try {
+                bytes.resize(qsizetype(picture.width()) * rows * 3 / 2 + 65536);
+            } catch (const std::bad_alloc&) {
+                bytes.clear();
+                return;
+            }
             if (setjmp(errors.jump)) {
                 jpeg_destroy_compress(&cinfo);
                 bytes.clear();
@@ -195,8 +202,13 @@ QByteArray EncodeJpegInBands(const QImage& picture, int quality, int threads)
             bands[size_t(i)].encode(picture, quality);
     };
     std::vector<std::thread> helpers;
-    for (int t = 1; t < std::min(threads, bandCount); ++t)
-        helpers.emplace_back(encodeShare, t);
+    for (int t = 1; t < std::min(threads, bandCount); ++t) {
+        try {
+            helpers.emplace_back(encodeShare, t);
+        } catch (const std::system_error&) {
+            break; // the bands of the threads not started stay empty: no banded file
+        }
+    }
     encodeShare(0);
     for (std::thread& helper : helpers)
         helper.join();

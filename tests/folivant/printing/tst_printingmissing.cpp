@@ -1,6 +1,7 @@
-// Printing without its library (libzelvoPrinting.so missing from the program folder): the print
-// and preview commands say that printing failed and which file is missing, open no dialog, and
-// the window goes on working.
+// Printing and picture turns without their libraries (libzelvoPrinting.so and libzelvoImaging.so
+// missing from the program folder): the print and preview commands say that printing failed and
+// which file is missing, open no dialog, and the window goes on working; a turn says that the
+// picture was not saved and which file is missing, and leaves the file as it was.
 #include "CVxListView.h"
 #include "CustomizeViewer.h"
 #include "Folivant.h"
@@ -26,6 +27,7 @@ private slots:
     {
         program = std::make_unique<ScopedProgramFolder>(QStringList { QStringLiteral("lang.xml") });
         QVERIFY(QFile::remove(program->file(QStringLiteral("libzelvoPrinting.so"))));
+        QVERIFY(QFile::remove(program->file(QStringLiteral("libzelvoImaging.so"))));
         QVERIFY(LoadLanguage(QStringLiteral("1")));
         StartPath = pictures.path();
         QImage picture(40, 30, QImage::Format_RGB32);
@@ -56,6 +58,16 @@ private slots:
                 said.contains(QStringLiteral("libzelvoPrinting.so is missing")), qPrintable(said));
         }
         QVERIFY(!w.GetPrinter());
+
+        const QByteArray before = ReadFile(pictures.filePath(QStringLiteral("a.png")));
+        prompts.clear();
+        w.RotateRightAction->trigger();
+        QCOMPARE(prompts.count(Prompts::Kind::Warning), 1);
+        const QString said = prompts.asked.last().text;
+        QVERIFY2(said.startsWith(LanguageText(QStringLiteral("STRING_WENJIAN_BAOCUN_SHIBAI"))),
+            qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("libzelvoImaging.so is missing")), qPrintable(said));
+        QCOMPARE(ReadFile(pictures.filePath(QStringLiteral("a.png"))), before);
         // The window still shows pictures.
         QVERIFY(!w.CentralView->GetCurItemPath().isEmpty());
     }
