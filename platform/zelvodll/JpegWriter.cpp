@@ -1,5 +1,6 @@
 #include "JpegWriter.h"
 
+#include "JpegErrors.h"
 #include "JpegFileDestination.h"
 
 #include <csetjmp>
@@ -11,21 +12,6 @@
 #include <jerror.h>
 
 namespace {
-
-struct ErrorManager {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-void onError(j_common_ptr cinfo)
-{
-    auto* errors = reinterpret_cast<ErrorManager*>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, errors->message);
-    std::longjmp(errors->jump, 1);
-}
-
-void onMessage(j_common_ptr, int) { }
 
 // The colour space libjpeg-turbo reads the image's rows in, with no conversion of ours.
 bool inputSpace(QImage::Format format, J_COLOR_SPACE* space, int* components)
@@ -65,11 +51,9 @@ bool encode(const QImage& image, J_COLOR_SPACE space, int components, int qualit
     Imaging::JpegFileDestination* dest, AtomicFile& file, char* message)
 {
     jpeg_compress_struct cinfo;
-    ErrorManager errors;
-    cinfo.err = jpeg_std_error(&errors.pub);
-    errors.pub.error_exit = onError;
-    errors.pub.emit_message = onMessage;
-    errors.message[0] = '\0';
+    Imaging::JpegErrorManager errors;
+    Imaging::InitJpegErrors(errors);
+    cinfo.err = &errors.pub;
     if (setjmp(errors.jump)) {
         jpeg_destroy_compress(&cinfo);
         std::snprintf(message, JMSG_LENGTH_MAX, "%s", errors.message);
