@@ -273,18 +273,22 @@ namespace {
         if (!out.valid())
             return Outcome::Failed;
         Outcome result = copyContent(in.get(), out.get(), progress, filesDone);
-        // The old content is given up only for new content that is on the disk.
+        // The old content is given up only for new content that is on the disk. The source's time
+        // is given once the copy has its name: before, the temporary file would look long
+        // untouched, and a listing of the folder meanwhile would remove it as a stale one.
         if (result == Outcome::Done
-            && (::futimens(out.get(), times) != 0
-                || (toDisk ? !syncFile(out.get(), targetPath) : ::fdatasync(out.get()) != 0)
+            && ((toDisk ? !syncFile(out.get(), targetPath) : ::fdatasync(out.get()) != 0)
                 || !out.close()
                 || ::renameat(dstDir, temp.constData(), dstDir, dstName.constData()) != 0))
             result = Outcome::Failed;
         if (result != Outcome::Done) {
             out.close();
             ::unlinkat(dstDir, temp.constData(), 0);
+            return result;
         }
-        return result;
+        // The content is whole under its name; a time that cannot be set leaves it as written.
+        ::utimensat(dstDir, dstName.constData(), times, AT_SYMLINK_NOFOLLOW);
+        return Outcome::Done;
     }
 
     // rel names the source folder for failures, dstPath the target folder for the observer.

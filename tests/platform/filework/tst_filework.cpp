@@ -357,6 +357,35 @@ private slots:
         QCOMPARE(seen.last(), QString("folder out"));
     }
 
+    // A folder listed while a replacing copy of a long untouched file is flushed to the disk: the
+    // copy's temporary file is not taken for a stale one, and the copy completes with the
+    // source's time.
+    void replacingCopySurvivesAListingMeanwhile()
+    {
+        QVERIFY(put(p("src/old.jpg"), "an old picture"));
+        QVERIFY(put(p("dst/old.jpg"), "its earlier copy"));
+        const timespec then[2] = { { time(nullptr) - 7200, 0 }, { time(nullptr) - 7200, 0 } };
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(p("src/old.jpg")).constData(), then, 0)
+            == 0);
+        int removed = 0;
+        bool inListing = false;
+        FileWork::SetObserver([&](FileWork::Step step, const QString&) {
+            if (step == FileWork::Step::FlushFile && !std::exchange(inListing, true)) {
+                removed += FileWork::RemoveStaleTemporaryFiles(p("dst"));
+                inListing = false;
+            }
+        });
+        const Outcome outcome = FileWork::CopyFile(p("src/old.jpg"), p("dst/old.jpg"),
+            FileWork::Existing::Replace, {}, 0, FileWork::Flush::ToDisk);
+        FileWork::SetObserver({});
+        QCOMPARE(removed, 0);
+        QCOMPARE(outcome, Outcome::Done);
+        QCOMPARE(get(p("dst/old.jpg")), QByteArray("an old picture"));
+        QCOMPARE(QFileInfo(p("dst/old.jpg")).lastModified().toSecsSinceEpoch(),
+            qint64(then[1].tv_sec));
+        QCOMPARE(listing(p("dst")), QStringList { "old.jpg" });
+    }
+
     // Only our own temporary files, by their exact names, of this user, long untouched. Names a
     // user gives (also those that earlier versions used for their temporary files) stay.
     void removeStaleTemporaryFiles_data()
