@@ -4,9 +4,7 @@
 #include "PictureReader.h"
 
 #include <QBuffer>
-#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QMap>
@@ -42,7 +40,7 @@ struct LoadedImage {
 struct DelayedPicture {
     QString path;
     qint64 size = 0;
-    QDateTime modified;
+    QByteArray version; // of the file when it was added (Imaging::FileVersion)
     bool jpeg = false;
     int page = 0; // of a multi-page file, from 0
     QSize pixels; // as the page shows it (upright)
@@ -237,7 +235,8 @@ struct PdfKit::Private {
 
     // A JPEG goes in as it stands: libharu reads its header now, and its bytes go to the document
     // straight from the file when the document is written.
-    int addJpegFile(const QString& path, const QByteArray& bytes, const QFileInfo& info)
+    int addJpegFile(
+        const QString& path, const QByteArray& bytes, qint64 size, const QByteArray& version)
     {
         const HPDF_Image image = HPDF_LoadJpegImageFromMem(
             doc, reinterpret_cast<const HPDF_BYTE*>(bytes.constData()), HPDF_UINT(bytes.size()));
@@ -248,8 +247,8 @@ struct PdfKit::Private {
         HPDF_MemStream_FreeData(image->stream);
         DelayedPicture picture;
         picture.path = path;
-        picture.size = info.size();
-        picture.modified = info.lastModified();
+        picture.size = size;
+        picture.version = version;
         picture.jpeg = true;
         delay(image, picture);
         return addImage(image, PictureHeaders::JpegDpi(bytes));
@@ -257,7 +256,7 @@ struct PdfKit::Private {
 
     // Any other picture: only its header is read now; it is decoded, and its pixels stored
     // losslessly, when the document is written, one picture at a time.
-    int addDecoded(const QString& path, const QFileInfo& info, int page, Dpi dpi)
+    int addDecoded(const QString& path, const QByteArray& version, int page, Dpi dpi)
     {
         const Imaging::PictureInfo header = Imaging::InspectPicture(path, page - 1);
         const QSize size = header.size;
@@ -280,8 +279,7 @@ struct PdfKit::Private {
         HPDF_MemStream_FreeData(image->stream);
         DelayedPicture picture;
         picture.path = path;
-        picture.size = info.size();
-        picture.modified = info.lastModified();
+        picture.version = version;
         picture.page = page - 1;
         picture.pixels = size;
         delay(image, picture);
@@ -321,9 +319,8 @@ struct PdfKit::Private {
             self->fail(Failure::Cancelled, QStringLiteral("Cancelled"));
             return HPDF_SetError(obj->error, HPDF_INVALID_OPERATION, 1);
         }
-        const QFileInfo info(picture.path);
-        if (!info.exists() || info.size() != picture.size
-            || info.lastModified() != picture.modified) {
+        // Replaced (renamed over) or rewritten since, also at the same size and time.
+        if (picture.version.isEmpty() || Imaging::FileVersion(picture.path) != picture.version) {
             self->fail(Failure::PictureChanged,
                 QStringLiteral("The picture %1 changed while the PDF was written")
                     .arg(picture.path),
@@ -561,7 +558,8 @@ int PdfKit::loadImage(const QString& type, const QString& path, const QString& o
     if (!file.open(QIODevice::ReadOnly))
         return d->fail(Failure::Picture,
             QStringLiteral("Cannot read the picture %1: %2").arg(path, file.errorString()), path);
-    const QFileInfo info(file);
+    const QByteArray version = Imaging::FileVersion(path);
+    const qint64 fileSize = file.size();
     const QByteArray head = file.peek(64);
     Dpi dpi;
     switch (PictureHeaders::Sniff(head)) {
@@ -581,7 +579,7 @@ int PdfKit::loadImage(const QString& type, const QString& path, const QString& o
             // Pages show pictures upright: a JPEG tagged to be turned is decoded and turned.
             reader.setAutoTransform(true);
             if (reader.transformation() == QImageIOHandler::TransformationNone) {
-                const int id = d->addJpegFile(path, bytes, info);
+                const int id = d->addJpegFile(path, bytes, fileSize, version);
                 if (id > 0)
                     return id;
                 // A JPEG libharu cannot take (arithmetic coding...) is decoded instead.
@@ -605,7 +603,7 @@ int PdfKit::loadImage(const QString& type, const QString& path, const QString& o
         break;
     }
     file.close();
-    return d->addDecoded(path, info, page, dpi);
+    return d->addDecoded(path, version, page, dpi);
 }
 
 int PdfKit::loadImage(const QImage& image, int jpegQuality)

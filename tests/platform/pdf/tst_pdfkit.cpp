@@ -15,6 +15,10 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 QImage colourPicture(QSize size, int dpi)
@@ -93,6 +97,7 @@ private slots:
     void badOutputFailsAtOpen();
     void unreadablePicturesNameThemselves();
     void pictureChangedBeforeWritingFails();
+    void pictureReplacedAtItsSizeAndTimeFails();
     void cancelledWriteLeavesOldFile();
     void unclosedDocumentLeavesOldFile();
     void hugePageIsScaledDown();
@@ -360,6 +365,29 @@ void TestPdfKit::unreadablePicturesNameThemselves()
     QCOMPARE(PdfKit::pageCount(dir.filePath("text.jpg")), 0);
     QCOMPARE(PdfKit::pageCount(dir.filePath("missing.png")), 0);
     QCOMPARE(PdfKit::pageCount(good), 1);
+}
+
+// A capture program that renames a new picture over the old one, of the same size and time to
+// the second: the document must not take the new picture for the one it was given.
+void TestPdfKit::pictureReplacedAtItsSizeAndTimeFails()
+{
+    const QString png = save("replaced.png", colourPicture({ 64, 32 }, 72), "PNG");
+    const QString other = dir.filePath(QStringLiteral("other.png"));
+    QImage flipped = colourPicture({ 64, 32 }, 72).mirrored(true, false);
+    QVERIFY(flipped.save(other, "PNG"));
+    QCOMPARE(QFileInfo(other).size(), QFileInfo(png).size());
+    const timespec times[2] = { { 0, UTIME_OMIT }, { 1700000000, 0 } };
+    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(png).constData(), times, 0) == 0);
+    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(other).constData(), times, 0) == 0);
+    const QString out = dir.filePath(QStringLiteral("replaced.pdf"));
+    PdfKit kit;
+    QCOMPARE(kit.openFile(out), 1);
+    const int image = kit.loadImage("auto", png);
+    QVERIFY(image > 0 && kit.beginPageExt(10, 10) && kit.fitImage(image, 0, 0, "adjustpage"));
+    QVERIFY(
+        ::rename(QFile::encodeName(other).constData(), QFile::encodeName(png).constData()) == 0);
+    QVERIFY(!kit.close());
+    QCOMPARE(kit.lastFailure(), PdfKit::Failure::PictureChanged);
 }
 
 void TestPdfKit::pictureChangedBeforeWritingFails()
